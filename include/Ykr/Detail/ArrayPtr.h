@@ -1,0 +1,48 @@
+#pragma once
+
+#include <Ykr/Detail/Layout.h>
+#include <Ykr/Detail/Private.h>
+#include <Ykr/Fwd.h>
+
+namespace Ykr::Detail {
+
+/// Where an array's count and element pointer live: in the array itself, or in the structure that it views.
+struct ArrayCells {
+    std::uint32_t* count;
+    void* pointer; ///< The address of the pointer to the elements.
+};
+
+/// Owns the private part of an array, and does all that does not depend on the element type.
+class YKR_API ArrayPtr {
+public:
+    /// An empty array of plain values or texts.
+    explicit ArrayPtr(const Layout& element);
+    /// An empty array of wrappers.
+    ArrayPtr(const Class& element, ARRAY_UNDERLYING_MODE mode, bool signedCount);
+    explicit ArrayPtr(ArrayCells& owned) noexcept : cells(&owned) {}
+    ArrayPtr(const ArrayPtr& other);
+    ArrayPtr(ArrayPtr&& other) noexcept;
+    ArrayPtr& operator=(const ArrayPtr& other);
+    ArrayPtr& operator=(ArrayPtr&& other);
+    ~ArrayPtr();
+
+    /// Null after a move.
+    ArrayCells* Get() const { return cells; }
+
+    std::uint32_t Count() const { return *cells->count; }
+    template <class Element> Element* Elements() const { return *static_cast<Element**>(cells->pointer); }
+
+    /// Returns the index if an element stands there. @throws std::out_of_range
+    std::uint32_t Checked(std::int64_t index) const;
+    /// The wrapper of an element, built on first use.
+    void* WrapperAt(std::uint32_t index) const;
+    /// @throws std::length_error for a negative count.
+    void Resize(std::int64_t count) const;
+    /// Replaces the elements by an exact, deep copy of the given ones; null stands for none.
+    void Assign(const void* elements, std::uint32_t count) const;
+
+private:
+    ArrayCells* cells;
+};
+
+} // namespace Ykr::Detail

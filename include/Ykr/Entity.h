@@ -1,0 +1,26 @@
+#pragma once
+
+#include <Ykr/Detail/Wrapper.h>
+
+namespace Ykr {
+
+/// A handle of any type, with the questions that the SDK answers for every entity. It holds no structure: ask
+/// GetEntityType() and build the typed wrapper from GetId(). The queries pass a null handle on to the SDK.
+class YKR_API Entity final : public AbstractEntity {
+    YKR_ENTITY(Entity)
+
+public:
+    /// Looks an entity up in one of the SDK's global tables. `entity` is replaced whatever the status.
+    static YkrStatus GetFromIndex(unsigned int index, YkrEEntityType type, Entity& entity);
+
+    /// YkrEntityTypeUnknown if the SDK gives no answer.
+    YkrEEntityType GetEntityType() const;
+    /// Whether a Root::Base can be built from this handle.
+    bool IsBaseType() const;
+    /// Whether a Root::BaseWithGraphics can be built from this handle.
+    bool IsBaseWithGraphicsType() const;
+
+    YkrStatus GetBoundingBox(BoundingBox& box) const;
+};
+
+} // namespace Ykr

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <Ykr/Sdk/Core.h>
+
+namespace Ykr {
+
+/// The version of the loaded SDK.
+struct Version {
+    std::int32_t Major;
+    std::int32_t Minor;
+};
+
+/// @name Start-up and shut-down
+/// The order is Load(), Initialize(), the work, Terminate(), Unload(), on one thread. While the SDK is not loaded,
+/// every other call into it gives -201, or an empty result where there is no status.
+/// @{
+
+/// Opens `libYkrLIBS.so` and the libraries it needs from `directory`, and binds all its entry points. With a null or
+/// empty directory the dynamic loader's search path is tried, then the current directory.
+/// @return 0, also if it was loaded already; -1 after printing why it could not be loaded; or the failure of the
+///         version query, in which case the SDK is loaded all the same.
+YKR_API YkrStatus Load(const char* directory, bool disableSigsegv = false);
+/// The flags go to the SDK with every lookup of an entry point. They start as 1, and stay in force for later loads.
+YKR_API YkrStatus Load(const char* directory, unsigned int flags, bool disableSigsegv = false);
+/// Closes the SDK without terminating it. Always 0.
+YKR_API YkrStatus Unload();
+YKR_API bool IsLoaded();
+/// 0.0 while the SDK is not loaded.
+YKR_API const Version& GetLoadedVersion();
+
+/// Starts the SDK and gives it Allocate() and Free(); -200 if it runs already.
+/// @throws std::logic_error if the SDK is not loaded.
+YKR_API YkrStatus Initialize();
+/// Ends the PDF library and the SDK; 0 if it does not run. @throws std::logic_error if the SDK is not loaded.
+YKR_API YkrStatus Terminate();
+/// @throws std::logic_error if the SDK is not loaded.
+YKR_API bool IsInitialized();
+
+/// Needed before any work on PDF documents; 0 if done already.
+YKR_API YkrStatus InitializePDFLibAndResourceDirectory(const char* directory);
+YKR_API YkrStatus TerminatePDFLib();
+YKR_API bool IsPDFLibInitialized();
+/// @}
+
+/// @name Callbacks
+/// @{
+
+/// On success, `message` and `warning` also serve LogMessage(), LogWarning() and LogError(); null silences them.
+YKR_API YkrStatus SetCallbacksReport(int (*message)(char* text), int (*warning)(char* code, char* text),
+                                     int (*error)(char* code, char* text));
+/// They must use the system's heap, because the library frees what the SDK allocates and the other way round.
+YKR_API YkrStatus SetCallbacksMemory(void* (*allocate)(std::size_t size), void (*release)(void* pointer));
+/// All six go to the SDK as they are; it keeps the address of `flag`.
+YKR_API YkrStatus SetCallbacksProgress(void (*first)(int value), void (*second)(int value), void (*third)(int value),
+                                       void (*fourth)(), void (*fifth)(char* text), int& flag);
+YKR_API YkrStatus SetCallbackAPITrace(void (*trace)(const char* firstText, unsigned int count, const char** texts,
+                                                    const char* lastText));
+
+/// Writes to the standard output.
+YKR_API int fnDefaultMessage(char* message);
+/// Writes "[Warning] [code]: message" to the standard error stream.
+YKR_API int fnDefaultWarning(char* code, char* message);
+/// Writes "[ERROR] [code]: message" to the standard error stream.
+YKR_API int fnDefaultError(char* code, char* message);
+/// @}
+
+/// @name Logging
+/// These format as `printf` does, cut the text to 255 bytes, and hand it to a report callback.
+/// @{
+YKR_API void LogMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+YKR_API void LogWarning(const char* code, const char* format, ...) __attribute__((format(printf, 2, 3)));
+/// Reports through the warning callback, like LogWarning().
+YKR_API void LogError(const char* code, const char* format, ...) __attribute__((format(printf, 2, 3)));
+/// @}
+
+/// @name Text encodings
+/// The caller provides enough room in `output`. While the SDK is not loaded, its first byte is set to zero.
+/// @{
+YKR_API YkrStatus UTF8ToUnicode(const char* input, char* output);
+YKR_API YkrStatus UnicodeToUTF8(const char* input, char* output);
+YKR_API YkrStatus UTF8ToUTF16(const char* input, char* output);
+YKR_API YkrStatus UTF16ToUTF8(const char* input, char* output);
+/// @}
+
+YKR_API YkrStatus GetFileFormat(const char* path, YkrEModellerType& format);
+YKR_API YkrStatus CheckFileFormat(const char* path, YkrEModellerType format);
+
+/// The SDK's own text for a status, which stays the SDK's; null while it is not loaded.
+YKR_API const char* GetErrorMessage(YkrStatus status);
+
+} // namespace Ykr
+
+/// The text that the SDK's font check gives for the font, or null. The library neither copies nor frees it.
+YKR_API char* GetPDFFontName(const char* name);
+YKR_API bool IsPDFFontSupported(const char* name);

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <Ykr/Sdk/Core.h>
+
+// clang-format off
+#define YKR_ASM_ENTRY_POINTS(X) \
+    X(YkrAsmModelFileLoadFromFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileLoadFromPrcStream, YkrUnknownPrototype) \
+    X(YkrAsmModelFileLoadFromPrcFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToPrcFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToU3DFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToStepFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToJTFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToVrmlFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToIgesFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToStlFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportTo3mfFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToXMLFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToObjFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToFbxFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToVTZFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToHTMLFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileSew, YkrUnknownPrototype) \
+    X(YkrAsmPartDefinitionFeatureTreesGet, YkrUnknownPrototype) \
+    X(YkrAsmGetFilesPathFromModelFile, YkrUnknownPrototype) \
+    X(YkrAsmGetFilesContextsFromModelFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileLoadFromPRCFiles, YkrUnknownPrototype) \
+    X(YkrAsmModelFileLoadFromMultiplePrcFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToParasolidFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToParasolidBuffer, YkrUnknownPrototype) \
+    X(YkrAsmModelFileTranslateToPkParts, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToParasolidFileWithMapper, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToParasolidBufferWithMapper, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToPrcStream, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToAcisFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToAcisBuffer, YkrUnknownPrototype) \
+    X(YkrAsmModelFileLoadFromXMLFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileLoadFromXMLStream, YkrUnknownPrototype) \
+    X(YkrAsmModelFileGet, YkrUnknownPrototype) \
+    X(YkrAsmModelFileCreate, YkrUnknownPrototype) \
+    X(YkrAsmModelFileDelete, YkrUnknownPrototype) \
+    X(YkrAsmModelFileUnloadParts, YkrUnknownPrototype) \
+    X(YkrAsmModelFileGetUnit, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceGet, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceCreate, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceSetProductPrototype, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceUnload, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceGetFilePathName, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceGetOriginalFilePathName, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceAddView, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceEdit, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceDeepCopy, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceGetFather, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceGetSLW, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceGetCat, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceGetCV5, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceGetUg, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceGetProe, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceGetInv, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceGetJT, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceGetLayerList, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceGetIdentifier, YkrUnknownPrototype) \
+    X(YkrAsmPartDefinitionGet, YkrUnknownPrototype) \
+    X(YkrAsmPartDefinitionCreate, YkrUnknownPrototype) \
+    X(YkrAsmPartDefinitionAddView, YkrUnknownPrototype) \
+    X(YkrAsmPartDefinitionEdit, YkrUnknownPrototype) \
+    X(YkrAsmFilterGet, YkrUnknownPrototype) \
+    X(YkrAsmFilterCreate, YkrUnknownPrototype) \
+    X(YkrAsmGetFixedComponents, YkrUnknownPrototype) \
+    X(YkrAsmGetFixedTogetherComponents, YkrUnknownPrototype) \
+    X(YkrAsmGetFlexibleComponents, YkrUnknownPrototype) \
+    X(YkrAsmModelFileLoadFromU3dStream, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToPrcForHelper, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToHTMLFileFromRead, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToVTZFileFromRead, YkrUnknownPrototype) \
+    X(YkrAsmModelFileInsertProductOccurrence, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceInsertProductOccurrence, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceInsertProductPrototype, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceInsertPartDefinition, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceInsertDisplayFilter, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceInsertLocation, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceInsertView, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceInsertSceneDisplayParameters, YkrUnknownPrototype) \
+    X(YkrAsmPartDefinitionInsertRepresentationItem, YkrUnknownPrototype) \
+    X(YkrAsmPartDefinitionInsertAnnotationEntity, YkrUnknownPrototype) \
+    X(YkrAsmModelFileCollectAllParts, YkrUnknownPrototype) \
+    X(YkrAsmModelFileFindFreeEdgesInTessellation, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToX3dFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToGraphVizFile, YkrUnknownPrototype) \
+    X(YkrAsmModelFileExportToWBQFile, YkrUnknownPrototype)
+// clang-format on
+
+YKR_ASM_ENTRY_POINTS(YKR_DECLARE_ENTRY_POINT)

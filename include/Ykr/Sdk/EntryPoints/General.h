@@ -1,0 +1,80 @@
+#pragma once
+
+#include <Ykr/Sdk/Core.h>
+
+// clang-format off
+#define YKR_GENERAL_ENTRY_POINTS(X) \
+    X(YkrGet3DPDFStreams, YkrUnknownPrototype) \
+    X(YkrConvertPDFToImage, YkrUnknownPrototype) \
+    X(YkrPrcIdMapCreate, YkrUnknownPrototype) \
+    X(YkrPrcIdMapFindEntity, YkrUnknownPrototype) \
+    X(YkrPrcIdMapFindId, YkrUnknownPrototype) \
+    X(YkrConvertPDFToWebFormat, YkrUnknownPrototype) \
+    X(YkrSrfGetDomain, YkrUnknownPrototype) \
+    X(YkrGetCurveAsAnalytic, YkrUnknownPrototype) \
+    X(YkrSimplifyCurveWithAnalytics, YkrUnknownPrototype) \
+    X(YkrGetCurveAsAnalyticFromCoEdge, YkrUnknownPrototype) \
+    X(YkrSimplifyCurveWithAnalyticsFromCoEdge, YkrUnknownPrototype) \
+    X(YkrGetSurfaceAsAnalytic, YkrUnknownPrototype) \
+    X(YkrSimplifySurfaceWithAnalytics, YkrUnknownPrototype) \
+    X(YkrSewBrep, YkrUnknownPrototype) \
+    X(YkrFaceUVPointInsideManagerCreate, YkrUnknownPrototype) \
+    X(YkrFaceUVPointInsideManagerDelete, YkrUnknownPrototype) \
+    X(YkrFaceUVPointInside, YkrUnknownPrototype) \
+    X(YkrProjectPointCloud, YkrUnknownPrototype) \
+    X(YkrProjectPointCloudManagerCreateFromRI, YkrUnknownPrototype) \
+    X(YkrProjectPointCloudManagerCreateFromModelFile, YkrUnknownPrototype) \
+    X(YkrProjectPointCloudManagerDelete, YkrUnknownPrototype) \
+    X(YkrProjectPointCloud2, YkrUnknownPrototype) \
+    X(YkrComputePlanarSectionOnRepresentationItem, YkrUnknownPrototype) \
+    X(YkrComputePlanarSectionOnModelFile, YkrUnknownPrototype) \
+    X(YkrCurveLength, YkrUnknownPrototype) \
+    X(YkrCompareFaces, YkrUnknownPrototype) \
+    X(YkrCompareFacesInBrepModels, YkrUnknownPrototype) \
+    X(YkrCutWithMultiPlanarSectionOnRepresentationItems, YkrUnknownPrototype) \
+    X(YkrCutWithMultiPlanarSectionOnModelFile, YkrUnknownPrototype) \
+    X(YkrComputeOrthoHLROnRepresentationItems, YkrUnknownPrototype) \
+    X(YkrComputeOrthoHLROnModelFile, YkrUnknownPrototype) \
+    X(YkrComputeOrthoHLROnModelFile2, YkrUnknownPrototype) \
+    X(YkrComputeOrthoHLROnModelFile3, YkrUnknownPrototype) \
+    X(YkrXmlParsing, YkrUnknownPrototype) \
+    X(YkrCollisionCompute, YkrUnknownPrototype) \
+    X(YkrDisableHandleSIGSEGV, YkrStatus()) \
+    X(YkrEnableHandleSIGSEGV, YkrUnknownPrototype) \
+    X(YkrGetFileFormat, YkrStatus(const char* path, YkrEModellerType* format)) \
+    X(YkrCheckFileFormat, YkrStatus(const char* path, YkrEModellerType format)) \
+    X(YkrExtractFileThumbnail, YkrUnknownPrototype) \
+    X(YkrGetFileInformation, YkrUnknownPrototype) \
+    X(YkrFileContextDelete, YkrUnknownPrototype) \
+    X(YkrChainedBufferFree, YkrUnknownPrototype) \
+    X(YkrRepresentationItemExportToParasolidFile, YkrUnknownPrototype) \
+    X(YkrRepresentationItemExportToParasolidBuffer, YkrUnknownPrototype) \
+    X(YkrRepresentationItemTranslateToPkParts, YkrUnknownPrototype) \
+    X(YkrRepresentationItemsTranslateToPkPartsMultiProcess, YkrUnknownPrototype) \
+    X(YkrHealPkParts, YkrUnknownPrototype) \
+    X(YkrPkPartsTranslateToYkrAsmModelFile, YkrUnknownPrototype) \
+    X(YkrRepresentationItemExportToAcisBuffer, YkrUnknownPrototype) \
+    X(YkrCopyAndAdaptBrepModel, YkrUnknownPrototype) \
+    X(YkrCopyAndAdaptBrepModelAdvanced, YkrUnknownPrototype) \
+    X(YkrAdaptAndReplaceAllBrepInModelFile, YkrUnknownPrototype) \
+    X(YkrAdaptAndReplaceAllBrepInModelFileAdvanced, YkrUnknownPrototype) \
+    X(YkrComputePhysicalProperties, YkrUnknownPrototype) \
+    X(YkrComputeFaceArea, YkrUnknownPrototype) \
+    X(YkrComputePolyBrepPhysicalProperties, YkrUnknownPrototype) \
+    X(YkrComputeModelFilePhysicalProperties, YkrUnknownPrototype) \
+    X(YkrSimplifyModelFileCurveAndSurfaceAsAnalytic, YkrUnknownPrototype) \
+    X(YkrSimplifyModelFileWithAnalytics, YkrUnknownPrototype) \
+    X(YkrExportModelDataJs, YkrUnknownPrototype) \
+    X(YkrExportToHTMLFrom3DAnnot, YkrUnknownPrototype) \
+    X(YkrExportOfflineHtml, YkrUnknownPrototype) \
+    X(SetColorPerVertexOnFace, YkrUnknownPrototype) \
+    X(YkrPMIHighlight, YkrUnknownPrototype) \
+    X(YkrCopyAndAdaptBrepModelUnitize, YkrUnknownPrototype) \
+    X(YkrSettingsFor3DPDFConverter, YkrUnknownPrototype) \
+    X(YkrAdaptAndReplaceAllBrepInModelFileAdvancedForOCC, YkrUnknownPrototype) \
+    X(YkrCopyAndAdaptBrepModelAdvancedForOCC, YkrUnknownPrototype) \
+    X(YkrCreateRiBrepModelFromFace, YkrUnknownPrototype) \
+    X(YkrCreateModelFileFromRI, YkrUnknownPrototype)
+// clang-format on
+
+YKR_GENERAL_ENTRY_POINTS(YKR_DECLARE_ENTRY_POINT)

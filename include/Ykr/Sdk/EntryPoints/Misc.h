@@ -1,0 +1,53 @@
+#pragma once
+
+#include <Ykr/Sdk/Values.h>
+
+// clang-format off
+#define YKR_MISC_ENTRY_POINTS(X) \
+    X(YkrMiscCascadedAttributesCreate, YkrUnknownPrototype) \
+    X(YkrMiscCascadedAttributesDelete, YkrUnknownPrototype) \
+    X(YkrMiscCascadedAttributesGet, YkrUnknownPrototype) \
+    X(YkrMiscCascadedAttributesPush, YkrUnknownPrototype) \
+    X(YkrMiscCascadedAttributesPushTessFace, YkrUnknownPrototype) \
+    X(YkrMiscCascadedAttributesEntityReferencePush, YkrUnknownPrototype) \
+    X(YkrMiscPointerFromIndexGet, YkrStatus(std::uint32_t index, YkrEEntityType type, YkrHandle* entity)) \
+    X(YkrMiscRootBaseInsertAttribute, YkrUnknownPrototype) \
+    X(YkrMiscMarkupLinkedItemGet, YkrUnknownPrototype) \
+    X(YkrMiscMarkupLinkedItemCreate, YkrUnknownPrototype) \
+    X(YkrMiscGeneralTransformationGet, YkrUnknownPrototype) \
+    X(YkrMiscGeneralTransformationCreate, YkrUnknownPrototype) \
+    X(YkrMiscCartesianTransformationGet, YkrUnknownPrototype) \
+    X(YkrMiscCartesianTransformationCreate, YkrUnknownPrototype) \
+    X(YkrMiscEntityReferenceGet, YkrUnknownPrototype) \
+    X(YkrMiscEntityReferenceCreate, YkrUnknownPrototype) \
+    X(YkrMiscEntityReferenceSet, YkrUnknownPrototype) \
+    X(YkrMiscReferenceOnTopologyGet, YkrUnknownPrototype) \
+    X(YkrMiscReferenceOnTessGet, YkrUnknownPrototype) \
+    X(YkrMiscReferenceOnTessCreate, YkrUnknownPrototype) \
+    X(YkrMiscReferenceOnTopologyCreate, YkrUnknownPrototype) \
+    X(YkrMiscReferenceOnCsysItemGet, YkrUnknownPrototype) \
+    X(YkrMiscReferenceOnCsysItemCreate, YkrUnknownPrototype) \
+    X(YkrMiscUTF8ToUnicode, YkrStatus(const char* input, char* output)) \
+    X(YkrMiscUnicodeToUTF8, YkrStatus(const char* input, char* output)) \
+    X(YkrMiscUTF8ToUTF16, YkrStatus(const char* input, char* output)) \
+    X(YkrMiscUTF16ToUTF8, YkrStatus(const char* input, char* output)) \
+    X(YkrMiscGetErrorMsg, const char*(YkrStatus status)) \
+    X(YkrMiscGetEntityTypeMsg, YkrUnknownPrototype) \
+    X(YkrMiscGetMaterialProperties, YkrUnknownPrototype) \
+    X(YkrMiscGetBoundingBox, YkrStatus(YkrHandle entity, YkrBoundingBoxData* box)) \
+    X(YkrMiscComputeBoundingBox, YkrUnknownPrototype) \
+    X(YkrMiscPKMapperGetPKEntitiesFromYkrEntity, YkrUnknownPrototype) \
+    X(YkrMiscPKMapperGetYkrEntitiesFromPKEntity, YkrUnknownPrototype) \
+    X(YkrMiscAttributeGet, YkrUnknownPrototype) \
+    X(YkrMiscAttributeCreate, YkrUnknownPrototype) \
+    X(YkrMiscRootBaseSetName, YkrUnknownPrototype) \
+    X(YkrMiscGetEnglishFontNameFromLocalFontName, YkrUnknownPrototype) \
+    X(YkrMiscPKMapperDump, YkrUnknownPrototype) \
+    X(YkrMiscCartesianTransformationValidate, YkrUnknownPrototype) \
+    X(YkrMiscMapPtrToPtrCreate, YkrUnknownPrototype) \
+    X(YkrMiscMapPtrToPtrGetValueAt, YkrUnknownPrototype) \
+    X(YkrMiscMapPtrToPtrSetValueAt, YkrUnknownPrototype) \
+    X(YkrMiscExtractPrcFromPdf, YkrUnknownPrototype)
+// clang-format on
+
+YKR_MISC_ENTRY_POINTS(YKR_DECLARE_ENTRY_POINT)

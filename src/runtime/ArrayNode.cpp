@@ -1,0 +1,315 @@
+#include "runtime/ArrayNode.h"
+
+#include <Ykr/Library.h>
+
+#include "runtime/Index.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace Ykr::Detail {
+namespace {
+
+const Layout& SlotLayout(const Class& element, ARRAY_UNDERLYING_MODE mode) {
+    if (mode == ARRAY_UNDERLYING_MODE::Handles)
+        return LayoutOf<YkrHandle>();
+    return mode == ARRAY_UNDERLYING_MODE::Records ? element.layout : element.pointerLayout();
+}
+
+const Buffer& BufferAt(const Node& parent, std::uint32_t position, Buffer::Kind kind) {
+    for (const Buffer& buffer : parent.type->layout) {
+        if (buffer.pointer == position && buffer.kind == kind)
+            return buffer;
+    }
+    throw std::logic_error("an array field is missing from the description of its structure");
+}
+
+/// The address of the element pointer that `buffer` has for a view; null if it has no rows.
+void* PointerCell(const ArrayNode& view, const Buffer& buffer) {
+    void* const field = FieldAt(view.parent->data, buffer.pointer);
+    if (buffer.kind != Buffer::Kind::Rows)
+        return field;
+    void* const rows = LoadPointer(field);
+    return rows ? FieldAt(rows, view.row * sizeof(void*)) : nullptr;
+}
+
+void BindCells(ArrayNode& view) noexcept {
+    void* const structure = view.parent->data;
+    void* const count = view.role == Role::Row ? FieldAt(LoadPointer(FieldAt(structure, view.buffer->extent)),
+                                                         view.row * sizeof(std::uint32_t))
+                                               : FieldAt(structure, view.buffer->count);
+    view.count = static_cast<std::uint32_t*>(count);
+    view.pointer = PointerCell(view, *view.buffer);
+}
+
+ArrayNode* FindView(const Node& parent, Role role, std::uint32_t position, std::uint32_t row) {
+    for (Node* child = parent.firstChild; child; child = child->nextSibling) {
+        if (child->role == role && child->position == position && AsArray(*child).row == row)
+            return &AsArray(*child);
+    }
+    return nullptr;
+}
+
+ArrayNode& AddView(Node& parent, const ArrayClass& type, const Buffer& buffer, Role role, std::uint32_t row) {
+    auto& view = *new ArrayNode(*buffer.element, type.element, type.mode, role == Role::Array && buffer.signedCount);
+    view.buffer = &buffer;
+    view.row = row;
+    Attach(parent, view, role, buffer.pointer);
+    BindCells(view);
+    type.embody(view);
+    return view;
+}
+
+bool SharesCount(const Buffer& first, const Buffer& second) {
+    return &first != &second && first.kind == second.kind && first.count == second.count &&
+           first.extent == second.extent;
+}
+
+/// The other arrays on a view's count, brought to a new length in two steps of which only the first can fail.
+class SiblingResize {
+public:
+    SiblingResize(ArrayNode& resized, std::size_t length) : array(resized), oldLength(resized.Length()) {
+        if (array.OwnsCells() || length == oldLength)
+            return;
+        for (const Buffer& buffer : array.parent->type->layout) {
+            void* const cell = SharesCount(buffer, *array.buffer) ? PointerCell(array, buffer) : nullptr;
+            const bool present = cell && LoadPointer(cell);
+            if (present || (cell && !buffer.mayBeNull))
+                siblings.at(used++) = {cell, ElementBlock::Defaults(*buffer.element, length, present ? oldLength : 0)};
+        }
+    }
+
+    void Apply() noexcept {
+        if (used == 0)
+            return;
+        for (Node* child = array.parent->firstChild; child; child = child->nextSibling) {
+            if (child->kind == Node::Kind::Array && AsArray(*child).count == array.count)
+                DropElements(AsArray(*child));
+        }
+        for (std::size_t index = 0; index < used; ++index)
+            siblings[index].elements.Install(siblings[index].cell, oldLength, true);
+    }
+
+private:
+    struct Sibling {
+        void* cell = nullptr;
+        ElementBlock elements;
+    };
+
+    ArrayNode& array;
+    std::size_t oldLength;
+    std::array<Sibling, kMaxArraysOnOneCount> siblings;
+    std::size_t used = 0;
+};
+
+/// The one way in which an array gets other elements. If it throws, nothing has changed.
+void Install(ArrayNode& array, ElementBlock elements, bool keepPrefix) {
+    const auto length = static_cast<std::uint32_t>(elements.Length());
+    SiblingResize siblings(array, length);
+    DropElements(array);
+    siblings.Apply();
+    elements.Install(array.pointer, array.Length(), keepPrefix);
+    *array.count = length;
+}
+
+ElementBlock CopyOf(const ArrayNode& array, Fidelity fidelity) {
+    return ElementBlock::Copy(array.slot, LoadPointer(array.pointer), array.Length(), fidelity);
+}
+
+void TakeIntoOwnCells(ArrayNode& array, ElementBlock elements) noexcept {
+    array.ownCount = static_cast<std::uint32_t>(elements.Length());
+    array.ownElements = elements.Release();
+}
+
+ElementBlock TakeOwnElements(ArrayNode& array) noexcept {
+    ElementBlock elements(array.slot, array.ownElements, array.Length());
+    array.ownElements = nullptr;
+    array.ownCount = 0;
+    return elements;
+}
+
+void ReleaseOwnElements(ArrayNode& array) noexcept {
+    const ListReleaser releaser = std::exchange(array.releaser, nullptr);
+    if (releaser && IsLoaded()) {
+        releaser(&array.ownCount, &array.ownElements);
+        ForgetElements(array);
+    } else {
+        TakeOwnElements(array);
+    }
+}
+
+ArrayNode& NewOwningCopy(const ArrayNode& source) {
+    ElementBlock elements = CopyOf(source, Fidelity::Exact);
+    auto& copy = *new ArrayNode(source.slot, source.type, source.mode, source.signedCount);
+    TakeIntoOwnCells(copy, std::move(elements));
+    return copy;
+}
+
+/// Wrapper arrays are copied as second views, plain ones element by element.
+ArrayNode& NewCopyOrView(ArrayNode& source) {
+    if (!source.type)
+        return NewOwningCopy(source);
+    ++source.references;
+    return source;
+}
+
+Node& NewElement(const ArrayNode& array, std::uint32_t index) {
+    void* const slot = FieldAt(LoadPointer(array.pointer), index * array.slot.size);
+    if (array.mode == ARRAY_UNDERLYING_MODE::Handles)
+        return NewNodeOnSlot(*array.type, *static_cast<YkrHandle*>(slot));
+    if (array.mode == ARRAY_UNDERLYING_MODE::Records)
+        return NewView(*array.type, slot);
+    if (!LoadPointer(slot)) // A gap that the SDK left reads as a default record.
+        StorePointer(slot, ElementBlock::Defaults(array.type->layout, 1).Release());
+    return NewView(*array.type, LoadPointer(slot));
+}
+
+} // namespace
+
+ArrayNode::ArrayNode(const Layout& slotLayout, const Class* elementClass, ARRAY_UNDERLYING_MODE slotMode, bool isSigned)
+    : ArrayCells{&ownCount, &ownElements}, slot(slotLayout), mode(slotMode), signedCount(isSigned) {
+    kind = Kind::Array;
+    type = elementClass;
+}
+
+void* ArrayChild(Node& parent, const ArrayClass& type, const void* pointerField) {
+    const std::uint32_t position = OffsetIn(parent, pointerField);
+    if (ArrayNode* const cached = FindView(parent, Role::Array, position, 0))
+        return cached->publicObject;
+    return AddView(parent, type, BufferAt(parent, position, Buffer::Kind::Array), Role::Array, 0).publicObject;
+}
+
+void* RowChild(Node& parent, const ArrayClass& type, const void* pointerField, std::uint32_t row) {
+    const std::uint32_t position = OffsetIn(parent, pointerField);
+    const Buffer& rows = BufferAt(parent, position, Buffer::Kind::Rows);
+    const bool present = LoadPointer(pointerField) && LoadPointer(FieldAt(parent.data, rows.extent));
+    CheckedIndex(row, present ? static_cast<std::int64_t>(LengthOf(rows, parent.data)) : 0);
+    if (ArrayNode* const cached = FindView(parent, Role::Row, position, row))
+        return cached->publicObject;
+    return AddView(parent, type, rows, Role::Row, row).publicObject;
+}
+
+void ResizeArray(ArrayNode& array, std::uint32_t length, const Layout& filler) {
+    const bool present = LoadPointer(array.pointer) != nullptr;
+    if (length != array.Length() || (length != 0 && !present))
+        Install(array, ElementBlock::Defaults(filler, length, present ? array.Length() : 0), true);
+}
+
+void HandOverElements(ArrayNode& source, ArrayNode& target) {
+    DropElements(source);
+    if (!target.OwnsCells()) // A parent frees its own buffers, so a list with a releaser cannot move into one.
+        return Install(target, source.releaser ? CopyOf(source, Fidelity::Exact) : TakeOwnElements(source), false);
+    DropElements(target);
+    ReleaseOwnElements(target);
+    TakeIntoOwnCells(target, TakeOwnElements(source));
+    target.releaser = std::exchange(source.releaser, nullptr);
+}
+
+void ForgetElements(ArrayNode& array) noexcept {
+    DropElements(array);
+    StorePointer(array.pointer, nullptr);
+    *array.count = 0;
+}
+
+void RebindArray(ArrayNode& array) noexcept {
+    DropElements(array);
+    BindCells(array);
+}
+
+void DetachArray(ArrayNode& array) noexcept {
+    DropElements(array);
+    try {
+        TakeIntoOwnCells(array, CopyOf(array, Fidelity::Exact));
+    } catch (const std::bad_alloc&) {
+        array.ownCount = 0;
+    }
+    array.count = &array.ownCount;
+    array.pointer = &array.ownElements;
+    array.buffer = nullptr;
+}
+
+void DisposeArray(ArrayNode& array) noexcept {
+    if (array.OwnsCells())
+        ReleaseOwnElements(array);
+    Free(array.wrappers);
+    delete &array;
+}
+
+ArrayPtr::ArrayPtr(const Layout& element)
+    : cells(new ArrayNode(element, nullptr, ARRAY_UNDERLYING_MODE::Records, false)) {}
+
+ArrayPtr::ArrayPtr(const Class& element, ARRAY_UNDERLYING_MODE mode, bool signedCount)
+    : cells(new ArrayNode(SlotLayout(element, mode), &element, mode, signedCount)) {}
+
+ArrayPtr::ArrayPtr(const ArrayPtr& other) : cells(other.cells ? &NewCopyOrView(NodeIn(other)) : nullptr) {}
+
+ArrayPtr::ArrayPtr(ArrayPtr&& other) noexcept : cells(other.cells) {
+    if (!cells || !IsHandedOut(NodeIn(other), &other)) {
+        other.cells = nullptr;
+        return;
+    }
+    try {
+        cells = &NewOwningCopy(NodeIn(other));
+    } catch (const std::bad_alloc&) {
+        ++NodeIn(other).references; // A move cannot fail, so this becomes a second view.
+    }
+}
+
+ArrayPtr& ArrayPtr::operator=(const ArrayPtr& other) {
+    if (!other.cells || cells == other.cells)
+        return *this;
+    const ArrayNode& source = NodeIn(other);
+    if (cells)
+        Install(NodeIn(*this), CopyOf(source, source.type ? Fidelity::DataCopy : Fidelity::Exact), false);
+    else
+        cells = &NewOwningCopy(source);
+    return *this;
+}
+
+ArrayPtr& ArrayPtr::operator=(ArrayPtr&& other) {
+    if (!other.cells || IsHandedOut(NodeIn(other), &other))
+        return *this = other;
+    const auto isPlainOwner = [](const ArrayNode& array) { return !array.type && array.role == Role::Standalone; };
+    if (cells && !(isPlainOwner(NodeIn(*this)) && isPlainOwner(NodeIn(other))))
+        return *this = other;
+    std::swap(cells, other.cells);
+    return *this;
+}
+
+ArrayPtr::~ArrayPtr() {
+    if (cells)
+        Release(NodeIn(*this));
+}
+
+std::uint32_t ArrayPtr::Checked(std::int64_t index) const {
+    const ArrayNode& array = NodeIn(*this);
+    if (index < 0 || index >= array.Length() || !LoadPointer(array.pointer))
+        throw std::out_of_range(array.type ? "out of range interface array" : kOutOfRange);
+    return static_cast<std::uint32_t>(index);
+}
+
+void* ArrayPtr::WrapperAt(std::uint32_t index) const {
+    ArrayNode& array = NodeIn(*this);
+    if (!array.wrappers)
+        array.wrappers = static_cast<Node**>(Allocate(array.Length() * sizeof(void*)));
+    if (!array.wrappers[index]) {
+        Node& element = NewElement(array, index);
+        Attach(array, element, Role::Element, index);
+        array.type->embody(element);
+        array.wrappers[index] = &element;
+    }
+    return array.wrappers[index]->publicObject;
+}
+
+void ArrayPtr::Resize(std::int64_t count) const {
+    if (count < 0)
+        throw std::length_error("negative array size");
+    ResizeArray(NodeIn(*this), static_cast<std::uint32_t>(count), NodeIn(*this).slot);
+}
+
+void ArrayPtr::Assign(const void* elements, std::uint32_t count) const {
+    Install(NodeIn(*this), ElementBlock::Copy(NodeIn(*this).slot, elements, count, Fidelity::Exact), false);
+}
+
+} // namespace Ykr::Detail

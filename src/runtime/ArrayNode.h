@@ -1,0 +1,63 @@
+#pragma once
+
+#include "runtime/Allocator.h"
+#include "runtime/Node.h"
+
+namespace Ykr::Detail {
+
+/// Hands a list back to the SDK; it gets the addresses of the count and of the element pointer.
+using ListReleaser = void (*)(void* count, void* pointer);
+
+/// The private part of every array. Its children are the wrappers of its elements.
+struct ArrayNode : ArrayCells, Node, Allocated {
+    /// An empty array with cells of its own.
+    ArrayNode(const Layout& slotLayout, const Class* elementClass, ARRAY_UNDERLYING_MODE slotMode, bool isSigned);
+
+    bool OwnsCells() const { return buffer == nullptr; }
+    std::uint32_t Length() const { return LoadCount(count, signedCount); }
+
+    const Layout& slot;
+    const Buffer* buffer = nullptr; ///< What a view shows of its parent's structure.
+    Node** wrappers = nullptr;      ///< One entry for each element, from the first access on.
+    ListReleaser releaser = nullptr;
+    void* ownElements = nullptr;
+    std::uint32_t ownCount = 0;
+    std::uint32_t row = 0; ///< Which row of `buffer` a Role::Row shows.
+    ARRAY_UNDERLYING_MODE mode;
+    bool signedCount;
+};
+
+inline ArrayNode& AsArray(Node& node) { return static_cast<ArrayNode&>(node); }
+inline ArrayNode& NodeIn(const ArrayPtr& array) { return static_cast<ArrayNode&>(*array.Get()); }
+
+/// What an array class holds.
+struct ArrayClass {
+    const Class* element; ///< Null for plain values.
+    ARRAY_UNDERLYING_MODE mode;
+    Embody embody;
+};
+
+/// The public object of the view of an array field, built on first use.
+void* ArrayChild(Node& parent, const ArrayClass& type, const void* pointerField);
+/// The same for one row of a jagged array. @throws std::out_of_range
+void* RowChild(Node& parent, const ArrayClass& type, const void* pointerField, std::uint32_t row);
+
+/// Resizes with added elements that are the defaults of `filler`, a layout of the same size as the array's own.
+void ResizeArray(ArrayNode& array, std::uint32_t length, const Layout& filler);
+
+/// Gives the elements of `source`, which owns its cells, to `target`, together with their releaser.
+void HandOverElements(ArrayNode& source, ArrayNode& target);
+
+/// Empties an array whose elements the SDK has taken back, without freeing them.
+void ForgetElements(ArrayNode& array) noexcept;
+
+/// @name For the tree of nodes
+/// @{
+void DropElements(ArrayNode& array) noexcept;
+void RebindArray(ArrayNode& array) noexcept;
+/// For a view that outlives its parent: it goes on with a copy of the elements, or empty if memory is short.
+void DetachArray(ArrayNode& array) noexcept;
+void DisposeArray(ArrayNode& array) noexcept;
+/// @}
+
+} // namespace Ykr::Detail

@@ -1,0 +1,445 @@
+#include "runtime/Node.h"
+
+#include <Ykr/Error.h>
+#include <Ykr/Library.h>
+
+#include "runtime/ArrayNode.h"
+
+#include <functional>
+#include <memory>
+#include <new>
+#include <utility>
+
+namespace Ykr::Detail {
+namespace {
+
+struct NodeReleaser {
+    void operator()(Node* node) const noexcept { Release(*node); }
+};
+
+/// Holds a node while the rest of its set-up may still throw.
+using NodeGuard = std::unique_ptr<Node, NodeReleaser>;
+
+std::size_t HeaderSize(const Class& type) { return type.isEntity ? sizeof(EntityNode) : sizeof(Node); }
+
+void* OwnStorage(Node& node) { return FieldAt(&node, HeaderSize(*node.type)); }
+
+void UseOwnStorage(Node& node) noexcept {
+    node.data = std::memcpy(OwnStorage(node), node.type->layout.defaults, node.type->layout.size);
+    node.ownsData = true;
+}
+
+Node& AllocateNode(const Class& type, std::size_t storage) {
+    void* const memory = Allocate(HeaderSize(type) + storage);
+    Node* const node = type.isEntity ? new (memory) EntityNode(type) : new (memory) Node;
+    node->type = &type;
+    return *node;
+}
+
+/// Hands contents back to the SDK if they came from it and it is still there. False if the caller must free them.
+bool ReturnToSdk(Node& node, void* contents) noexcept {
+    if (!std::exchange(node.fetched, false) || !IsLoaded())
+        return false;
+    node.type->get(nullptr, contents);
+    return true;
+}
+
+void ReleaseOwnStorage(Node& node) noexcept {
+    if (std::exchange(node.ownsData, false) && !ReturnToSdk(node, OwnStorage(node)))
+        ReleaseRecord(node.type->layout, OwnStorage(node));
+}
+
+/// For a node that has no children left.
+void Dispose(Node& node) noexcept {
+    if (node.kind == Node::Kind::Array)
+        return DisposeArray(AsArray(node));
+    ReleaseOwnStorage(node);
+    if (node.kind == Node::Kind::Entity)
+        AsEntity(node).~EntityNode();
+    Free(&node);
+}
+
+/// Takes a parent's reference away. True if it was the last; otherwise the node lives on alone.
+bool Disown(Node& child) noexcept {
+    if (--child.references == 0)
+        return true;
+    if (child.kind == Node::Kind::Array)
+        DetachArray(AsArray(child));
+    child.parent = nullptr;
+    return false;
+}
+
+void Destroy(Node& root) noexcept {
+    root.parent = nullptr;
+    for (Node* node = &root; node;) {
+        if (Node* const child = node->firstChild) {
+            node->firstChild = child->nextSibling;
+            node = Disown(*child) ? child : node;
+        } else {
+            Dispose(*std::exchange(node, node->parent));
+        }
+    }
+}
+
+template <class Predicate> void DropChildren(Node& parent, Predicate isToGo) noexcept {
+    for (Node** link = &parent.firstChild; *link;) {
+        Node& child = **link;
+        if (!isToGo(child)) {
+            link = &child.nextSibling;
+            continue;
+        }
+        *link = child.nextSibling;
+        if (Disown(child))
+            Destroy(child);
+    }
+}
+
+Node* FindChild(const Node& parent, const Class& type, Role role, std::uint32_t position) {
+    Node* child = parent.firstChild;
+    while (child && (child->position != position || child->type != &type || child->role != role))
+        child = child->nextSibling;
+    return child;
+}
+
+template <class Make> Node& ChildAt(Node& parent, const Class& type, Role role, const void* field, Make make) {
+    const std::uint32_t position = OffsetIn(parent, field);
+    if (Node* const cached = FindChild(parent, type, role, position))
+        return *cached;
+    Node& child = make();
+    Attach(parent, child, role, position);
+    type.embody(child);
+    return child;
+}
+
+Node& EmbeddedNode(Node& parent, const Class& type, void* record) {
+    return ChildAt(parent, type, Role::Embedded, record, [&]() -> Node& { return NewView(type, record); });
+}
+
+/// It has room for a structure of its own, which it shows if the record goes away while the view is still held.
+Node& OptionalNode(Node& parent, const Class& type, void* pointerField) {
+    return ChildAt(parent, type, Role::Optional, pointerField, [&]() -> Node& {
+        Node& view = NewNode(type);
+        if (void* const record = LoadPointer(pointerField)) {
+            view.data = record;
+            view.ownsData = false;
+        }
+        return view;
+    });
+}
+
+enum class Change {
+    Refetch,    ///< Everything handed out stays.
+    Assignment, ///< Referenced wrappers go, and views lose their handles.
+};
+
+void RebindChildren(Node& node, Change change) noexcept;
+
+void RebindOptional(Node& view, void* record, Change change) noexcept {
+    if (record)
+        view.data = record;
+    else if (!view.ownsData)
+        UseOwnStorage(view);
+    RebindChildren(view, change);
+    if (record)
+        ReleaseOwnStorage(view);
+}
+
+/// Points the views at the node's new contents. The old contents must still be alive: elements are dropped here.
+void RebindChildren(Node& node, Change change) noexcept {
+    DropChildren(node, [change](const Node& child) {
+        return child.role == Role::Row || (child.role == Role::Referenced && change == Change::Assignment);
+    });
+    for (Node* child = node.firstChild; child; child = child->nextSibling) {
+        void* const field = FieldAt(node.data, child->position);
+        if (child->role == Role::Array) {
+            RebindArray(AsArray(*child));
+        } else if (child->role == Role::Optional) {
+            RebindOptional(*child, LoadPointer(field), change);
+        } else if (child->role == Role::Embedded) {
+            child->data = field;
+            RebindChildren(*child, change);
+        }
+        if (change == Change::Assignment && child->kind == Node::Kind::Entity) {
+            AsEntity(*child).holder.Clear();
+            AsEntity(*child).status = YkrStatusSuccess;
+        }
+    }
+}
+
+/// A referenced wrapper moves on only if its field has changed, so what the caller did to it otherwise stays.
+void FollowField(EntityNode& entity, YkrHandle handle) {
+    if (handle != entity.fieldValue && handle != entity.holder.Cell()) {
+        entity.holder.Adopt(handle);
+        if (!entity.type->get || FetchNode(entity) != YkrStatusSuccess) {
+            ScratchRecord defaults(entity.type->layout);
+            ReplaceContents(entity, defaults, false);
+        }
+    }
+    entity.fieldValue = handle;
+}
+
+void FollowHandleFields(Node& node) {
+    for (Node* child = node.firstChild; child; child = child->nextSibling) {
+        if (child->role == Role::Referenced)
+            FollowField(AsEntity(*child), LoadPointer(FieldAt(node.data, child->position)));
+        else if (child->kind != Node::Kind::Array)
+            FollowHandleFields(*child);
+    }
+}
+
+/// A new node has no contents to protect, so the SDK fills it in place.
+Node& FetchFirst(NodeGuard node) {
+    EntityNode& entity = AsEntity(*node);
+    if (entity.type->get) {
+        const YkrHandle handle = entity.holder.Cell();
+        entity.status = handle ? entity.type->get(handle, entity.data) : YkrStatusInvalidHandle;
+        entity.fetched = entity.status == YkrStatusSuccess;
+    }
+    return *node.release();
+}
+
+Node& NewCopy(Node& source, Fidelity fidelity) {
+    NodeGuard copy(&NewNode(*source.type));
+    CloneRecord(source.type->layout, copy->data, source.data, fidelity);
+    if (source.kind == Node::Kind::Entity) {
+        AsEntity(*copy).holder.Share(AsEntity(source).holder.Cell());
+        AsEntity(*copy).owner = AsEntity(source).owner;
+    }
+    return *copy.release();
+}
+
+/// What moving out of a parent's child gives: all that a move would carry, while the child stays as it is.
+Node& NewDetachedCopy(Node& source) {
+    Node& copy = NewCopy(source, Fidelity::Exact);
+    if (source.kind == Node::Kind::Entity)
+        AsEntity(copy).status = AsEntity(source).status;
+    return copy;
+}
+
+/// The source may be a descendant of the target, and is then gone afterwards.
+void CopyAssign(Node& target, Node& source) {
+    if (&target == &source)
+        return;
+    const Layout& layout = target.type->layout;
+    ScratchRecord copy(layout);
+    CloneRecord(layout, copy.Data(), source.data, Fidelity::DataCopy);
+    if (target.kind == Node::Kind::Entity)
+        AsEntity(target).holder.Share(AsEntity(source).holder.Cell());
+    ExchangeRecords(layout, target.data, copy.Data());
+    RebindChildren(target, Change::Assignment);
+}
+
+void MoveContents(Node& target, Node& source) {
+    if (target.kind == Node::Kind::Entity) {
+        AsEntity(target).holder.TakeFrom(AsEntity(source).holder);
+        std::swap(AsEntity(target).status, AsEntity(source).status);
+    }
+    MoveRecord(target.type->layout, target.data, source.data);
+    if (target.ownsData && source.ownsData)
+        std::swap(target.fetched, source.fetched);
+
+    ++target.references; // Either may be a descendant of the other.
+    const NodeGuard keptAlive(&target);
+    RebindChildren(source, Change::Assignment);
+    RebindChildren(target, Change::Assignment);
+}
+
+bool HasBorrowedCell(Node& node) { return node.kind == Node::Kind::Entity && AsEntity(node).holder.IsBorrowed(); }
+
+bool IsSelfContained(Node& node) { return node.role == Role::Standalone && node.ownsData && !HasBorrowedCell(node); }
+
+} // namespace
+
+Node& NewNode(const Class& type, YkrHandle owner) {
+    Node& node = AllocateNode(type, type.layout.size);
+    UseOwnStorage(node);
+    if (type.isEntity)
+        AsEntity(node).owner = owner;
+    return node;
+}
+
+Node& NewNodeOnHandle(const Class& type, YkrHandle handle) {
+    NodeGuard node(&NewNode(type));
+    AsEntity(*node).holder.Adopt(handle);
+    AsEntity(*node).fieldValue = handle;
+    return FetchFirst(std::move(node));
+}
+
+Node& NewNodeOnSlot(const Class& type, YkrHandle& slot) {
+    NodeGuard node(&NewNode(type));
+    AsEntity(*node).holder.BorrowSlot(slot);
+    return FetchFirst(std::move(node));
+}
+
+Node& NewNodeOnCellOf(const Class& type, Node& source) {
+    NodeGuard node(&NewNode(type));
+    AsEntity(*node).holder.BorrowCellOf(AsEntity(source).holder);
+    return FetchFirst(std::move(node));
+}
+
+Node& NewView(const Class& type, void* record) {
+    Node& view = AllocateNode(type, 0);
+    view.data = record;
+    return view;
+}
+
+void Release(Node& node) noexcept {
+    if (--node.references == 0)
+        Destroy(node);
+}
+
+void Attach(Node& parent, Node& child, Role role, std::uint32_t position) noexcept {
+    child.parent = &parent;
+    child.role = role;
+    child.position = position;
+    child.nextSibling = std::exchange(parent.firstChild, &child);
+}
+
+bool IsHandedOut(const Node& node, const void* pointer) {
+    const std::less<const void*> before;
+    return !before(pointer, std::begin(node.publicObject)) && before(pointer, std::end(node.publicObject));
+}
+
+std::uint32_t OffsetIn(const Node& node, const void* field) {
+    return static_cast<std::uint32_t>(static_cast<const char*>(field) - static_cast<const char*>(node.data));
+}
+
+void* EmbeddedChild(Node& parent, const Class& type, void* record) {
+    return EmbeddedNode(parent, type, record).publicObject;
+}
+
+void* OptionalChild(Node& parent, const Class& type, void* pointerField) {
+    if (!LoadPointer(pointerField))
+        throw Error(YkrStatusAbsent);
+    return OptionalNode(parent, type, pointerField).publicObject;
+}
+
+void* ReferencedChild(Node& parent, const Class& type, YkrHandle& field) {
+    const auto make = [&]() -> Node& { return NewNodeOnHandle(type, field); };
+    return ChildAt(parent, type, Role::Referenced, &field, make).publicObject;
+}
+
+void AssignEmbedded(Node& parent, void* record, Node& source) {
+    CopyAssign(EmbeddedNode(parent, *source.type, record), source);
+}
+
+void AssignOptional(Node& parent, void* pointerField, Node& source) {
+    Node& view = OptionalNode(parent, *source.type, pointerField);
+    if (LoadPointer(pointerField))
+        return CopyAssign(view, source);
+
+    // The view is on its own storage. Fill that, and only then move it into a record that the parent owns.
+    ElementBlock record = ElementBlock::Defaults(view.type->layout, 1);
+    CopyAssign(view, source);
+    SwapBytes(record.Data(), view.data, view.type->layout.size);
+    StorePointer(pointerField, record.Release());
+    RebindOptional(view, LoadPointer(pointerField), Change::Refetch);
+}
+
+void DropReferenced(Node& parent, const YkrHandle& field) noexcept {
+    const std::uint32_t position = OffsetIn(parent, &field);
+    DropChildren(parent,
+                 [=](const Node& child) { return child.role == Role::Referenced && child.position == position; });
+}
+
+void DropElements(ArrayNode& array) noexcept {
+    DropChildren(array, [](const Node& /*element*/) { return true; });
+    Free(std::exchange(array.wrappers, nullptr));
+}
+
+void ReplaceContents(Node& node, ScratchRecord& contents, bool fromGet) {
+    SwapBytes(node.data, contents.Data(), node.type->layout.size);
+    RebindChildren(node, Change::Refetch);
+    if (ReturnToSdk(node, contents.Data()))
+        contents.Forget();
+    node.fetched = fromGet && node.ownsData;
+    FollowHandleFields(node);
+}
+
+YkrHandle HandleIn(const NodePtr& entity) { return entity.Get() ? AsEntity(*entity.Get()).holder.Cell() : nullptr; }
+
+YkrStatus StatusIn(const NodePtr& entity) {
+    return entity.Get() ? AsEntity(*entity.Get()).status : YkrStatusInvalidHandle;
+}
+
+bool HasOwnershipIn(const NodePtr& entity) { return entity.Get() && AsEntity(*entity.Get()).holder.HasOwnership(); }
+
+void ReleaseOwnershipIn(const NodePtr& entity) {
+    if (entity.Get())
+        AsEntity(*entity.Get()).holder.ReleaseOwnership();
+}
+
+YkrStatus FetchNode(Node& entity) {
+    const Class& type = *entity.type;
+    if (!type.get)
+        return YkrStatusSuccess;
+    const YkrHandle handle = AsEntity(entity).holder.Cell();
+    ScratchRecord fetched(type.layout);
+    const YkrStatus status = handle ? type.get(handle, fetched.Data()) : YkrStatusInvalidHandle;
+    AsEntity(entity).status = status;
+    if (status == YkrStatusSuccess)
+        ReplaceContents(entity, fetched, true);
+    return status;
+}
+
+YkrStatus CommitNode(Node& entity) {
+    const Class& type = *entity.type;
+    if (!type.create && !type.modify)
+        return YkrStatusSuccess;
+    EntityNode& node = AsEntity(entity);
+    YkrHandle& cell = node.holder.Cell();
+    if (cell)
+        node.status = type.modify ? type.modify(cell, node.data) : YkrStatusInvalidHandle;
+    else
+        node.status = type.create ? type.create(node.owner, node.data, &cell) : YkrStatusInvalidHandle;
+    return node.status;
+}
+
+NodePtr::NodePtr(const NodePtr& other) : node(other.node ? &NewCopy(*other.node, Fidelity::DataCopy) : nullptr) {}
+
+NodePtr::NodePtr(NodePtr&& other) noexcept : node(other.node) {
+    if (!node || !IsHandedOut(*node, &other)) {
+        other.node = nullptr;
+        return;
+    }
+    try {
+        node = &NewDetachedCopy(*node);
+    } catch (const std::bad_alloc&) {
+        ++node->references; // A move cannot fail, so this becomes a second view of the same child.
+    }
+}
+
+NodePtr& NodePtr::operator=(const NodePtr& other) {
+    if (!node && other.node)
+        node = &NewCopy(*other.node, Fidelity::DataCopy);
+    else if (other.node)
+        CopyAssign(*node, *other.node);
+    return *this;
+}
+
+NodePtr& NodePtr::operator=(NodePtr&& other) {
+    if (!other.node || node == other.node)
+        return *this;
+    if (!node) {
+        node = IsHandedOut(*other.node, &other) ? &NewDetachedCopy(*other.node) : std::exchange(other.node, nullptr);
+    } else if (IsSelfContained(*node) && IsSelfContained(*other.node)) {
+        std::swap(node, other.node);
+        if (node->kind == Node::Kind::Entity) {
+            AsEntity(*node).holder.SwapConversions(AsEntity(*other.node).holder);
+            std::swap(AsEntity(*node).owner, AsEntity(*other.node).owner);
+        }
+    } else if (other.node->role == Role::Element && HasBorrowedCell(*other.node)) {
+        // The slot keeps its handle, so its wrapper keeps the structure that goes with it.
+        MoveContents(*node, *NodeGuard(&NewDetachedCopy(*other.node)));
+    } else {
+        MoveContents(*node, *other.node);
+    }
+    return *this;
+}
+
+NodePtr::~NodePtr() {
+    if (node)
+        Release(*node);
+}
+
+} // namespace Ykr::Detail

@@ -1,0 +1,191 @@
+#pragma once
+
+// The words that operations are written in: passing wrappers to the SDK, and taking over what it gives back.
+//
+// An `operation` is a callable that makes the SDK call with the output addresses that it is given, and returns the
+// status. Outputs change only after it has run, so its arguments may belong to them. The reverse holds too: changing
+// an output may destroy the object that the member was called on, so that comes last.
+
+#include <Ykr/ChainedBuffer.h>
+#include <Ykr/Sdk/Values.h>
+
+#include "runtime/Accessors.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace Ykr {
+
+/// @name Structures
+/// @{
+
+/// The structure of a wrapper. The SDK may write into it directly only if it has neither buffers nor handles.
+template <class Wrapper> Detail::DataType<Wrapper>* DataOf(const Wrapper& wrapper) {
+    return PrivateOf(wrapper).operator->();
+}
+
+namespace Detail {
+template <class Wrapper, class Operation> YkrStatus Refill(Wrapper& target, Operation operation, bool fromGet) {
+    ScratchRecord contents(LayoutOf<DataType<Wrapper>>());
+    const YkrStatus status = operation(static_cast<DataType<Wrapper>*>(contents.Data()));
+    if (status == YkrStatusSuccess)
+        ReplaceContents(*PrivateOf(target).Get(), contents, fromGet);
+    return status;
+}
+} // namespace Detail
+
+/// Lets `operation(Data*)` fill a default structure. On success the target releases its contents and adopts the new
+/// ones, as in a refetch; on failure it stays as it was. Its handle and status do not change.
+template <class Wrapper, class Operation> YkrStatus ReceiveData(Wrapper& target, Operation operation) {
+    return Detail::Refill(target, operation, false);
+}
+
+/// The same for contents that are to go back through the get entry point of the target's binding.
+template <class Wrapper, class Operation> YkrStatus ReceiveFetchedData(Wrapper& target, Operation operation) {
+    return Detail::Refill(target, operation, true);
+}
+
+/// Replaces the contents by an exact, deep copy of a structure that stays its owner's.
+template <class Wrapper> void CopyData(Wrapper& target, const Detail::DataType<Wrapper>& source) {
+    ReceiveData(target, [&](Detail::DataType<Wrapper>* copy) {
+        Detail::CloneRecord(Detail::LayoutOf<Detail::DataType<Wrapper>>(), copy, &source, Detail::Fidelity::Exact);
+        return YkrStatusSuccess;
+    });
+}
+
+/// Replaces the contents by those of a structure, which is left with its defaults.
+template <class Wrapper> void AdoptData(Wrapper& target, Detail::DataType<Wrapper>& source) {
+    ReceiveData(target, [&](Detail::DataType<Wrapper>* taken) {
+        Detail::SwapBytes(taken, &source, sizeof source);
+        return YkrStatusSuccess;
+    });
+}
+
+/// Gives the wrapper the defaults of its structure.
+template <class Wrapper> void ResetData(Wrapper& target) {
+    ReceiveData(target, [](Detail::DataType<Wrapper>* /*defaults*/) { return YkrStatusSuccess; });
+}
+/// @}
+
+/// @name Handles
+/// @{
+
+/// YkrEntityTypeUnknown if the SDK gives no answer.
+YkrEEntityType EntityTypeOf(const AbstractEntity& entity);
+
+/// The cell that holds a wrapper's handle, which may be an array slot. What the SDK writes there is not registered.
+template <class Wrapper> YkrHandle* CellOf(Wrapper& entity) {
+    return &Detail::AsEntity(*PrivateOf(entity).Get()).holder.Cell();
+}
+
+/// Returns the status that it stores.
+template <class Wrapper> YkrStatus StoreStatus(Wrapper& entity, YkrStatus status) {
+    return Detail::AsEntity(*PrivateOf(entity).Get()).status = status;
+}
+
+/// Fetches the entity if `status` is 0. Returns `status`, not that of the fetch.
+inline YkrStatus FetchOnSuccess(AbstractEntity& entity, YkrStatus status) {
+    if (status == YkrStatusSuccess)
+        entity.Fetch();
+    return status;
+}
+
+/// Lets `operation(YkrHandle*)` write into a null cell, and replaces the target by a wrapper that is built from that
+/// handle, registered and fetched, whatever the status.
+template <class Wrapper, class Operation> YkrStatus ReceiveEntity(Wrapper& target, Operation operation) {
+    YkrHandle handle = nullptr;
+    const YkrStatus status = operation(&handle);
+    target = Wrapper(handle);
+    return status;
+}
+
+/// A wrapper of another class on the source's cell, fetched at once. It keeps the last handle when the source is gone.
+template <class Target, class Source> Target SharingCellOf(const Source& source) {
+    return Detail::Access::Wrap<Target>(
+        Detail::NewNodeOnCellOf(Detail::Access::ClassOf<Target>(), *PrivateOf(source).Get()));
+}
+/// @}
+
+/// @name Lists
+/// @{
+
+/// The cells of an array, for the SDK to read, or to fill if the array is a new, empty local.
+template <class Array> Detail::CountOf<Array>* CountCellOf(const Array& array) {
+    return reinterpret_cast<Detail::CountOf<Array>*>(PrivateOf(array).Get()->count);
+}
+template <class Array> Detail::RawOf<Array>** ElementsCellOf(const Array& array) {
+    return static_cast<Detail::RawOf<Array>**>(PrivateOf(array).Get()->pointer);
+}
+
+/// Makes a local array go back through `Release(Count*, Raw**)`, once, when it is destroyed or handed other elements.
+/// Without a loaded SDK its elements are freed instead.
+template <auto Release, class Array> void ReleaseThrough(Array& local) {
+    Detail::NodeIn(PrivateOf(local)).releaser = [](void* count, void* pointer) {
+        Release(static_cast<Detail::CountOf<Array>*>(count), static_cast<Detail::RawOf<Array>**>(pointer));
+    };
+}
+
+/// Moves the elements of a local array, and their releaser, into the caller's array, which may be a view.
+template <class Array> void HandOver(Array& local, Array& target) {
+    Detail::HandOverElements(Detail::NodeIn(PrivateOf(local)), Detail::NodeIn(PrivateOf(target)));
+}
+
+/// Empties an array whose elements the SDK has taken back already.
+template <class Array> void ForgetElements(const Array& array) {
+    Detail::ForgetElements(Detail::NodeIn(PrivateOf(array)));
+}
+
+/// Lets `operation(Count*, Raw**)` fill empty cells. The target adopts what they then hold, whatever the status.
+template <class Array, class Operation> YkrStatus ReceiveArray(Array& target, Operation operation) {
+    Array received;
+    const YkrStatus status = operation(CountCellOf(received), ElementsCellOf(received));
+    HandOver(received, target);
+    return status;
+}
+
+/// The same for a list that goes back through `Release`. On failure the target stays as it was and nothing goes back.
+template <auto Release, class Array, class Operation> YkrStatus ReceiveList(Array& target, Operation operation) {
+    Array received;
+    const YkrStatus status = operation(CountCellOf(received), ElementsCellOf(received));
+    if (status != YkrStatusSuccess) {
+        ForgetElements(received);
+        return status;
+    }
+    ReleaseThrough<Release>(received);
+    HandOver(received, target);
+    return status;
+}
+/// @}
+
+/// @name Texts and buffers
+/// @{
+struct SystemFree {
+    void operator()(void* pointer) const noexcept { std::free(pointer); }
+};
+
+/// Owns one block that the SDK left for the system's `free`, and nothing that the block points to.
+template <class Element> using SystemBuffer = std::unique_ptr<Element, SystemFree>;
+
+/// Lets `operation(char**)` set a null pointer, copies the text whatever the status, and frees it.
+template <class Operation> YkrStatus ReceiveText(UTF8String& target, Operation operation) {
+    char* text = nullptr;
+    const YkrStatus status = operation(&text);
+    const SystemBuffer<char> owned(text);
+    target = owned.get();
+    return status;
+}
+
+/// Releases the chain that the buffer holds, and gives it another; null stands for an empty one.
+void AdoptChain(ChainedBuffer& buffer, YkrChainedBuffer_t* head) noexcept;
+
+/// Lets `operation(YkrChainedBuffer_t**)` set a null pointer. A failure that sets none leaves the target as it was.
+template <class Operation> YkrStatus ReceiveChain(ChainedBuffer& target, Operation operation) {
+    YkrChainedBuffer_t* head = nullptr;
+    const YkrStatus status = operation(&head);
+    if (head || status == YkrStatusSuccess)
+        AdoptChain(target, head);
+    return status;
+}
+/// @}
+
+} // namespace Ykr

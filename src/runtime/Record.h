@@ -1,0 +1,95 @@
+#pragma once
+
+// Copying and releasing structures by their layout. Nothing here knows of wrappers.
+
+#include <Ykr/Memory.h>
+
+#include <cstring>
+
+namespace Ykr::Detail {
+
+enum class Fidelity {
+    /// As DataCopy(): empty texts become null, and a record that owns buffers gets its default size field.
+    DataCopy,
+    /// Every byte and every text as it stands.
+    Exact,
+};
+
+inline void* FieldAt(void* record, std::size_t offset) { return static_cast<char*>(record) + offset; }
+inline const void* FieldAt(const void* record, std::size_t offset) { return static_cast<const char*>(record) + offset; }
+
+/// Pointer fields have many types, so untyped code reads and writes them as bytes.
+inline void* LoadPointer(const void* field) {
+    void* pointer = nullptr;
+    std::memcpy(&pointer, field, sizeof pointer);
+    return pointer;
+}
+inline void StorePointer(void* field, const void* pointer) { std::memcpy(field, &pointer, sizeof pointer); }
+
+/// The value of a count field; a negative one counts as 0.
+std::uint32_t LoadCount(const void* field, bool isSigned);
+
+/// The number of elements or rows that a buffer of `record` has while it is not null.
+std::size_t LengthOf(const Buffer& buffer, const void* record);
+
+/// A copy of `size` bytes and a terminator, from Allocate().
+char* DuplicateText(const char* text, std::size_t size);
+
+/// Copies deeply into a record that owns nothing yet. If it throws, the target must still be released.
+void CloneRecord(const Layout& layout, void* target, const void* source, Fidelity fidelity);
+
+/// Swaps two records, but for what stays with each: the size field of one that owns buffers, and uncopied buffers.
+void ExchangeRecords(const Layout& layout, void* first, void* second) noexcept;
+
+void SwapBytes(void* first, void* second, std::size_t size) noexcept;
+
+/// A record on the stack that starts with its defaults, and frees the buffers that it holds at the end.
+/// New contents are prepared in one and then swapped in, so that a failure leaves the old ones alone.
+class ScratchRecord {
+public:
+    explicit ScratchRecord(const Layout& described) : layout(described) { Forget(); }
+    ScratchRecord(const ScratchRecord& other) = delete;
+    ScratchRecord& operator=(const ScratchRecord& other) = delete;
+    ~ScratchRecord() { ReleaseRecord(layout, bytes); }
+
+    void* Data() { return bytes; }
+    /// For buffers that have gone elsewhere.
+    void Forget() { std::memcpy(bytes, layout.defaults, layout.size); }
+
+private:
+    const Layout& layout;
+    alignas(std::max_align_t) char bytes[kMaxRecordSize];
+};
+
+/// Owns a raw array and all that its elements own. An empty one holds a null pointer.
+class ElementBlock {
+public:
+    ElementBlock() = default;
+    /// Takes over an array from Allocate().
+    ElementBlock(const Layout& element, void* owned, std::size_t length) noexcept;
+    ElementBlock(ElementBlock&& other) noexcept;
+    ElementBlock& operator=(ElementBlock&& other) noexcept;
+    ~ElementBlock();
+
+    /// Default elements, but for the first `blank`, which are left zero for a prefix to be swapped in.
+    static ElementBlock Defaults(const Layout& element, std::size_t length, std::size_t blank = 0);
+    /// A deep copy; a null source gives an empty block.
+    static ElementBlock Copy(const Layout& element, const void* source, std::size_t length, Fidelity fidelity);
+
+    void* Data() const { return elements; }
+    std::size_t Length() const { return count; }
+
+    /// Gives the array up to the caller.
+    void* Release() noexcept;
+
+    /// Puts this array into a pointer field, and takes over the `oldLength` elements that the field held.
+    /// With `keepPrefix`, the elements that both arrays have room for stay in the field.
+    void Install(void* field, std::size_t oldLength, bool keepPrefix) noexcept;
+
+private:
+    const Layout* layout = nullptr;
+    void* elements = nullptr;
+    std::size_t count = 0;
+};
+
+} // namespace Ykr::Detail

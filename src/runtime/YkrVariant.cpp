@@ -1,0 +1,52 @@
+#include <Ykr/Variant.h>
+
+#include "runtime/Allocator.h"
+
+namespace Ykr {
+
+/// The text stands apart from the numbers, so that using the wrong accessor can neither crash nor leak.
+struct Variant::Private : Detail::Allocated {
+    union {
+        double real;
+        std::int32_t integer;
+    } number{};
+    char* text = nullptr;
+    Type_t type = None;
+};
+
+Variant::Variant() : Variant(None) {}
+
+Variant::Variant(Type_t type) : d(new Private) { d->type = type; }
+
+Variant::Variant(const Variant& other) : Variant(other.GetType()) {
+    d->number = other.d->number;
+    CopyCString(d->text, other.d->text);
+}
+
+Variant::Variant(Variant&& other) noexcept : d(std::exchange(other.d, nullptr)) {}
+
+Variant& Variant::operator=(const Variant& other) { return this == &other ? *this : *this = Variant(other); }
+
+Variant& Variant::operator=(Variant&& other) noexcept {
+    std::swap(d, other.d);
+    return *this;
+}
+
+Variant::~Variant() {
+    if (d)
+        Free(d->text);
+    delete d;
+}
+
+Variant::Type_t Variant::GetType() const { return d->type; }
+
+std::int32_t Variant::AsInt32() const { return d->number.integer; }
+std::int32_t& Variant::AsInt32() { return d->number.integer; }
+std::int32_t Variant::AsTime() const { return d->number.integer; }
+std::int32_t& Variant::AsTime() { return d->number.integer; }
+double Variant::AsReal() const { return d->number.real; }
+double& Variant::AsReal() { return d->number.real; }
+UTF8String Variant::AsString() const { return d->text; }
+UTF8StringRef Variant::AsString() { return UTF8StringRef(d->text); }
+
+} // namespace Ykr

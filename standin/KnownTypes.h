@@ -1,0 +1,3 @@
+#pragma once
+
+// Included by StandIn.h: the structures whose entity types the library tests for by value.

@@ -1,0 +1,45 @@
+#pragma once
+
+// What tests and examples may know of the stand-in. None of its own numbers says anything about the real SDK.
+
+#include <Ykr/Detail/Layout.h>
+
+#include <functional>
+#include <string_view>
+#include <typeinfo>
+
+namespace StandIn {
+
+inline constexpr YkrStatus kNotSupported = -9001;
+inline constexpr YkrStatus kNotInitialized = -9002;
+inline constexpr YkrStatus kUnknownHandle = -9003;
+inline constexpr YkrStatus kWrongType = -9004;
+inline constexpr YkrStatus kWrongSize = -9005;
+inline constexpr YkrStatus kInvalidArgument = -9006;
+
+/// Names a kind of structure in a way that holds across shared objects.
+struct Structure {
+    std::string_view name;
+    const Ykr::Detail::Layout& layout;
+};
+
+template <class Data> Structure StructureOf() { return {typeid(Data).name(), Ykr::Detail::LayoutOf<Data>()}; }
+
+/// The entity type of a structure whose type has a known value; specialised in KnownTypes.h.
+template <class Data> inline constexpr YkrEEntityType kKnownType = YkrEntityTypeUnknown;
+
+/// The type of an entity that is created from a `Data`: the known one, or else a number made from its name.
+template <class Data> YkrEEntityType TypeOf() {
+    if (kKnownType<Data> != YkrEntityTypeUnknown)
+        return kKnownType<Data>;
+    return static_cast<YkrEEntityType>(1000 + std::hash<std::string_view>()(typeid(Data).name()) % 1'000'000'000);
+}
+
+/// The way in for entities that the SDK cannot create, found through YkrGetProcAddress under kSeedName.
+/// It stores a copy of the structure on `entity`, or on a new entity of `type` if that is null, and returns the handle.
+using Seed = YkrHandle(YkrHandle entity, YkrEEntityType type, const Structure& structure, const void* data);
+inline constexpr const char* kSeedName = "StandInSeed";
+
+} // namespace StandIn
+
+#include "KnownTypes.h"

@@ -1,0 +1,54 @@
+#include "support/Allocations.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace {
+
+constexpr std::size_t kNever = SIZE_MAX;
+std::size_t allocations = 0;
+std::size_t failingAllocation = kNever;
+
+} // namespace
+
+// The dynamic loader calls this before the sanitizers are up. explicit_bzero keeps the compiler from turning the
+// body back into a call of calloc.
+extern "C" __attribute__((no_sanitize("address", "undefined"))) void* calloc(std::size_t count,
+                                                                             std::size_t size) noexcept {
+    std::size_t bytes = 0;
+    if (allocations++ == failingAllocation || __builtin_mul_overflow(count, size, &bytes))
+        return nullptr;
+    void* const memory = std::malloc(bytes);
+    if (memory)
+        explicit_bzero(memory, bytes);
+    return memory;
+}
+
+namespace Ykr::Test {
+
+std::size_t CountAllocations(const std::function<void()>& action) {
+    const std::size_t before = allocations;
+    action();
+    return allocations - before;
+}
+
+std::size_t FailEachAllocation(const std::function<void()>& action, const std::function<void()>& afterFailure) {
+    for (std::size_t passing = 0;; ++passing) {
+        const std::size_t failing = failingAllocation = allocations + passing;
+        bool threw = false;
+        try {
+            action();
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        failingAllocation = kNever;
+        if (allocations <= failing)
+            return passing;
+        if (threw && afterFailure)
+            afterFailure();
+    }
+}
+
+} // namespace Ykr::Test

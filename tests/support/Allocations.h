@@ -1,0 +1,16 @@
+#pragma once
+
+// The test programs bring their own calloc, through which they see and can fail every Ykr::Allocate().
+
+#include <cstddef>
+#include <functional>
+
+namespace Ykr::Test {
+
+std::size_t CountAllocations(const std::function<void()>& action);
+
+/// Runs `action` with its first allocation failing, then with its second, and so on, until it gets through without a
+/// failure. `afterFailure` runs each time that std::bad_alloc came out. Returns the number of allocations.
+std::size_t FailEachAllocation(const std::function<void()>& action, const std::function<void()>& afterFailure = {});
+
+} // namespace Ykr::Test

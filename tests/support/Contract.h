@@ -1,0 +1,72 @@
+#pragma once
+
+// What holds for every entity and every value class. A module lists its classes:
+//
+//     INSTANTIATE_TEST_SUITE_P(Topology, EntityContract, testing::ValuesIn(std::vector{
+//         EntityClass<Topo::Shell, YkrTopoShellData>(Kind::Creatable), ...}), ClassName);
+//
+// The tests work on erased types, so that a class costs next to no build time.
+
+#include "support/Sdk.h"
+
+#include <string>
+
+namespace Ykr::Test {
+
+/// How an entity class fetches and commits.
+enum class Kind { LocalOnly, ReadOnly, CreateOnly, Creatable, Settable, Editable };
+
+struct ClassCase {
+    const char* mangledName;
+    StandIn::Structure (*structure)();
+    Kind kind;
+    void* (*make)();
+    void* (*fromHandle)(YkrHandle handle);
+    void* (*copy)(const void* source); ///< Null for a move-only class, as is `assign`.
+    void (*assign)(void* target, const void* source);
+    void* (*move)(void* source);
+    void (*destroy)(void* wrapper);
+};
+
+template <class Wrapper, class Data> ClassCase DescribeCase(Kind kind, void* (*make)()) {
+    ClassCase tested{};
+    tested.mangledName = typeid(Wrapper).name();
+    tested.structure = StandIn::StructureOf<Data>;
+    tested.kind = kind;
+    tested.make = make;
+    if constexpr (std::is_base_of_v<AbstractEntity, Wrapper>)
+        tested.fromHandle = [](YkrHandle handle) -> void* { return new Wrapper(handle); };
+    if constexpr (std::is_copy_constructible_v<Wrapper>) {
+        tested.copy = [](const void* source) -> void* { return new Wrapper(*static_cast<const Wrapper*>(source)); };
+        tested.assign = [](void* target, const void* source) {
+            *static_cast<Wrapper*>(target) = *static_cast<const Wrapper*>(source);
+        };
+    }
+    static_assert(std::is_nothrow_move_constructible_v<Wrapper>);
+    tested.move = [](void* source) -> void* { return new Wrapper(std::move(*static_cast<Wrapper*>(source))); };
+    tested.destroy = [](void* wrapper) { delete static_cast<Wrapper*>(wrapper); };
+    return tested;
+}
+
+template <class Wrapper, class Data> ClassCase ValueClass() {
+    return DescribeCase<Wrapper, Data>(Kind::LocalOnly, []() -> void* { return new Wrapper; });
+}
+
+template <class Wrapper, class Data> ClassCase EntityClass(Kind kind) {
+    return DescribeCase<Wrapper, Data>(kind, []() -> void* { return new Wrapper; });
+}
+
+template <class Wrapper> ClassCase HandleOnlyClass() { return EntityClass<Wrapper, char>(Kind::LocalOnly); }
+
+/// An entity class that is built from an `Owner`, a document, and created in it.
+template <class Wrapper, class Data, class Owner> ClassCase OwnedEntityClass(Kind kind = Kind::CreateOnly) {
+    return DescribeCase<Wrapper, Data>(kind, []() -> void* { return new Wrapper(Owner(SeedEntity())); });
+}
+
+std::string ClassName(const testing::TestParamInfo<ClassCase>& info);
+void PrintTo(const ClassCase& tested, std::ostream* stream);
+
+class ValueContract : public SdkTest, public testing::WithParamInterface<ClassCase> {};
+class EntityContract : public SdkTest, public testing::WithParamInterface<ClassCase> {};
+
+} // namespace Ykr::Test
