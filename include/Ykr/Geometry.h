@@ -1,0 +1,3 @@
+#pragma once
+
+// Curves, surfaces and mathematical functions.

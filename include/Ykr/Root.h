@@ -1,0 +1,3 @@
+#pragma once
+
+// Names, attributes, transformations, references, materials, graphics and the global tables.

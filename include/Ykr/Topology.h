@@ -1,0 +1,3 @@
+#pragma once
+
+// B-rep topology, representation items and tessellations.
