@@ -1,0 +1,13 @@
+#pragma once
+
+#include <Ykr/Detail/Wrapper.h>
+
+namespace Ykr::Surf {
+
+/// The handle of a surface of any kind. It holds no structure: ask Entity::GetEntityType() for the kind, and build the
+/// typed wrapper from GetId(). Fetch() and Commit() do nothing.
+class YKR_API Base final : public AbstractEntity {
+    YKR_ENTITY(Base)
+};
+
+} // namespace Ykr::Surf
