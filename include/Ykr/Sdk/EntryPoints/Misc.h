@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Ykr/Sdk/Transformation.h>
 #include <Ykr/Sdk/Values.h>
 
 // clang-format off
@@ -14,10 +15,10 @@
     X(YkrMiscRootBaseInsertAttribute, YkrUnknownPrototype) \
     X(YkrMiscMarkupLinkedItemGet, YkrUnknownPrototype) \
     X(YkrMiscMarkupLinkedItemCreate, YkrUnknownPrototype) \
-    X(YkrMiscGeneralTransformationGet, YkrUnknownPrototype) \
-    X(YkrMiscGeneralTransformationCreate, YkrUnknownPrototype) \
-    X(YkrMiscCartesianTransformationGet, YkrUnknownPrototype) \
-    X(YkrMiscCartesianTransformationCreate, YkrUnknownPrototype) \
+    X(YkrMiscGeneralTransformationGet, YkrGet<YkrMiscGeneralTransformationData>) \
+    X(YkrMiscGeneralTransformationCreate, YkrCreate<YkrMiscGeneralTransformationData>) \
+    X(YkrMiscCartesianTransformationGet, YkrGet<YkrMiscCartesianTransformationData>) \
+    X(YkrMiscCartesianTransformationCreate, YkrCreate<YkrMiscCartesianTransformationData>) \
     X(YkrMiscEntityReferenceGet, YkrUnknownPrototype) \
     X(YkrMiscEntityReferenceCreate, YkrUnknownPrototype) \
     X(YkrMiscEntityReferenceSet, YkrUnknownPrototype) \
