@@ -7,10 +7,12 @@
 namespace StandIn {
 
 void ServeRuntime();
+void ServeTopology();
 
 inline void ServeAllModules() {
     for (const auto serve : {
              ServeRuntime,
+             ServeTopology,
          })
         serve();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Ykr/Sdk/Core.h>
+#include <Ykr/Sdk/Topo.h>
 
 // clang-format off
 #define YKR_GENERAL_ENTRY_POINTS(X) \
@@ -13,8 +14,11 @@
     X(YkrSrfGetDomain, YkrUnknownPrototype) \
     X(YkrGetCurveAsAnalytic, YkrUnknownPrototype) \
     X(YkrSimplifyCurveWithAnalytics, YkrUnknownPrototype) \
-    X(YkrGetCurveAsAnalyticFromCoEdge, YkrUnknownPrototype) \
-    X(YkrSimplifyCurveWithAnalyticsFromCoEdge, YkrUnknownPrototype) \
+    X(YkrGetCurveAsAnalyticFromCoEdge, \
+      YkrStatus(YkrHandle coEdge, double tolerance, YkrHandle* curve, YkrEAnalyticType* analyticType)) \
+    X(YkrSimplifyCurveWithAnalyticsFromCoEdge, \
+      YkrStatus(YkrHandle coEdge, double tolerance, std::uint32_t typeCount, const YkrEEntityType* types, \
+                YkrHandle* curve, YkrEAnalyticType* analyticType)) \
     X(YkrGetSurfaceAsAnalytic, YkrUnknownPrototype) \
     X(YkrSimplifySurfaceWithAnalytics, YkrUnknownPrototype) \
     X(YkrSewBrep, YkrUnknownPrototype) \
@@ -59,7 +63,7 @@
     X(YkrAdaptAndReplaceAllBrepInModelFile, YkrUnknownPrototype) \
     X(YkrAdaptAndReplaceAllBrepInModelFileAdvanced, YkrUnknownPrototype) \
     X(YkrComputePhysicalProperties, YkrUnknownPrototype) \
-    X(YkrComputeFaceArea, YkrUnknownPrototype) \
+    X(YkrComputeFaceArea, YkrStatus(YkrHandle face, YkrHandle context, double* area)) \
     X(YkrComputePolyBrepPhysicalProperties, YkrUnknownPrototype) \
     X(YkrComputeModelFilePhysicalProperties, YkrUnknownPrototype) \
     X(YkrSimplifyModelFileCurveAndSurfaceAsAnalytic, YkrUnknownPrototype) \
