@@ -7,11 +7,13 @@
 namespace StandIn {
 
 void ServeRuntime();
+void ServeCurves();
 void ServeTopology();
 
 inline void ServeAllModules() {
     for (const auto serve : {
              ServeRuntime,
+             ServeCurves,
              ServeTopology,
          })
         serve();

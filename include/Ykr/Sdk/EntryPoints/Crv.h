@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Ykr/Sdk/Core.h>
+#include <Ykr/Sdk/Crv.h>
 
 // clang-format off
 #define YKR_CRV_ENTRY_POINTS(X) \
@@ -13,34 +14,34 @@
     X(YkrCrvNurbsGet, YkrUnknownPrototype) \
     X(YkrCrvNurbsCreate, YkrUnknownPrototype) \
     X(YkrCrvBaseGetAsNurbs, YkrUnknownPrototype) \
-    X(YkrCrvLineGet, YkrUnknownPrototype) \
-    X(YkrCrvLineCreate, YkrUnknownPrototype) \
-    X(YkrCrvCircleGet, YkrUnknownPrototype) \
-    X(YkrCrvCircleCreate, YkrUnknownPrototype) \
-    X(YkrCrvEllipseGet, YkrUnknownPrototype) \
-    X(YkrCrvEllipseCreate, YkrUnknownPrototype) \
-    X(YkrCrvParabolaGet, YkrUnknownPrototype) \
-    X(YkrCrvParabolaCreate, YkrUnknownPrototype) \
-    X(YkrCrvHyperbolaGet, YkrUnknownPrototype) \
-    X(YkrCrvHyperbolaCreate, YkrUnknownPrototype) \
-    X(YkrCrvPolyLineGet, YkrUnknownPrototype) \
-    X(YkrCrvPolyLineCreate, YkrUnknownPrototype) \
-    X(YkrCrvCompositeGet, YkrUnknownPrototype) \
-    X(YkrCrvCompositeCreate, YkrUnknownPrototype) \
-    X(YkrCrvEquationGet, YkrUnknownPrototype) \
-    X(YkrCrvEquationCreate, YkrUnknownPrototype) \
-    X(YkrCrvTransformGet, YkrUnknownPrototype) \
-    X(YkrCrvTransformCreate, YkrUnknownPrototype) \
-    X(YkrCrvOnSurfGet, YkrUnknownPrototype) \
-    X(YkrCrvOnSurfCreate, YkrUnknownPrototype) \
-    X(YkrCrvOffsetGet, YkrUnknownPrototype) \
-    X(YkrCrvOffsetCreate, YkrUnknownPrototype) \
-    X(YkrCrvHelixGet, YkrUnknownPrototype) \
-    X(YkrCrvHelixCreate, YkrUnknownPrototype) \
-    X(YkrCrvIntersectionGet, YkrUnknownPrototype) \
-    X(YkrCrvIntersectionCreate, YkrUnknownPrototype) \
-    X(YkrCrvBlend02BoundaryGet, YkrUnknownPrototype) \
-    X(YkrCrvBlend02BoundaryCreate, YkrUnknownPrototype)
+    X(YkrCrvLineGet, YkrGet<YkrCrvLineData>) \
+    X(YkrCrvLineCreate, YkrCreate<YkrCrvLineData>) \
+    X(YkrCrvCircleGet, YkrGet<YkrCrvCircleData>) \
+    X(YkrCrvCircleCreate, YkrCreate<YkrCrvCircleData>) \
+    X(YkrCrvEllipseGet, YkrGet<YkrCrvEllipseData>) \
+    X(YkrCrvEllipseCreate, YkrCreate<YkrCrvEllipseData>) \
+    X(YkrCrvParabolaGet, YkrGet<YkrCrvParabolaData>) \
+    X(YkrCrvParabolaCreate, YkrCreate<YkrCrvParabolaData>) \
+    X(YkrCrvHyperbolaGet, YkrGet<YkrCrvHyperbolaData>) \
+    X(YkrCrvHyperbolaCreate, YkrCreate<YkrCrvHyperbolaData>) \
+    X(YkrCrvPolyLineGet, YkrGet<YkrCrvPolyLineData>) \
+    X(YkrCrvPolyLineCreate, YkrCreate<YkrCrvPolyLineData>) \
+    X(YkrCrvCompositeGet, YkrGet<YkrCrvCompositeData>) \
+    X(YkrCrvCompositeCreate, YkrCreate<YkrCrvCompositeData>) \
+    X(YkrCrvEquationGet, YkrGet<YkrCrvEquationData>) \
+    X(YkrCrvEquationCreate, YkrCreate<YkrCrvEquationData>) \
+    X(YkrCrvTransformGet, YkrGet<YkrCrvTransformData>) \
+    X(YkrCrvTransformCreate, YkrCreate<YkrCrvTransformData>) \
+    X(YkrCrvOnSurfGet, YkrGet<YkrCrvOnSurfData>) \
+    X(YkrCrvOnSurfCreate, YkrCreate<YkrCrvOnSurfData>) \
+    X(YkrCrvOffsetGet, YkrGet<YkrCrvOffsetData>) \
+    X(YkrCrvOffsetCreate, YkrCreate<YkrCrvOffsetData>) \
+    X(YkrCrvHelixGet, YkrGet<YkrCrvHelixData>) \
+    X(YkrCrvHelixCreate, YkrCreate<YkrCrvHelixData>) \
+    X(YkrCrvIntersectionGet, YkrGet<YkrCrvIntersectionData>) \
+    X(YkrCrvIntersectionCreate, YkrCreate<YkrCrvIntersectionData>) \
+    X(YkrCrvBlend02BoundaryGet, YkrGet<YkrCrvBlend02BoundaryData>) \
+    X(YkrCrvBlend02BoundaryCreate, YkrCreate<YkrCrvBlend02BoundaryData>)
 // clang-format on
 
 YKR_CRV_ENTRY_POINTS(YKR_DECLARE_ENTRY_POINT)
