@@ -9,12 +9,16 @@ namespace StandIn {
 void ServeRuntime();
 void ServeCurves();
 void ServeTopology();
+void ServeSurfaces();
+void ServeMathFunctions();
 
 inline void ServeAllModules() {
     for (const auto serve : {
              ServeRuntime,
              ServeCurves,
              ServeTopology,
+             ServeSurfaces,
+             ServeMathFunctions,
          })
         serve();
 }

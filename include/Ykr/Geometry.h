@@ -1,6 +1,7 @@
 #pragma once
 
 // Curves, surfaces and mathematical functions.
+
 #include <Ykr/Crv/Base.h>
 #include <Ykr/Crv/Blend02Boundary.h>
 #include <Ykr/Crv/Circle.h>
@@ -20,5 +21,28 @@
 #include <Ykr/Crv/PolyLine.h>
 #include <Ykr/Crv/Transform.h>
 #include <Ykr/Math/Fct1D.h>
+#include <Ykr/Math/Fct1DArctanCos.h>
+#include <Ykr/Math/Fct1DCombination.h>
+#include <Ykr/Math/Fct1DFraction.h>
+#include <Ykr/Math/Fct1DPolynom.h>
+#include <Ykr/Math/Fct1DTrigonometric.h>
 #include <Ykr/Math/Fct3D.h>
+#include <Ykr/Math/Fct3DLinear.h>
+#include <Ykr/Math/Fct3DNonLinear.h>
 #include <Ykr/Surf/Base.h>
+#include <Ykr/Surf/Blend01.h>
+#include <Ykr/Surf/Blend02.h>
+#include <Ykr/Surf/Blend03.h>
+#include <Ykr/Surf/Cone.h>
+#include <Ykr/Surf/Cylinder.h>
+#include <Ykr/Surf/Cylindrical.h>
+#include <Ykr/Surf/Extrusion.h>
+#include <Ykr/Surf/FromCurves.h>
+#include <Ykr/Surf/Offset.h>
+#include <Ykr/Surf/Pipe.h>
+#include <Ykr/Surf/Plane.h>
+#include <Ykr/Surf/Revolution.h>
+#include <Ykr/Surf/Ruled.h>
+#include <Ykr/Surf/Sphere.h>
+#include <Ykr/Surf/Torus.h>
+#include <Ykr/Surf/Transform.h>

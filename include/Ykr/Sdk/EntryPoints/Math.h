@@ -1,23 +1,24 @@
 #pragma once
 
 #include <Ykr/Sdk/Core.h>
+#include <Ykr/Sdk/Math.h>
 
 // clang-format off
 #define YKR_MATH_ENTRY_POINTS(X) \
-    X(YkrMathFct1DPolynomGet, YkrUnknownPrototype) \
-    X(YkrMathFct1DPolynomCreate, YkrUnknownPrototype) \
-    X(YkrMathFct1DTrigonometricGet, YkrUnknownPrototype) \
-    X(YkrMathFct1DTrigonometricCreate, YkrUnknownPrototype) \
-    X(YkrMathFct1DFractionGet, YkrUnknownPrototype) \
-    X(YkrMathFct1DFractionCreate, YkrUnknownPrototype) \
-    X(YkrMathFct1DArctanCosGet, YkrUnknownPrototype) \
-    X(YkrMathFct1DArctanCosCreate, YkrUnknownPrototype) \
-    X(YkrMathFct1DCombinationGet, YkrUnknownPrototype) \
-    X(YkrMathFct1DCombinationCreate, YkrUnknownPrototype) \
-    X(YkrMathFct3DLinearGet, YkrUnknownPrototype) \
-    X(YkrMathFct3DLinearCreate, YkrUnknownPrototype) \
-    X(YkrMathFct3DNonLinearGet, YkrUnknownPrototype) \
-    X(YkrMathFct3DNonLinearCreate, YkrUnknownPrototype)
+    X(YkrMathFct1DPolynomGet, YkrGet<YkrMathFct1DPolynomData>) \
+    X(YkrMathFct1DPolynomCreate, YkrCreate<YkrMathFct1DPolynomData>) \
+    X(YkrMathFct1DTrigonometricGet, YkrGet<YkrMathFct1DTrigonometricData>) \
+    X(YkrMathFct1DTrigonometricCreate, YkrCreate<YkrMathFct1DTrigonometricData>) \
+    X(YkrMathFct1DFractionGet, YkrGet<YkrMathFct1DFractionData>) \
+    X(YkrMathFct1DFractionCreate, YkrCreate<YkrMathFct1DFractionData>) \
+    X(YkrMathFct1DArctanCosGet, YkrGet<YkrMathFct1DArctanCosData>) \
+    X(YkrMathFct1DArctanCosCreate, YkrCreate<YkrMathFct1DArctanCosData>) \
+    X(YkrMathFct1DCombinationGet, YkrGet<YkrMathFct1DCombinationData>) \
+    X(YkrMathFct1DCombinationCreate, YkrCreate<YkrMathFct1DCombinationData>) \
+    X(YkrMathFct3DLinearGet, YkrGet<YkrMathFct3DLinearData>) \
+    X(YkrMathFct3DLinearCreate, YkrCreate<YkrMathFct3DLinearData>) \
+    X(YkrMathFct3DNonLinearGet, YkrGet<YkrMathFct3DNonLinearData>) \
+    X(YkrMathFct3DNonLinearCreate, YkrCreate<YkrMathFct3DNonLinearData>)
 // clang-format on
 
 YKR_MATH_ENTRY_POINTS(YKR_DECLARE_ENTRY_POINT)
