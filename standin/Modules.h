@@ -7,6 +7,7 @@
 namespace StandIn {
 
 void ServeRuntime();
+void ServeRoot();
 void ServeCurves();
 void ServeTopology();
 void ServeSurfaces();
@@ -15,6 +16,7 @@ void ServeMathFunctions();
 inline void ServeAllModules() {
     for (const auto serve : {
              ServeRuntime,
+             ServeRoot,
              ServeCurves,
              ServeTopology,
              ServeSurfaces,

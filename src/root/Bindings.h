@@ -1,10 +1,24 @@
 #pragma once
 
+#include <Ykr/Sdk/EntryPoints/Graphics.h>
 #include <Ykr/Sdk/EntryPoints/Misc.h>
+#include <Ykr/Sdk/EntryPoints/Root.h>
 
 #include "runtime/Bindings.h"
 
 namespace Ykr::Detail {
+
+template <> struct Binding<Root::Base> : Settable<YkrRootBaseData, YkrRootBaseGet, YkrRootBaseSet> {};
+template <>
+struct Binding<Root::BaseWithGraphics>
+    : Settable<YkrRootBaseWithGraphicsData, YkrRootBaseWithGraphicsGet, YkrRootBaseWithGraphicsSet> {};
+template <> struct Binding<Graphics> : Creatable<YkrGraphicsData, YkrGraphicsGet, YkrGraphicsCreate> {};
+
+template <>
+struct Binding<Misc::Attribute> : Creatable<YkrMiscAttributeData, YkrMiscAttributeGet, YkrMiscAttributeCreate> {};
+template <> struct Binding<Misc::AttributeBasicUnit> : Value<YkrMiscAttributeBasicUnitData> {};
+template <> struct Binding<Misc::AttributeUnit> : LocalOnly<YkrMiscAttributeUnitData> {};
+template <> struct Binding<Misc::SingleAttribute> : Value<YkrMiscSingleAttributeData> {};
 
 template <>
 struct Binding<Misc::CartesianTransformation>

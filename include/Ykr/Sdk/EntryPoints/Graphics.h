@@ -1,11 +1,11 @@
 #pragma once
 
-#include <Ykr/Sdk/Core.h>
+#include <Ykr/Sdk/Root.h>
 
 // clang-format off
 #define YKR_GRAPHICS_ENTRY_POINTS(X) \
-    X(YkrGraphicsGet, YkrUnknownPrototype) \
-    X(YkrGraphicsCreate, YkrUnknownPrototype) \
+    X(YkrGraphicsGet, YkrGet<YkrGraphicsData>) \
+    X(YkrGraphicsCreate, YkrCreate<YkrGraphicsData>) \
     X(YkrGraphicsDelete, YkrUnknownPrototype)
 // clang-format on
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Ykr/Sdk/Root.h>
 #include <Ykr/Sdk/Transformation.h>
 #include <Ykr/Sdk/Values.h>
 
@@ -12,7 +13,7 @@
     X(YkrMiscCascadedAttributesPushTessFace, YkrUnknownPrototype) \
     X(YkrMiscCascadedAttributesEntityReferencePush, YkrUnknownPrototype) \
     X(YkrMiscPointerFromIndexGet, YkrStatus(std::uint32_t index, YkrEEntityType type, YkrHandle* entity)) \
-    X(YkrMiscRootBaseInsertAttribute, YkrUnknownPrototype) \
+    X(YkrMiscRootBaseInsertAttribute, YkrStatus(YkrHandle entity, YkrHandle attribute)) \
     X(YkrMiscMarkupLinkedItemGet, YkrUnknownPrototype) \
     X(YkrMiscMarkupLinkedItemCreate, YkrUnknownPrototype) \
     X(YkrMiscGeneralTransformationGet, YkrGet<YkrMiscGeneralTransformationData>) \
@@ -39,8 +40,8 @@
     X(YkrMiscComputeBoundingBox, YkrUnknownPrototype) \
     X(YkrMiscPKMapperGetPKEntitiesFromYkrEntity, YkrUnknownPrototype) \
     X(YkrMiscPKMapperGetYkrEntitiesFromPKEntity, YkrUnknownPrototype) \
-    X(YkrMiscAttributeGet, YkrUnknownPrototype) \
-    X(YkrMiscAttributeCreate, YkrUnknownPrototype) \
+    X(YkrMiscAttributeGet, YkrGet<YkrMiscAttributeData>) \
+    X(YkrMiscAttributeCreate, YkrCreate<YkrMiscAttributeData>) \
     X(YkrMiscRootBaseSetName, YkrUnknownPrototype) \
     X(YkrMiscGetEnglishFontNameFromLocalFontName, YkrUnknownPrototype) \
     X(YkrMiscPKMapperDump, YkrUnknownPrototype) \

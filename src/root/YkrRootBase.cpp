@@ -1,0 +1,49 @@
+#include <Ykr/Root/Base.h>
+
+#include "root/Bindings.h"
+
+namespace Ykr::Root {
+
+YKR_DEFINE_ENTITY(Base)
+
+const Misc::AttributeArray& Base::GetAttributes() const { return CachedArray<Misc::AttributeArray>(d, d->Attributes); }
+Misc::AttributeArray& Base::GetAttributes() { return CachedArray<Misc::AttributeArray>(d, d->Attributes); }
+void Base::SetAttributes(const Misc::AttributeArray& attributes) { StoreArray(d, d->Attributes, attributes); }
+
+UTF8String Base::GetName() const { return d->Name; }
+void Base::SetName(const UTF8String& name) { StoreText(d->Name, name); }
+
+unsigned int Base::GetPersistentId() const { return d->PersistentId; }
+void Base::SetPersistentId(unsigned int id) { d->PersistentId = id; }
+
+UTF8String Base::GetPersistentIdString() const { return d->PersistentIdString; }
+void Base::SetPersistentIdString(const UTF8String& id) { StoreText(d->PersistentIdString, id); }
+
+unsigned int Base::GetNonPersistentId() const { return d->NonPersistentId; }
+void Base::SetNonPersistentId(unsigned int id) { d->NonPersistentId = id; }
+
+YkrStatus Base::InsertAttribute(const Misc::Attribute& attribute) {
+    return FetchOnSuccess(*this, Call(YkrMiscRootBaseInsertAttribute, GetId(), attribute.GetId()));
+}
+
+YkrStatus Base::AttributeRemoveAll() { return FetchOnSuccess(*this, Call(YkrRootBaseAttributeRemoveAll, GetId())); }
+
+YkrStatus Base::AttributeRemove(const UTF8String& title) {
+    return FetchOnSuccess(*this, Call(YkrRootBaseAttributeRemove, GetId(), title.c_str()));
+}
+
+YkrStatus Base::AttributeRemoveAt(unsigned int index) {
+    return FetchOnSuccess(*this, Call(YkrRootBaseAttributeRemoveAt, GetId(), index));
+}
+
+YkrStatus Base::AttributeAppend(const Misc::AttributeArray& attributes) {
+    if (!PrivateOf(attributes).Get())
+        return YkrStatusInvalidHandle;
+    return FetchOnSuccess(*this, Call(YkrRootBaseAttributeAppend, GetId(), attributes.size(), ElementsOf(attributes)));
+}
+
+YkrStatus Base::AttributeAdd(const UTF8String& title, const UTF8String& value) {
+    return FetchOnSuccess(*this, Call(YkrRootBaseAttributeAdd, GetId(), title.c_str(), value.c_str()));
+}
+
+} // namespace Ykr::Root
