@@ -7,6 +7,7 @@
 namespace StandIn {
 
 void ServeRuntime();
+void ServeNurbs();
 void ServeRoot();
 void ServeCurves();
 void ServeTopology();
@@ -16,6 +17,7 @@ void ServeMathFunctions();
 inline void ServeAllModules() {
     for (const auto serve : {
              ServeRuntime,
+             ServeNurbs,
              ServeRoot,
              ServeCurves,
              ServeTopology,

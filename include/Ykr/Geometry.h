@@ -15,6 +15,7 @@
 #include <Ykr/Crv/Hyperbola.h>
 #include <Ykr/Crv/Intersection.h>
 #include <Ykr/Crv/Line.h>
+#include <Ykr/Crv/Nurbs.h>
 #include <Ykr/Crv/Offset.h>
 #include <Ykr/Crv/OnSurf.h>
 #include <Ykr/Crv/Parabola.h>
@@ -38,6 +39,7 @@
 #include <Ykr/Surf/Cylindrical.h>
 #include <Ykr/Surf/Extrusion.h>
 #include <Ykr/Surf/FromCurves.h>
+#include <Ykr/Surf/Nurbs.h>
 #include <Ykr/Surf/Offset.h>
 #include <Ykr/Surf/Pipe.h>
 #include <Ykr/Surf/Plane.h>

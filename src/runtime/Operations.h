@@ -78,6 +78,11 @@ template <class Wrapper> YkrHandle* CellOf(Wrapper& entity) {
     return &Detail::AsEntity(*PrivateOf(entity).Get()).holder.Cell();
 }
 
+/// Stores and registers a handle as a copy does, without fetching.
+template <class Wrapper> void ShareHandle(Wrapper& entity, YkrHandle handle) {
+    Detail::AsEntity(*PrivateOf(entity).Get()).holder.Share(handle);
+}
+
 /// Returns the status that it stores.
 template <class Wrapper> YkrStatus StoreStatus(Wrapper& entity, YkrStatus status) {
     return Detail::AsEntity(*PrivateOf(entity).Get()).status = status;

@@ -47,6 +47,9 @@ enum YkrEEntityType : std::int32_t {
 /// The CAD system or file format that a model comes from.
 enum YkrEModellerType : std::int32_t {};
 
+/// The kind of analytic curve or surface that the SDK has recognised.
+enum YkrEAnalyticType : std::int32_t {};
+
 /// Every structure says which buffers it owns: either this is set to true for it, and it owns none, or a function
 /// template `VisitBuffers(structure, visit)` stands beside it (see Ykr::Detail::BufferRecorder for the vocabulary).
 template <class Structure> inline constexpr bool YkrIsPlain = false;

@@ -2,8 +2,6 @@
 
 #include <Ykr/Sdk/Values.h>
 
-enum YkrEAnalyticType : std::int32_t;
-
 struct YkrTopoContextData {
     std::uint16_t StructSize = sizeof(YkrTopoContextData);
     char Behaviour{};

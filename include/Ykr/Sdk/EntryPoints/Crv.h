@@ -2,18 +2,25 @@
 
 #include <Ykr/Sdk/Core.h>
 #include <Ykr/Sdk/Crv.h>
+#include <Ykr/Sdk/Nurbs.h>
 
 // clang-format off
 #define YKR_CRV_ENTRY_POINTS(X) \
-    X(YkrCrvGetInterval, YkrUnknownPrototype) \
-    X(YkrCrvEvaluate, YkrUnknownPrototype) \
-    X(YkrCrvEvaluatePointAndNormal, YkrUnknownPrototype) \
-    X(YkrCrvIsPeriodic, YkrUnknownPrototype) \
-    X(YkrCrvProjectPoint, YkrUnknownPrototype) \
-    X(YkrCrvLocalProjectPoint, YkrUnknownPrototype) \
-    X(YkrCrvNurbsGet, YkrUnknownPrototype) \
-    X(YkrCrvNurbsCreate, YkrUnknownPrototype) \
-    X(YkrCrvBaseGetAsNurbs, YkrUnknownPrototype) \
+    X(YkrCrvGetInterval, YkrStatus(YkrHandle curve, YkrIntervalData* interval)) \
+    X(YkrCrvEvaluate, YkrStatus(YkrHandle curve, double parameter, std::uint32_t count, YkrVector3dData* vectors)) \
+    X(YkrCrvEvaluatePointAndNormal, \
+      YkrStatus(YkrHandle curve, double parameter, std::uint32_t surfaceCount, const YkrHandle* surfaces, \
+                std::uint32_t count, YkrVector3dData* points, YkrVector3dData* normals)) \
+    X(YkrCrvIsPeriodic, YkrStatus(YkrHandle curve, YkrBool* periodic)) \
+    X(YkrCrvProjectPoint, \
+      YkrStatus(YkrHandle curve, const YkrVector3dData* point, std::uint32_t* count, double** parameters, \
+                double** distances)) \
+    X(YkrCrvLocalProjectPoint, \
+      YkrStatus(YkrHandle curve, const YkrVector3dData* point, double input, YkrBool* flag, double* firstOutput, \
+                double* secondOutput)) \
+    X(YkrCrvNurbsGet, YkrGet<YkrCrvNurbsData>) \
+    X(YkrCrvNurbsCreate, YkrCreate<YkrCrvNurbsData>) \
+    X(YkrCrvBaseGetAsNurbs, YkrStatus(YkrHandle curve, double tolerance, std::int32_t flag, YkrCrvNurbsData* nurbs)) \
     X(YkrCrvLineGet, YkrGet<YkrCrvLineData>) \
     X(YkrCrvLineCreate, YkrCreate<YkrCrvLineData>) \
     X(YkrCrvCircleGet, YkrGet<YkrCrvCircleData>) \

@@ -2,6 +2,7 @@
 
 #include <Ykr/Sdk/Core.h>
 #include <Ykr/Sdk/Topo.h>
+#include <Ykr/Sdk/Values.h>
 
 // clang-format off
 #define YKR_GENERAL_ENTRY_POINTS(X) \
@@ -11,16 +12,22 @@
     X(YkrPrcIdMapFindEntity, YkrUnknownPrototype) \
     X(YkrPrcIdMapFindId, YkrUnknownPrototype) \
     X(YkrConvertPDFToWebFormat, YkrUnknownPrototype) \
-    X(YkrSrfGetDomain, YkrUnknownPrototype) \
-    X(YkrGetCurveAsAnalytic, YkrUnknownPrototype) \
-    X(YkrSimplifyCurveWithAnalytics, YkrUnknownPrototype) \
+    X(YkrSrfGetDomain, YkrStatus(YkrHandle surface, YkrDomainData* domain)) \
+    X(YkrGetCurveAsAnalytic, \
+      YkrStatus(YkrHandle curve, double tolerance, YkrHandle* analytic, YkrEAnalyticType* type)) \
+    X(YkrSimplifyCurveWithAnalytics, \
+      YkrStatus(YkrHandle curve, double tolerance, std::uint32_t typeCount, const YkrEEntityType* acceptedTypes, \
+                YkrHandle* analytic, YkrEAnalyticType* type)) \
     X(YkrGetCurveAsAnalyticFromCoEdge, \
       YkrStatus(YkrHandle coEdge, double tolerance, YkrHandle* curve, YkrEAnalyticType* analyticType)) \
     X(YkrSimplifyCurveWithAnalyticsFromCoEdge, \
       YkrStatus(YkrHandle coEdge, double tolerance, std::uint32_t typeCount, const YkrEEntityType* types, \
                 YkrHandle* curve, YkrEAnalyticType* analyticType)) \
-    X(YkrGetSurfaceAsAnalytic, YkrUnknownPrototype) \
-    X(YkrSimplifySurfaceWithAnalytics, YkrUnknownPrototype) \
+    X(YkrGetSurfaceAsAnalytic, \
+      YkrStatus(YkrHandle surface, double tolerance, YkrHandle* analytic, YkrEAnalyticType* type)) \
+    X(YkrSimplifySurfaceWithAnalytics, \
+      YkrStatus(YkrHandle surface, double tolerance, std::uint32_t typeCount, const YkrEEntityType* acceptedTypes, \
+                YkrHandle* analytic, YkrEAnalyticType* type)) \
     X(YkrSewBrep, YkrUnknownPrototype) \
     X(YkrFaceUVPointInsideManagerCreate, YkrUnknownPrototype) \
     X(YkrFaceUVPointInsideManagerDelete, YkrUnknownPrototype) \
@@ -32,7 +39,7 @@
     X(YkrProjectPointCloud2, YkrUnknownPrototype) \
     X(YkrComputePlanarSectionOnRepresentationItem, YkrUnknownPrototype) \
     X(YkrComputePlanarSectionOnModelFile, YkrUnknownPrototype) \
-    X(YkrCurveLength, YkrUnknownPrototype) \
+    X(YkrCurveLength, YkrStatus(YkrHandle curve, YkrIntervalData* interval, double* length)) \
     X(YkrCompareFaces, YkrUnknownPrototype) \
     X(YkrCompareFacesInBrepModels, YkrUnknownPrototype) \
     X(YkrCutWithMultiPlanarSectionOnRepresentationItems, YkrUnknownPrototype) \

@@ -1,20 +1,31 @@
 #pragma once
 
 #include <Ykr/Sdk/Core.h>
+#include <Ykr/Sdk/Nurbs.h>
 #include <Ykr/Sdk/Surf.h>
 
 // clang-format off
 #define YKR_SURF_ENTRY_POINTS(X) \
-    X(YkrSurfEvaluate, YkrUnknownPrototype) \
-    X(YkrSurfIsDegenerated, YkrUnknownPrototype) \
-    X(YkrSurfIsPeriodic, YkrUnknownPrototype) \
-    X(YkrSurfIsG1Continuous, YkrUnknownPrototype) \
-    X(YkrSurfProjectPoint, YkrUnknownPrototype) \
-    X(YkrSurfLocalProjectPoint, YkrUnknownPrototype) \
-    X(YkrSurfEvaluateNormal, YkrUnknownPrototype) \
-    X(YkrSurfNurbsGet, YkrUnknownPrototype) \
-    X(YkrSurfNurbsCreate, YkrUnknownPrototype) \
-    X(YkrSurfBaseGetAsNurbs, YkrUnknownPrototype) \
+    X(YkrSurfEvaluate, \
+      YkrStatus(YkrHandle surface, const YkrVector2dData* uv, std::uint32_t derivativeOrder, YkrVector3dData* points)) \
+    X(YkrSurfIsDegenerated, \
+      YkrStatus(YkrHandle surface, const YkrVector2dData* uv, double tolerance, YkrBool* firstFlag, \
+                YkrBool* secondFlag)) \
+    X(YkrSurfIsPeriodic, YkrStatus(YkrHandle surface, YkrBool* firstFlag, YkrBool* secondFlag)) \
+    X(YkrSurfIsG1Continuous, \
+      YkrStatus(YkrHandle surface, const YkrVector2dData* uv, double tolerance, YkrBool* firstFlag, \
+                YkrBool* secondFlag)) \
+    X(YkrSurfProjectPoint, \
+      YkrStatus(YkrHandle surface, const YkrVector3dData* point, std::uint32_t* count, YkrVector2dData** solutions, \
+                double** distances)) \
+    X(YkrSurfLocalProjectPoint, \
+      YkrStatus(YkrHandle surface, const YkrVector3dData* point, const YkrVector2dData* start, YkrBool* flag, \
+                YkrVector2dData* solution, double* distance)) \
+    X(YkrSurfEvaluateNormal, YkrStatus(YkrHandle surface, const YkrVector2dData* uv, YkrVector3dData* normal)) \
+    X(YkrSurfNurbsGet, YkrGet<YkrSurfNurbsData>) \
+    X(YkrSurfNurbsCreate, YkrCreate<YkrSurfNurbsData>) \
+    X(YkrSurfBaseGetAsNurbs, \
+      YkrStatus(YkrHandle surface, double tolerance, std::int32_t flag, YkrSurfNurbsData* nurbs)) \
     X(YkrSurfSphereGet, YkrGet<YkrSurfSphereData>) \
     X(YkrSurfSphereCreate, YkrCreate<YkrSurfSphereData>) \
     X(YkrSurfCylinderGet, YkrGet<YkrSurfCylinderData>) \
