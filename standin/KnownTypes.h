@@ -2,11 +2,16 @@
 
 // Included by StandIn.h: the structures whose entity types the library tests for by value.
 
+#include <Ykr/Sdk/Ri.h>
 #include <Ykr/Sdk/Topo.h>
 
 namespace StandIn {
 
 template <> inline constexpr YkrEEntityType kKnownType<YkrTopoMultipleVertexData> = YkrEntityTypeTopoMultipleVertex;
 template <> inline constexpr YkrEEntityType kKnownType<YkrTopoUniqueVertexData> = YkrEntityTypeTopoUniqueVertex;
+template <> inline constexpr YkrEEntityType kKnownType<YkrRiBrepModelData> = YkrEntityTypeRiBrepModel;
+template <> inline constexpr YkrEEntityType kKnownType<YkrRiCurveData> = YkrEntityTypeRiCurve;
+template <> inline constexpr YkrEEntityType kKnownType<YkrRiPolyBrepModelData> = YkrEntityTypeRiPolyBrepModel;
+template <> inline constexpr YkrEEntityType kKnownType<YkrRiSetData> = YkrEntityTypeRiSet;
 
 } // namespace StandIn

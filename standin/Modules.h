@@ -8,6 +8,7 @@ namespace StandIn {
 
 void ServeRuntime();
 void ServeNurbs();
+void ServeItems();
 void ServeRoot();
 void ServeCurves();
 void ServeTopology();
@@ -18,6 +19,7 @@ inline void ServeAllModules() {
     for (const auto serve : {
              ServeRuntime,
              ServeNurbs,
+             ServeItems,
              ServeRoot,
              ServeCurves,
              ServeTopology,

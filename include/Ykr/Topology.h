@@ -2,6 +2,21 @@
 
 // B-rep topology, representation items and tessellations.
 
+#include <Ykr/Ri/BrepModel.h>
+#include <Ykr/Ri/CoordinateSystem.h>
+#include <Ykr/Ri/Curve.h>
+#include <Ykr/Ri/Direction.h>
+#include <Ykr/Ri/Plane.h>
+#include <Ykr/Ri/PointSet.h>
+#include <Ykr/Ri/PolyBrepModel.h>
+#include <Ykr/Ri/PolyWire.h>
+#include <Ykr/Ri/RepresentationItem.h>
+#include <Ykr/Ri/Set.h>
+#include <Ykr/Tess/Base.h>
+#include <Ykr/Tess/Face.h>
+#include <Ykr/Tess/Markup.h>
+#include <Ykr/Tess/Tess3D.h>
+#include <Ykr/Tess/Tess3DWire.h>
 #include <Ykr/Topo/Body.h>
 #include <Ykr/Topo/BrepData.h>
 #include <Ykr/Topo/CoEdge.h>

@@ -6,7 +6,7 @@
 #define YKR_DRAW_ENTRY_POINTS(X) \
     X(YkrDrawInitCallbacks, YkrUnknownPrototype) \
     X(YkrDraw, YkrUnknownPrototype) \
-    X(YkrDrawRepresentationItem, YkrUnknownPrototype) \
+    X(YkrDrawRepresentationItem, YkrStatus(YkrHandle item, YkrHandle attributes)) \
     X(YkrDrawMarkup, YkrUnknownPrototype) \
     X(YkrDrawGetBoundingBox, YkrUnknownPrototype) \
     X(YkrDrawGetPartDefBoundingBox, YkrUnknownPrototype) \

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <Ykr/Sdk/Core.h>
 #include <Ykr/Sdk/Topo.h>
 #include <Ykr/Sdk/Values.h>
 
@@ -58,13 +57,13 @@
     X(YkrGetFileInformation, YkrUnknownPrototype) \
     X(YkrFileContextDelete, YkrUnknownPrototype) \
     X(YkrChainedBufferFree, YkrUnknownPrototype) \
-    X(YkrRepresentationItemExportToParasolidFile, YkrUnknownPrototype) \
-    X(YkrRepresentationItemExportToParasolidBuffer, YkrUnknownPrototype) \
+    X(YkrRepresentationItemExportToParasolidFile, YkrStatus(YkrHandle item, const char* path, double value)) \
+    X(YkrRepresentationItemExportToParasolidBuffer, YkrStatus(YkrHandle item, YkrChainedBuffer_t** head, double value)) \
     X(YkrRepresentationItemTranslateToPkParts, YkrUnknownPrototype) \
     X(YkrRepresentationItemsTranslateToPkPartsMultiProcess, YkrUnknownPrototype) \
     X(YkrHealPkParts, YkrUnknownPrototype) \
     X(YkrPkPartsTranslateToYkrAsmModelFile, YkrUnknownPrototype) \
-    X(YkrRepresentationItemExportToAcisBuffer, YkrUnknownPrototype) \
+    X(YkrRepresentationItemExportToAcisBuffer, YkrStatus(YkrHandle item, YkrChainedBuffer_t** head, double value)) \
     X(YkrCopyAndAdaptBrepModel, YkrUnknownPrototype) \
     X(YkrCopyAndAdaptBrepModelAdvanced, YkrUnknownPrototype) \
     X(YkrAdaptAndReplaceAllBrepInModelFile, YkrUnknownPrototype) \

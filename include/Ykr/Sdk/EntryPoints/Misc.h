@@ -37,7 +37,7 @@
     X(YkrMiscGetEntityTypeMsg, YkrUnknownPrototype) \
     X(YkrMiscGetMaterialProperties, YkrUnknownPrototype) \
     X(YkrMiscGetBoundingBox, YkrStatus(YkrHandle entity, YkrBoundingBoxData* box)) \
-    X(YkrMiscComputeBoundingBox, YkrUnknownPrototype) \
+    X(YkrMiscComputeBoundingBox, YkrStatus(YkrHandle entity, const void* alwaysNull, YkrBoundingBoxData* box)) \
     X(YkrMiscPKMapperGetPKEntitiesFromYkrEntity, YkrUnknownPrototype) \
     X(YkrMiscPKMapperGetYkrEntitiesFromPKEntity, YkrUnknownPrototype) \
     X(YkrMiscAttributeGet, YkrGet<YkrMiscAttributeData>) \

@@ -1,41 +1,41 @@
 #pragma once
 
-#include <Ykr/Sdk/Core.h>
+#include <Ykr/Sdk/Ri.h>
 
 // clang-format off
 #define YKR_RI_ENTRY_POINTS(X) \
-    X(YkrRiRepresentationItemGet, YkrUnknownPrototype) \
-    X(YkrRiRepresentationItemSet, YkrUnknownPrototype) \
-    X(YkrRiRepresentationItemDeepCopy, YkrUnknownPrototype) \
+    X(YkrRiRepresentationItemGet, YkrGet<YkrRiRepresentationItemData>) \
+    X(YkrRiRepresentationItemSet, YkrSet<YkrRiRepresentationItemData>) \
+    X(YkrRiRepresentationItemDeepCopy, YkrStatus(YkrHandle item, YkrHandle* copy)) \
     X(YkrRiRepresentationItemComputeTessellation, YkrUnknownPrototype) \
-    X(YkrRiReleaseTessellation, YkrUnknownPrototype) \
-    X(YkrRiRepresentationItemEditCoordinateSystem, YkrUnknownPrototype) \
-    X(YkrRiSetGet, YkrUnknownPrototype) \
-    X(YkrRiSetCreate, YkrUnknownPrototype) \
-    X(YkrRiSetEdit, YkrUnknownPrototype) \
-    X(YkrRiPointSetGet, YkrUnknownPrototype) \
-    X(YkrRiPointSetCreate, YkrUnknownPrototype) \
-    X(YkrRiPointSetEdit, YkrUnknownPrototype) \
-    X(YkrRiDirectionGet, YkrUnknownPrototype) \
-    X(YkrRiDirectionCreate, YkrUnknownPrototype) \
-    X(YkrRiDirectionEdit, YkrUnknownPrototype) \
-    X(YkrRiCoordinateSystemGet, YkrUnknownPrototype) \
-    X(YkrRiCoordinateSystemCreate, YkrUnknownPrototype) \
-    X(YkrRiCoordinateSystemEdit, YkrUnknownPrototype) \
-    X(YkrRiCurveGet, YkrUnknownPrototype) \
-    X(YkrRiCurveCreate, YkrUnknownPrototype) \
-    X(YkrRiCurveEdit, YkrUnknownPrototype) \
+    X(YkrRiReleaseTessellation, YkrStatus(YkrHandle item)) \
+    X(YkrRiRepresentationItemEditCoordinateSystem, YkrSet<YkrRiCoordinateSystemData>) \
+    X(YkrRiSetGet, YkrGet<YkrRiSetData>) \
+    X(YkrRiSetCreate, YkrCreate<YkrRiSetData>) \
+    X(YkrRiSetEdit, YkrEdit<YkrRiSetData>) \
+    X(YkrRiPointSetGet, YkrGet<YkrRiPointSetData>) \
+    X(YkrRiPointSetCreate, YkrCreate<YkrRiPointSetData>) \
+    X(YkrRiPointSetEdit, YkrEdit<YkrRiPointSetData>) \
+    X(YkrRiDirectionGet, YkrGet<YkrRiDirectionData>) \
+    X(YkrRiDirectionCreate, YkrCreate<YkrRiDirectionData>) \
+    X(YkrRiDirectionEdit, YkrEdit<YkrRiDirectionData>) \
+    X(YkrRiCoordinateSystemGet, YkrGet<YkrRiCoordinateSystemData>) \
+    X(YkrRiCoordinateSystemCreate, YkrCreate<YkrRiCoordinateSystemData>) \
+    X(YkrRiCoordinateSystemEdit, YkrEdit<YkrRiCoordinateSystemData>) \
+    X(YkrRiCurveGet, YkrGet<YkrRiCurveData>) \
+    X(YkrRiCurveCreate, YkrCreate<YkrRiCurveData>) \
+    X(YkrRiCurveEdit, YkrEdit<YkrRiCurveData>) \
     X(YkrRiCurveSupportGet, YkrUnknownPrototype) \
-    X(YkrRiPlaneGet, YkrUnknownPrototype) \
-    X(YkrRiPlaneCreate, YkrUnknownPrototype) \
-    X(YkrRiPlaneEdit, YkrUnknownPrototype) \
+    X(YkrRiPlaneGet, YkrGet<YkrRiPlaneData>) \
+    X(YkrRiPlaneCreate, YkrCreate<YkrRiPlaneData>) \
+    X(YkrRiPlaneEdit, YkrEdit<YkrRiPlaneData>) \
     X(YkrRiPlaneSupportGet, YkrUnknownPrototype) \
-    X(YkrRiBrepModelGet, YkrUnknownPrototype) \
-    X(YkrRiBrepModelCreate, YkrUnknownPrototype) \
-    X(YkrRiBrepModelEdit, YkrUnknownPrototype) \
-    X(YkrRiPolyBrepModelGet, YkrUnknownPrototype) \
-    X(YkrRiPolyBrepModelCreate, YkrUnknownPrototype) \
-    X(YkrRiPolyBrepModelEdit, YkrUnknownPrototype) \
+    X(YkrRiBrepModelGet, YkrGet<YkrRiBrepModelData>) \
+    X(YkrRiBrepModelCreate, YkrCreate<YkrRiBrepModelData>) \
+    X(YkrRiBrepModelEdit, YkrEdit<YkrRiBrepModelData>) \
+    X(YkrRiPolyBrepModelGet, YkrGet<YkrRiPolyBrepModelData>) \
+    X(YkrRiPolyBrepModelCreate, YkrCreate<YkrRiPolyBrepModelData>) \
+    X(YkrRiPolyBrepModelEdit, YkrEdit<YkrRiPolyBrepModelData>) \
     X(YkrRiPolyWireGet, YkrUnknownPrototype) \
     X(YkrRiPolyWireCreate, YkrUnknownPrototype) \
     X(YkrRiSetInsertRepresentationItem, YkrUnknownPrototype) \

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <Ykr/Sdk/Core.h>
+#include <Ykr/Sdk/Tess.h>
 
 // clang-format off
 #define YKR_TESS_ENTRY_POINTS(X) \
-    X(YkrTessBaseGet, YkrUnknownPrototype) \
-    X(YkrTessBaseSet, YkrUnknownPrototype) \
-    X(YkrTessBaseSetNoHash, YkrUnknownPrototype) \
-    X(YkrTess3DGet, YkrUnknownPrototype) \
-    X(YkrTess3DCreate, YkrUnknownPrototype) \
-    X(YkrTess3DWireGet, YkrUnknownPrototype) \
-    X(YkrTess3DWireCreate, YkrUnknownPrototype) \
-    X(YkrTessMarkupGet, YkrUnknownPrototype) \
-    X(YkrTessMarkupCreate, YkrUnknownPrototype) \
+    X(YkrTessBaseGet, YkrGet<YkrTessBaseData>) \
+    X(YkrTessBaseSet, YkrSet<YkrTessBaseData>) \
+    X(YkrTessBaseSetNoHash, YkrSet<YkrTessBaseData>) \
+    X(YkrTess3DGet, YkrGet<YkrTess3DData>) \
+    X(YkrTess3DCreate, YkrCreate<YkrTess3DData>) \
+    X(YkrTess3DWireGet, YkrGet<YkrTess3DWireData>) \
+    X(YkrTess3DWireCreate, YkrCreate<YkrTess3DWireData>) \
+    X(YkrTessMarkupGet, YkrGet<YkrTessMarkupData>) \
+    X(YkrTessMarkupCreate, YkrCreate<YkrTessMarkupData>) \
     X(YkrTessInitialize, YkrUnknownPrototype) \
     X(YkrTessFaceInitialize, YkrUnknownPrototype) \
     X(YkrTessSetParameters, YkrUnknownPrototype) \

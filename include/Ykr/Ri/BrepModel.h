@@ -1,0 +1,24 @@
+#pragma once
+
+#include <Ykr/Detail/Wrapper.h>
+#include <Ykr/Topo/BrepData.h>
+
+namespace Ykr::Ri {
+
+/// An item that is a solid or surface model in boundary representation. Commit() creates it, and Edit() changes it.
+class YKR_API BrepModel final : public AbstractEntity {
+    YKR_ENTITY(BrepModel)
+
+public:
+    signed char GetSolid() const;
+    void SetSolid(signed char solid);
+
+    const Topo::BrepData& GetBrepData() const;
+    Topo::BrepData& GetBrepData();
+    void SetBrepData(const Topo::BrepData& brepData);
+
+    /// Sends the local changes to the existing item. It neither fetches nor stores the status.
+    YkrStatus Edit();
+};
+
+} // namespace Ykr::Ri

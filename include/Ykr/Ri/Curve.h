@@ -1,0 +1,22 @@
+#pragma once
+
+#include <Ykr/Detail/Wrapper.h>
+#include <Ykr/Topo/SingleWireBody.h>
+
+namespace Ykr::Ri {
+
+/// An item that is a curve, held as a single-wire body. Commit() creates it, and Edit() changes it.
+class YKR_API Curve final : public AbstractEntity {
+    YKR_ENTITY(Curve)
+
+public:
+    const Topo::SingleWireBody& GetBody() const;
+    Topo::SingleWireBody& GetBody();
+    void SetBody(const Topo::SingleWireBody& body);
+
+    /// Sends the local changes to the existing item, and fetches it again on success.
+    /// References from GetBody() end, whatever the status.
+    YkrStatus Edit();
+};
+
+} // namespace Ykr::Ri

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <Ykr/Detail/Wrapper.h>
+
+namespace Ykr::Ri {
+
+/// A model that is known only by its tessellation, which a RepresentationItem on the same handle gives.
+/// Commit() creates it, and Edit() changes it.
+class YKR_API PolyBrepModel final : public AbstractEntity {
+    YKR_ENTITY(PolyBrepModel)
+
+public:
+    signed char GetIsClosed() const;
+    void SetIsClosed(signed char isClosed);
+
+    /// Sends the local changes to the existing item. It neither fetches nor stores the status.
+    YkrStatus Edit();
+};
+
+} // namespace Ykr::Ri

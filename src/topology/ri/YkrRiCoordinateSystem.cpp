@@ -1,0 +1,24 @@
+#include <Ykr/Ri/CoordinateSystem.h>
+
+#include "topology/ItemBindings.h"
+
+namespace Ykr::Ri {
+
+YKR_DEFINE_ENTITY(CoordinateSystem)
+
+const Misc::Transformation& CoordinateSystem::GetTransformation() const {
+    return CachedEntity<Misc::Transformation>(d, d->Transformation);
+}
+Misc::Transformation& CoordinateSystem::GetTransformation() {
+    return CachedEntity<Misc::Transformation>(d, d->Transformation);
+}
+void CoordinateSystem::SetTransformation(const Misc::Transformation& transformation) {
+    StoreHandle(d, d->Transformation, transformation);
+}
+
+YkrStatus CoordinateSystem::Edit() {
+    DropCachedEntity(d, d->Transformation);
+    return FetchOnSuccess(*this, Call(YkrRiCoordinateSystemEdit, DataOf(*this), GetId()));
+}
+
+} // namespace Ykr::Ri

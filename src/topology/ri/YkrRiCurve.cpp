@@ -1,0 +1,18 @@
+#include <Ykr/Ri/Curve.h>
+
+#include "topology/ItemBindings.h"
+
+namespace Ykr::Ri {
+
+YKR_DEFINE_ENTITY(Curve)
+
+const Topo::SingleWireBody& Curve::GetBody() const { return CachedEntity<Topo::SingleWireBody>(d, d->Body); }
+Topo::SingleWireBody& Curve::GetBody() { return CachedEntity<Topo::SingleWireBody>(d, d->Body); }
+void Curve::SetBody(const Topo::SingleWireBody& body) { StoreHandle(d, d->Body, body); }
+
+YkrStatus Curve::Edit() {
+    DropCachedEntity(d, d->Body);
+    return FetchOnSuccess(*this, Call(YkrRiCurveEdit, DataOf(*this), GetId()));
+}
+
+} // namespace Ykr::Ri

@@ -1,0 +1,18 @@
+#include <Ykr/Ri/Plane.h>
+
+#include "topology/ItemBindings.h"
+
+namespace Ykr::Ri {
+
+YKR_DEFINE_ENTITY(Plane)
+
+const Topo::BrepData& Plane::GetBrepData() const { return CachedEntity<Topo::BrepData>(d, d->BrepData); }
+Topo::BrepData& Plane::GetBrepData() { return CachedEntity<Topo::BrepData>(d, d->BrepData); }
+void Plane::SetBrepData(const Topo::BrepData& brepData) { StoreHandle(d, d->BrepData, brepData); }
+
+YkrStatus Plane::Edit() {
+    DropCachedEntity(d, d->BrepData);
+    return FetchOnSuccess(*this, Call(YkrRiPlaneEdit, DataOf(*this), GetId()));
+}
+
+} // namespace Ykr::Ri
