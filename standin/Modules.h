@@ -6,6 +6,7 @@
 
 namespace StandIn {
 
+void ServeGlobal();
 void ServeRuntime();
 void ServeNurbs();
 void ServeItems();
@@ -25,6 +26,7 @@ inline void ServeAllModules() {
              ServeTopology,
              ServeSurfaces,
              ServeMathFunctions,
+             ServeGlobal,
          })
         serve();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Ykr/Sdk/Core.h>
+#include <Ykr/Sdk/Graph.h>
 
 // clang-format off
 #define YKR_GRAPH_ENTRY_POINTS(X) \
@@ -16,8 +17,8 @@
     X(YkrGraphDirectionalLightCreate, YkrUnknownPrototype) \
     X(YkrGraphSceneDisplayParametersGet, YkrUnknownPrototype) \
     X(YkrGraphSceneDisplayParametersCreate, YkrUnknownPrototype) \
-    X(YkrGraphTextureTransformationGet, YkrUnknownPrototype) \
-    X(YkrGraphTextureTransformationCreate, YkrUnknownPrototype) \
+    X(YkrGraphTextureTransformationGet, YkrGet<YkrGraphTextureTransformationData>) \
+    X(YkrGraphTextureTransformationCreate, YkrCreate<YkrGraphTextureTransformationData>) \
     X(YkrGraphTextureTransformationData2DCreate, YkrUnknownPrototype)
 // clang-format on
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <Ykr/Detail/Wrapper.h>
+
+namespace Ykr::Graph {
+
+/// A row of the global fill-pattern table that fills with dots. Fill patterns of any kind chain by their next index.
+class YKR_API DottingPattern final {
+    YKR_VALUE(DottingPattern)
+
+public:
+    double GetPitch() const;
+    void SetPitch(double pitch);
+
+    YkrBool GetZigZag() const;
+    void SetZigZag(YkrBool zigZag);
+
+    unsigned int GetColorIndex() const;
+    void SetColorIndex(unsigned int index);
+
+    unsigned int GetNextPatternIndex() const;
+    void SetNextPatternIndex(unsigned int index);
+};
+
+} // namespace Ykr::Graph
