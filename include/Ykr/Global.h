@@ -13,6 +13,7 @@
 #include <Ykr/Graph/TextureApplication.h>
 #include <Ykr/Graph/TextureDefinition.h>
 #include <Ykr/Graph/VPicturePattern.h>
+#include <Ykr/Misc/AttributeUnit.h>
 
 /// The SDK's process-wide tables, whose rows entities and graphic values refer to by index.
 ///
@@ -92,5 +93,8 @@ YKR_API YkrStatus GetFontTextBox(const FontKey& key, const UTF8String& text, dou
 YKR_API YkrStatus GetFontTextBoxAndScale(const FontKey& key, const UTF8String& text, double& first, double& second,
                                          double& third);
 /// @}
+
+/// Once the SDK has found the index, `unit` is replaced even if reading its data fails. Its own status is then 0.
+YKR_API YkrStatus GetUnit(unsigned int index, Misc::AttributeUnit& unit);
 
 } // namespace Ykr::Global

@@ -12,8 +12,8 @@ public:
     double GetPitch() const;
     void SetPitch(double pitch);
 
-    YkrBool GetZigZag() const;
-    void SetZigZag(YkrBool zigZag);
+    signed char GetZigZag() const;
+    void SetZigZag(signed char zigZag);
 
     unsigned int GetColorIndex() const;
     void SetColorIndex(unsigned int index);

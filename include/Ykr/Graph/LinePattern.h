@@ -15,8 +15,8 @@ public:
     double GetPhase() const;
     void SetPhase(double phase);
 
-    YkrBool GetRealLength() const;
-    void SetRealLength(YkrBool realLength);
+    signed char GetRealLength() const;
+    void SetRealLength(signed char realLength);
 };
 
 } // namespace Ykr::Graph

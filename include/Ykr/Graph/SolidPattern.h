@@ -10,8 +10,8 @@ class YKR_API SolidPattern final {
     YKR_VALUE(SolidPattern)
 
 public:
-    YkrBool GetMaterial() const;
-    void SetMaterial(YkrBool isMaterial);
+    signed char GetMaterial() const;
+    void SetMaterial(signed char isMaterial);
 
     unsigned int GetRgbColorIndex() const;
     void SetRgbColorIndex(unsigned int index);

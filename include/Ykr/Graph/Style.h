@@ -14,35 +14,35 @@ public:
     double GetWidth() const;
     void SetWidth(double width);
 
-    YkrBool GetVPicture() const;
-    void SetVPicture(YkrBool vPicture);
+    signed char GetVPicture() const;
+    void SetVPicture(signed char vPicture);
 
     unsigned int GetLinePatternIndex() const;
     void SetLinePatternIndex(unsigned int index);
 
-    YkrBool GetIsMaterial() const;
-    void SetIsMaterial(YkrBool isMaterial);
+    signed char GetIsMaterial() const;
+    void SetIsMaterial(signed char isMaterial);
 
     unsigned int GetRgbColorIndex() const;
     void SetRgbColorIndex(unsigned int index);
 
-    YkrBool GetIsTransparencyDefined() const;
-    void SetIsTransparencyDefined(YkrBool isDefined);
+    signed char GetIsTransparencyDefined() const;
+    void SetIsTransparencyDefined(signed char isDefined);
 
     unsigned char GetTransparency() const;
     void SetTransparency(unsigned char transparency);
 
-    YkrBool GetSpecialCulling() const;
-    void SetSpecialCulling(YkrBool culling);
+    signed char GetSpecialCulling() const;
+    void SetSpecialCulling(signed char culling);
 
-    YkrBool GetFrontCulling() const;
-    void SetFrontCulling(YkrBool culling);
+    signed char GetFrontCulling() const;
+    void SetFrontCulling(signed char culling);
 
-    YkrBool GetBackCulling() const;
-    void SetBackCulling(YkrBool culling);
+    signed char GetBackCulling() const;
+    void SetBackCulling(signed char culling);
 
-    YkrBool GetNoLight() const;
-    void SetNoLight(YkrBool noLight);
+    signed char GetNoLight() const;
+    void SetNoLight(signed char noLight);
 
     YkrERenderingMode GetRenderingMode() const;
     void SetRenderingMode(YkrERenderingMode mode);

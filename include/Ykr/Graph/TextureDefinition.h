@@ -2,6 +2,7 @@
 
 #include <Ykr/Detail/Wrapper.h>
 #include <Ykr/Graph/TextureTransformation.h>
+#include <Ykr/Misc/CartesianTransformation.h>
 #include <Ykr/Sdk/Graph.h>
 
 namespace Ykr::Graph {
@@ -24,6 +25,10 @@ public:
 
     YkrETextureMappingOperator GetMappingOperator() const;
     void SetMappingOperator(YkrETextureMappingOperator mappingOperator);
+
+    const Misc::CartesianTransformation& GetOperatorTransfo() const;
+    Misc::CartesianTransformation& GetOperatorTransfo();
+    void SetOperatorTransfo(const Misc::CartesianTransformation& transformation);
 
     unsigned int GetMappingAttributes() const;
     void SetMappingAttributes(unsigned int attributes);

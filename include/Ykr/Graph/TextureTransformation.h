@@ -10,19 +10,19 @@ class YKR_API TextureTransformation final : public AbstractEntity {
     YKR_ENTITY(TextureTransformation)
 
 public:
-    YkrBool GetTextureFlipS() const;
-    void SetTextureFlipS(YkrBool flip);
+    signed char GetTextureFlipS() const;
+    void SetTextureFlipS(signed char flip);
 
-    YkrBool GetTextureFlipT() const;
-    void SetTextureFlipT(YkrBool flip);
+    signed char GetTextureFlipT() const;
+    void SetTextureFlipT(signed char flip);
 
     /// The 16 values of the matrix, in the order that the SDK uses.
     const double* GetMatrix() const;
     double* GetMatrix();
     void SetMatrix(const double* matrix);
 
-    YkrBool GetIs2D() const;
-    void SetIs2D(YkrBool is2D);
+    signed char GetIs2D() const;
+    void SetIs2D(signed char is2D);
 };
 
 } // namespace Ykr::Graph

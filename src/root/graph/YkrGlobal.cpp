@@ -2,6 +2,7 @@
 
 #include <Ykr/Sdk/EntryPoints/Global.h>
 
+#include "root/Bindings.h"
 #include "root/GraphBindings.h"
 
 namespace Ykr::Global {
@@ -144,6 +145,14 @@ YkrStatus GetFontTextBox(const FontKey& key, const UTF8String& text, double& fir
 YkrStatus GetFontTextBoxAndScale(const FontKey& key, const UTF8String& text, double& first, double& second,
                                  double& third) {
     return Call(YkrGlobalFontTextBoxAndScaleGet, DataOf(key), text.c_str(), &first, &second, &third);
+}
+
+YkrStatus GetUnit(unsigned int index, Misc::AttributeUnit& unit) {
+    YkrHandle handle = nullptr;
+    if (const YkrStatus status = Call(YkrGlobalGetUnit, index, &handle); status != YkrStatusSuccess)
+        return status;
+    unit = Misc::AttributeUnit(handle);
+    return Call(YkrGlobalGetUnitData, handle, DataOf(unit)); // The structure is new: there is nothing to release.
 }
 
 } // namespace Ykr::Global

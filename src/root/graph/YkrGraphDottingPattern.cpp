@@ -9,8 +9,8 @@ YKR_DEFINE_VALUE(DottingPattern)
 double DottingPattern::GetPitch() const { return d->Pitch; }
 void DottingPattern::SetPitch(double pitch) { d->Pitch = pitch; }
 
-YkrBool DottingPattern::GetZigZag() const { return d->ZigZag; }
-void DottingPattern::SetZigZag(YkrBool zigZag) { d->ZigZag = ToFlag(zigZag); }
+signed char DottingPattern::GetZigZag() const { return d->ZigZag; }
+void DottingPattern::SetZigZag(signed char zigZag) { d->ZigZag = ToFlag(zigZag); }
 
 unsigned int DottingPattern::GetColorIndex() const { return d->ColorIndex; }
 void DottingPattern::SetColorIndex(unsigned int index) { d->ColorIndex = index; }

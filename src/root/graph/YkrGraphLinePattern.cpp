@@ -12,7 +12,7 @@ DoubleArray& LinePattern::GetLengths() { return CachedArray<DoubleArray>(d, d->L
 double LinePattern::GetPhase() const { return d->Phase; }
 void LinePattern::SetPhase(double phase) { d->Phase = phase; }
 
-YkrBool LinePattern::GetRealLength() const { return d->RealLength; }
-void LinePattern::SetRealLength(YkrBool realLength) { d->RealLength = ToFlag(realLength); }
+signed char LinePattern::GetRealLength() const { return d->RealLength; }
+void LinePattern::SetRealLength(signed char realLength) { d->RealLength = ToFlag(realLength); }
 
 } // namespace Ykr::Graph

@@ -6,8 +6,8 @@ namespace Ykr::Graph {
 
 YKR_DEFINE_VALUE(SolidPattern)
 
-YkrBool SolidPattern::GetMaterial() const { return d->Material; }
-void SolidPattern::SetMaterial(YkrBool isMaterial) { d->Material = ToFlag(isMaterial); }
+signed char SolidPattern::GetMaterial() const { return d->Material; }
+void SolidPattern::SetMaterial(signed char isMaterial) { d->Material = ToFlag(isMaterial); }
 
 unsigned int SolidPattern::GetRgbColorIndex() const { return d->RgbColorIndex; }
 void SolidPattern::SetRgbColorIndex(unsigned int index) { d->RgbColorIndex = index; }

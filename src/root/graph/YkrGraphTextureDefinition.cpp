@@ -20,6 +20,16 @@ void TextureDefinition::SetMappingOperator(YkrETextureMappingOperator mappingOpe
     d->MappingOperator = mappingOperator;
 }
 
+const Misc::CartesianTransformation& TextureDefinition::GetOperatorTransfo() const {
+    return CachedEntity<Misc::CartesianTransformation>(d, d->OperatorTransfo);
+}
+Misc::CartesianTransformation& TextureDefinition::GetOperatorTransfo() {
+    return CachedEntity<Misc::CartesianTransformation>(d, d->OperatorTransfo);
+}
+void TextureDefinition::SetOperatorTransfo(const Misc::CartesianTransformation& transformation) {
+    StoreHandle(d, d->OperatorTransfo, transformation);
+}
+
 unsigned int TextureDefinition::GetMappingAttributes() const { return d->MappingAttributes; }
 void TextureDefinition::SetMappingAttributes(unsigned int attributes) { d->MappingAttributes = attributes; }
 

@@ -8,17 +8,17 @@ namespace Ykr::Graph {
 
 YKR_DEFINE_ENTITY(TextureTransformation)
 
-YkrBool TextureTransformation::GetTextureFlipS() const { return d->TextureFlipS; }
-void TextureTransformation::SetTextureFlipS(YkrBool flip) { d->TextureFlipS = ToFlag(flip); }
+signed char TextureTransformation::GetTextureFlipS() const { return d->TextureFlipS; }
+void TextureTransformation::SetTextureFlipS(signed char flip) { d->TextureFlipS = ToFlag(flip); }
 
-YkrBool TextureTransformation::GetTextureFlipT() const { return d->TextureFlipT; }
-void TextureTransformation::SetTextureFlipT(YkrBool flip) { d->TextureFlipT = ToFlag(flip); }
+signed char TextureTransformation::GetTextureFlipT() const { return d->TextureFlipT; }
+void TextureTransformation::SetTextureFlipT(signed char flip) { d->TextureFlipT = ToFlag(flip); }
 
 const double* TextureTransformation::GetMatrix() const { return d->Matrix; }
 double* TextureTransformation::GetMatrix() { return d->Matrix; }
 void TextureTransformation::SetMatrix(const double* matrix) { std::memmove(d->Matrix, matrix, sizeof d->Matrix); }
 
-YkrBool TextureTransformation::GetIs2D() const { return d->Is2D; }
-void TextureTransformation::SetIs2D(YkrBool is2D) { d->Is2D = ToFlag(is2D); }
+signed char TextureTransformation::GetIs2D() const { return d->Is2D; }
+void TextureTransformation::SetIs2D(signed char is2D) { d->Is2D = ToFlag(is2D); }
 
 } // namespace Ykr::Graph

@@ -3,6 +3,7 @@
 #include <Ykr/Sdk/Core.h>
 #include <Ykr/Sdk/Font.h>
 #include <Ykr/Sdk/Graph.h>
+#include <Ykr/Sdk/Root.h>
 
 /// Fills the structure with a row of a global table.
 template <class Data> using YkrGetRow = YkrStatus(std::uint32_t index, Data* data);
@@ -39,8 +40,8 @@ template <class Data> using YkrInsertRow = YkrStatus(const Data* data, std::uint
       YkrStatus(const YkrFontKeyData* key, const char* text, double* first, double* second, double* third)) \
     X(YkrGlobalFontKeyCreate, YkrStatus(const YkrFontData* font, YkrFontKeyData* key)) \
     X(YkrGlobalFontTextTessellationGet, YkrUnknownPrototype) \
-    X(YkrGlobalGetUnit, YkrUnknownPrototype) \
-    X(YkrGlobalGetUnitData, YkrUnknownPrototype) \
+    X(YkrGlobalGetUnit, YkrStatus(std::uint32_t index, YkrHandle* unit)) \
+    X(YkrGlobalGetUnitData, YkrStatus(YkrHandle unit, YkrMiscAttributeUnitData* data)) \
     X(YkrGlobalGetGraphTextureDefinitionData, YkrGetRow<YkrGraphTextureDefinitionData>) \
     X(YkrGlobalInsertGraphTextureDefinition, YkrInsertRow<YkrGraphTextureDefinitionData>) \
     X(YkrGlobalGetGraphTextureApplicationData, YkrGetRow<YkrGraphTextureApplicationData>) \
