@@ -1,0 +1,3 @@
+#pragma once
+
+// Model files, product structure, read and write parameters, and traversal.

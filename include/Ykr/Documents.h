@@ -1,0 +1,3 @@
+#pragma once
+
+// PDF documents and their 3D content.

@@ -1,0 +1,3 @@
+#pragma once
+
+// Drawings and feature trees.

@@ -1,0 +1,3 @@
+#pragma once
+
+// Markups, annotations, views and the typed PMI definitions.
