@@ -15,6 +15,7 @@ void ServeCurves();
 void ServeTopology();
 void ServeSurfaces();
 void ServeMathFunctions();
+void ServeScene();
 
 inline void ServeAllModules() {
     for (const auto serve : {
@@ -27,6 +28,7 @@ inline void ServeAllModules() {
              ServeSurfaces,
              ServeMathFunctions,
              ServeGlobal,
+             ServeScene,
          })
         serve();
 }

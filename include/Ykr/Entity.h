@@ -21,6 +21,8 @@ public:
     bool IsBaseWithGraphicsType() const;
 
     YkrStatus GetBoundingBox(BoundingBox& box) const;
+    /// On failure `properties` stays as it was.
+    YkrStatus GetMaterialProperties(Misc::MaterialProperties& properties) const;
 };
 
 } // namespace Ykr

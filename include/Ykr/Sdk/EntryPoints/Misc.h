@@ -1,15 +1,18 @@
 #pragma once
 
+#include <Ykr/Sdk/Material.h>
+#include <Ykr/Sdk/Reference.h>
 #include <Ykr/Sdk/Root.h>
+#include <Ykr/Sdk/Scene.h>
 #include <Ykr/Sdk/Transformation.h>
 #include <Ykr/Sdk/Values.h>
 
 // clang-format off
 #define YKR_MISC_ENTRY_POINTS(X) \
-    X(YkrMiscCascadedAttributesCreate, YkrUnknownPrototype) \
+    X(YkrMiscCascadedAttributesCreate, YkrStatus(YkrHandle* created)) \
     X(YkrMiscCascadedAttributesDelete, YkrUnknownPrototype) \
-    X(YkrMiscCascadedAttributesGet, YkrUnknownPrototype) \
-    X(YkrMiscCascadedAttributesPush, YkrUnknownPrototype) \
+    X(YkrMiscCascadedAttributesGet, YkrGet<YkrMiscCascadedAttributesData>) \
+    X(YkrMiscCascadedAttributesPush, YkrStatus(YkrHandle attributes, YkrHandle entity, YkrHandle father)) \
     X(YkrMiscCascadedAttributesPushTessFace, YkrUnknownPrototype) \
     X(YkrMiscCascadedAttributesEntityReferencePush, YkrUnknownPrototype) \
     X(YkrMiscPointerFromIndexGet, YkrStatus(std::uint32_t index, YkrEEntityType type, YkrHandle* entity)) \
@@ -20,26 +23,28 @@
     X(YkrMiscGeneralTransformationCreate, YkrCreate<YkrMiscGeneralTransformationData>) \
     X(YkrMiscCartesianTransformationGet, YkrGet<YkrMiscCartesianTransformationData>) \
     X(YkrMiscCartesianTransformationCreate, YkrCreate<YkrMiscCartesianTransformationData>) \
-    X(YkrMiscEntityReferenceGet, YkrUnknownPrototype) \
-    X(YkrMiscEntityReferenceCreate, YkrUnknownPrototype) \
-    X(YkrMiscEntityReferenceSet, YkrUnknownPrototype) \
-    X(YkrMiscReferenceOnTopologyGet, YkrUnknownPrototype) \
-    X(YkrMiscReferenceOnTessGet, YkrUnknownPrototype) \
+    X(YkrMiscEntityReferenceGet, YkrGet<YkrMiscEntityReferenceData>) \
+    X(YkrMiscEntityReferenceCreate, YkrCreate<YkrMiscEntityReferenceData>) \
+    X(YkrMiscEntityReferenceSet, YkrSet<YkrMiscEntityReferenceData>) \
+    X(YkrMiscReferenceOnTopologyGet, YkrGet<YkrMiscReferenceOnTopologyData>) \
+    X(YkrMiscReferenceOnTessGet, YkrGet<YkrMiscReferenceOnTessData>) \
     X(YkrMiscReferenceOnTessCreate, YkrUnknownPrototype) \
-    X(YkrMiscReferenceOnTopologyCreate, YkrUnknownPrototype) \
-    X(YkrMiscReferenceOnCsysItemGet, YkrUnknownPrototype) \
-    X(YkrMiscReferenceOnCsysItemCreate, YkrUnknownPrototype) \
+    X(YkrMiscReferenceOnTopologyCreate, YkrCreate<YkrMiscReferenceOnTopologyData>) \
+    X(YkrMiscReferenceOnCsysItemGet, YkrGet<YkrMiscReferenceOnCsysItemData>) \
+    X(YkrMiscReferenceOnCsysItemCreate, YkrCreate<YkrMiscReferenceOnCsysItemData>) \
     X(YkrMiscUTF8ToUnicode, YkrStatus(const char* input, char* output)) \
     X(YkrMiscUnicodeToUTF8, YkrStatus(const char* input, char* output)) \
     X(YkrMiscUTF8ToUTF16, YkrStatus(const char* input, char* output)) \
     X(YkrMiscUTF16ToUTF8, YkrStatus(const char* input, char* output)) \
     X(YkrMiscGetErrorMsg, const char*(YkrStatus status)) \
     X(YkrMiscGetEntityTypeMsg, YkrUnknownPrototype) \
-    X(YkrMiscGetMaterialProperties, YkrUnknownPrototype) \
+    X(YkrMiscGetMaterialProperties, YkrStatus(YkrHandle entity, YkrMiscMaterialPropertiesData* properties)) \
     X(YkrMiscGetBoundingBox, YkrStatus(YkrHandle entity, YkrBoundingBoxData* box)) \
     X(YkrMiscComputeBoundingBox, YkrStatus(YkrHandle entity, const void* alwaysNull, YkrBoundingBoxData* box)) \
-    X(YkrMiscPKMapperGetPKEntitiesFromYkrEntity, YkrUnknownPrototype) \
-    X(YkrMiscPKMapperGetYkrEntitiesFromPKEntity, YkrUnknownPrototype) \
+    X(YkrMiscPKMapperGetPKEntitiesFromYkrEntity, \
+      YkrStatus(YkrHandle mapper, YkrHandle entity, std::uint32_t* count, int** tags)) \
+    X(YkrMiscPKMapperGetYkrEntitiesFromPKEntity, \
+      YkrStatus(YkrHandle mapper, int tag, std::uint32_t* count, YkrHandle** entities)) \
     X(YkrMiscAttributeGet, YkrGet<YkrMiscAttributeData>) \
     X(YkrMiscAttributeCreate, YkrCreate<YkrMiscAttributeData>) \
     X(YkrMiscRootBaseSetName, YkrUnknownPrototype) \

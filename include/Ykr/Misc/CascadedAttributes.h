@@ -1,0 +1,36 @@
+#pragma once
+
+#include <Ykr/Detail/Wrapper.h>
+#include <Ykr/Graph/Style.h>
+
+namespace Ykr::Misc {
+
+/// The display state that an entity inherits from those above it. While walking a model, build one for the root, and
+/// for each child a new one that is pushed onto its father's. Commit() does nothing, so what the setters change stays
+/// in the wrapper. The SDK entity is never deleted.
+class YKR_API CascadedAttributes final : public AbstractEntity {
+    YKR_ENTITY_MEMBERS(CascadedAttributes)
+
+public:
+    /// Creates the SDK entity at once, and keeps the status of that. It does not fetch.
+    CascadedAttributes();
+
+    signed char GetShow() const;
+    void SetShow(signed char show);
+
+    signed char GetRemoved() const;
+    void SetRemoved(signed char removed);
+
+    unsigned short GetLayer() const;
+    void SetLayer(unsigned short layer);
+
+    const Graph::Style& GetStyle() const;
+    Graph::Style& GetStyle();
+    void SetStyle(const Graph::Style& style);
+
+    /// Has the SDK compute the attributes of `entity` below `father`, and fetches them if it succeeds. The result is
+    /// the status of the computation; GetStatus() gives that of the fetch.
+    YkrStatus Push(const Root::BaseWithGraphics& entity, const CascadedAttributes& father);
+};
+
+} // namespace Ykr::Misc

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <Ykr/Detail/Wrapper.h>
+
+namespace Ykr::Misc {
+
+/// Designates an item of a coordinate system by its index. Commit() creates it, once.
+class YKR_API ReferenceOnCsysItem final : public AbstractEntity {
+    YKR_ENTITY(ReferenceOnCsysItem)
+
+public:
+    unsigned short GetIndex() const;
+    void SetIndex(unsigned short index);
+};
+
+} // namespace Ykr::Misc

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <Ykr/Detail/Wrapper.h>
+
+namespace Ykr::Misc {
+
+/// Designates an item of a polyhedral B-rep model by its type and a list of indexes. Commit() does nothing, so changes
+/// stay in the wrapper.
+class YKR_API ReferenceOnTess final : public AbstractEntity {
+    YKR_ENTITY(ReferenceOnTess)
+
+public:
+    YkrEEntityType GetTopoItemType() const;
+    void SetTopoItemType(YkrEEntityType type);
+
+    const UnsignedLongArray& GetAdditionalIndexes() const;
+    UnsignedLongArray& GetAdditionalIndexes();
+};
+
+} // namespace Ykr::Misc

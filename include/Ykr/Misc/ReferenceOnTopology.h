@@ -1,0 +1,19 @@
+#pragma once
+
+#include <Ykr/Detail/Wrapper.h>
+
+namespace Ykr::Misc {
+
+/// Designates a topological item of a B-rep by its type and a list of indexes. Commit() creates it, once.
+class YKR_API ReferenceOnTopology final : public AbstractEntity {
+    YKR_ENTITY(ReferenceOnTopology)
+
+public:
+    YkrEEntityType GetTopoItemType() const;
+    void SetTopoItemType(YkrEEntityType type);
+
+    const UnsignedLongArray& GetAdditionalIndexes() const;
+    UnsignedLongArray& GetAdditionalIndexes();
+};
+
+} // namespace Ykr::Misc

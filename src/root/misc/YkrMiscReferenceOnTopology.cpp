@@ -1,0 +1,19 @@
+#include <Ykr/Misc/ReferenceOnTopology.h>
+
+#include "root/SceneBindings.h"
+
+namespace Ykr::Misc {
+
+YKR_DEFINE_ENTITY(ReferenceOnTopology)
+
+YkrEEntityType ReferenceOnTopology::GetTopoItemType() const { return d->TopoItemType; }
+void ReferenceOnTopology::SetTopoItemType(YkrEEntityType type) { d->TopoItemType = type; }
+
+const UnsignedLongArray& ReferenceOnTopology::GetAdditionalIndexes() const {
+    return CachedArray<UnsignedLongArray>(d, d->AdditionalIndexes);
+}
+UnsignedLongArray& ReferenceOnTopology::GetAdditionalIndexes() {
+    return CachedArray<UnsignedLongArray>(d, d->AdditionalIndexes);
+}
+
+} // namespace Ykr::Misc

@@ -1,0 +1,32 @@
+#include <Ykr/Misc/CascadedAttributes.h>
+
+#include <Ykr/Root/BaseWithGraphics.h>
+
+#include "root/SceneBindings.h"
+
+namespace Ykr::Misc {
+
+YKR_DEFINE_ENTITY_MEMBERS(CascadedAttributes)
+
+CascadedAttributes::CascadedAttributes() : d(NewNode(ClassInfo())) {
+    StoreStatus(*this, Call(YkrMiscCascadedAttributesCreate, CellOf(*this)));
+}
+
+signed char CascadedAttributes::GetShow() const { return d->Show; }
+void CascadedAttributes::SetShow(signed char show) { d->Show = ToFlag(show); }
+
+signed char CascadedAttributes::GetRemoved() const { return d->Removed; }
+void CascadedAttributes::SetRemoved(signed char removed) { d->Removed = ToFlag(removed); }
+
+unsigned short CascadedAttributes::GetLayer() const { return d->Layer; }
+void CascadedAttributes::SetLayer(unsigned short layer) { d->Layer = layer; }
+
+const Graph::Style& CascadedAttributes::GetStyle() const { return CachedRecord<Graph::Style>(d, d->Style); }
+Graph::Style& CascadedAttributes::GetStyle() { return CachedRecord<Graph::Style>(d, d->Style); }
+void CascadedAttributes::SetStyle(const Graph::Style& style) { StoreRecord(d, d->Style, style); }
+
+YkrStatus CascadedAttributes::Push(const Root::BaseWithGraphics& entity, const CascadedAttributes& father) {
+    return FetchOnSuccess(*this, Call(YkrMiscCascadedAttributesPush, GetId(), entity.GetId(), father.GetId()));
+}
+
+} // namespace Ykr::Misc
