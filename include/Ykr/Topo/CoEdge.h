@@ -2,7 +2,6 @@
 
 #include <Ykr/Crv/Base.h>
 #include <Ykr/Detail/Wrapper.h>
-#include <Ykr/Sdk/Topo.h>
 #include <Ykr/Topo/Edge.h>
 
 namespace Ykr::Topo {
