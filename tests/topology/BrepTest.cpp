@@ -291,6 +291,16 @@ TEST_F(BrepTest, AFaceAsksForItsAreaInAContext) {
     EXPECT_EQ(area, 1.5);
 }
 
+TEST_F(BrepTest, AReferenceLeadsBackToItsBrep) {
+    Misc::ReferenceOnTopology reference;
+    EXPECT_FALSE(reference.GetBrep());
+    reference.SetBrep(Topo::BrepData(brepId));
+    EXPECT_EQ(reference.GetBrep().GetId(), brepId);
+
+    const Misc::ReferenceOnTopology fetched(Committed(reference).GetId());
+    EXPECT_THAT(HandlesIn(fetched.GetBrep().GetConnexes().at(0).GetShells()), ElementsAre(shellId));
+}
+
 /// Fetches a structure without a wrapper, shows it to `visit`, and gives it back.
 template <class Data, class Visitor> void VisitByHand(YkrGet<Data>* get, YkrHandle entity, Visitor visit) {
     Data data;

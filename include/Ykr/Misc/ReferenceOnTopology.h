@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Ykr/Detail/Wrapper.h>
+#include <Ykr/Topo/BrepData.h>
 
 namespace Ykr::Misc {
 
@@ -11,6 +12,10 @@ class YKR_API ReferenceOnTopology final : public AbstractEntity {
 public:
     YkrEEntityType GetTopoItemType() const;
     void SetTopoItemType(YkrEEntityType type);
+
+    const Topo::BrepData& GetBrep() const;
+    Topo::BrepData& GetBrep();
+    void SetBrep(const Topo::BrepData& brep);
 
     const UnsignedLongArray& GetAdditionalIndexes() const;
     UnsignedLongArray& GetAdditionalIndexes();
