@@ -142,4 +142,30 @@ TEST_F(ItemsTest, ExportsReachTheirOwnEntryPointsAndCanShareABuffer) {
     EXPECT_EQ(item.ExportToParasolidFile(UTF8String(nullptr), 1), kSdkFailure);
 }
 
+TEST_F(ItemsTest, AttributesPushedForAFaceShowItsCoordinateSystemAndServeToDraw) {
+    Ri::RepresentationItem item = NewItem();
+    const Tess::Base tessellation(Seed(YkrTess3DData{}));
+    const Tess::Face face;
+    const Misc::CascadedAttributes father;
+    Misc::CascadedAttributes attributes;
+    EXPECT_FALSE(attributes.GetCoordinateSystem());
+
+    YkrMiscCascadedAttributesData pushed;
+    pushed.CoordinateSystem = Seed(YkrRiCoordinateSystemData{});
+    const auto push = Stub<YkrMiscCascadedAttributesPushTessFace>([&](YkrHandle target, auto... arguments) {
+        EXPECT_EQ(std::tuple(arguments...), std::tuple(item.GetId(), tessellation.GetId(),
+                                                       &Peek<const YkrTessFaceData>(face), 3u, father.GetId()));
+        Seed(pushed, target);
+        return YkrStatusSuccess;
+    });
+    EXPECT_EQ(attributes.PushTessFace(item, tessellation, face, 3, father), YkrStatusSuccess);
+    EXPECT_EQ(attributes.GetCoordinateSystem().GetId(), pushed.CoordinateSystem);
+
+    const auto draw = Stub<YkrDrawRepresentationItem>([&](auto... arguments) {
+        EXPECT_EQ(std::tuple(arguments...), std::tuple(item.GetId(), attributes.GetId()));
+        return kSdkFailure;
+    });
+    EXPECT_EQ(item.Draw(attributes), kSdkFailure);
+}
+
 } // namespace Ykr::Test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Ykr/Detail/Wrapper.h>
+#include <Ykr/Tess/Markup.h>
 
 namespace Ykr::Graph {
 
@@ -12,6 +13,10 @@ class YKR_API VPicturePattern final {
 public:
     unsigned int GetNextPatternIndex() const;
     void SetNextPatternIndex(unsigned int index);
+
+    const Tess::Markup& GetMarkupTess() const;
+    Tess::Markup& GetMarkupTess();
+    void SetMarkupTess(const Tess::Markup& tessellation);
 };
 
 } // namespace Ykr::Graph

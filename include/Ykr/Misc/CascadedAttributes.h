@@ -2,6 +2,7 @@
 
 #include <Ykr/Detail/Wrapper.h>
 #include <Ykr/Graph/Style.h>
+#include <Ykr/Ri/CoordinateSystem.h>
 
 namespace Ykr::Misc {
 
@@ -28,9 +29,17 @@ public:
     Graph::Style& GetStyle();
     void SetStyle(const Graph::Style& style);
 
+    const Ri::CoordinateSystem& GetCoordinateSystem() const;
+    Ri::CoordinateSystem& GetCoordinateSystem();
+    void SetCoordinateSystem(const Ri::CoordinateSystem& coordinateSystem);
+
     /// Has the SDK compute the attributes of `entity` below `father`, and fetches them if it succeeds. The result is
-    /// the status of the computation; GetStatus() gives that of the fetch.
+    /// the status of the computation; GetStatus() gives that of the fetch. References from GetCoordinateSystem() end.
     YkrStatus Push(const Root::BaseWithGraphics& entity, const CascadedAttributes& father);
+
+    /// Push() for one face of the tessellation of an item.
+    YkrStatus PushTessFace(const Ri::RepresentationItem& item, const Tess::Base& tessellation, const Tess::Face& face,
+                           unsigned int faceIndex, const CascadedAttributes& father);
 };
 
 } // namespace Ykr::Misc

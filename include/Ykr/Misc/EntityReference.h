@@ -2,6 +2,7 @@
 
 #include <Ykr/Detail/Wrapper.h>
 #include <Ykr/Entity.h>
+#include <Ykr/Ri/CoordinateSystem.h>
 
 namespace Ykr::Misc {
 
@@ -14,6 +15,10 @@ public:
     const Entity& GetEntity() const;
     Entity& GetEntity();
     void SetEntity(const Entity& entity);
+
+    const Ri::CoordinateSystem& GetCoordinateSystem() const;
+    Ri::CoordinateSystem& GetCoordinateSystem();
+    void SetCoordinateSystem(const Ri::CoordinateSystem& coordinateSystem);
 };
 
 } // namespace Ykr::Misc

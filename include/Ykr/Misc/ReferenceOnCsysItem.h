@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Ykr/Detail/Wrapper.h>
+#include <Ykr/Ri/CoordinateSystem.h>
 
 namespace Ykr::Misc {
 
@@ -11,6 +12,10 @@ class YKR_API ReferenceOnCsysItem final : public AbstractEntity {
 public:
     unsigned short GetIndex() const;
     void SetIndex(unsigned short index);
+
+    const Ri::CoordinateSystem& GetCoordinates() const;
+    Ri::CoordinateSystem& GetCoordinates();
+    void SetCoordinates(const Ri::CoordinateSystem& coordinates);
 };
 
 } // namespace Ykr::Misc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Ykr/Detail/Wrapper.h>
+#include <Ykr/Ri/PolyBrepModel.h>
 
 namespace Ykr::Misc {
 
@@ -12,6 +13,10 @@ class YKR_API ReferenceOnTess final : public AbstractEntity {
 public:
     YkrEEntityType GetTopoItemType() const;
     void SetTopoItemType(YkrEEntityType type);
+
+    const Ri::PolyBrepModel& GetPolyBrepModel() const;
+    Ri::PolyBrepModel& GetPolyBrepModel();
+    void SetPolyBrepModel(const Ri::PolyBrepModel& model);
 
     const UnsignedLongArray& GetAdditionalIndexes() const;
     UnsignedLongArray& GetAdditionalIndexes();

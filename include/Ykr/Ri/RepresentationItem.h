@@ -33,6 +33,8 @@ public:
     /// `copy` is replaced whatever the status.
     YkrStatus DeepCopy(RepresentationItem& copy) const;
 
+    YkrStatus Draw(const Misc::CascadedAttributes& attributes);
+
     /// @name Exports
     /// `value` goes to the SDK as it is. A buffer releases the chain that it held when it is given a new one.
     /// @{

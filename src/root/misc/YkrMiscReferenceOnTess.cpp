@@ -9,6 +9,12 @@ YKR_DEFINE_ENTITY(ReferenceOnTess)
 YkrEEntityType ReferenceOnTess::GetTopoItemType() const { return d->TopoItemType; }
 void ReferenceOnTess::SetTopoItemType(YkrEEntityType type) { d->TopoItemType = type; }
 
+const Ri::PolyBrepModel& ReferenceOnTess::GetPolyBrepModel() const {
+    return CachedEntity<Ri::PolyBrepModel>(d, d->PolyBrepModel);
+}
+Ri::PolyBrepModel& ReferenceOnTess::GetPolyBrepModel() { return CachedEntity<Ri::PolyBrepModel>(d, d->PolyBrepModel); }
+void ReferenceOnTess::SetPolyBrepModel(const Ri::PolyBrepModel& model) { StoreHandle(d, d->PolyBrepModel, model); }
+
 const UnsignedLongArray& ReferenceOnTess::GetAdditionalIndexes() const {
     return CachedArray<UnsignedLongArray>(d, d->AdditionalIndexes);
 }

@@ -1,8 +1,11 @@
 #include <Ykr/Misc/CascadedAttributes.h>
 
+#include <Ykr/Ri/RepresentationItem.h>
 #include <Ykr/Root/BaseWithGraphics.h>
+#include <Ykr/Tess/Face.h>
 
 #include "root/SceneBindings.h"
+#include "topology/ItemBindings.h"
 
 namespace Ykr::Misc {
 
@@ -25,8 +28,27 @@ const Graph::Style& CascadedAttributes::GetStyle() const { return CachedRecord<G
 Graph::Style& CascadedAttributes::GetStyle() { return CachedRecord<Graph::Style>(d, d->Style); }
 void CascadedAttributes::SetStyle(const Graph::Style& style) { StoreRecord(d, d->Style, style); }
 
+const Ri::CoordinateSystem& CascadedAttributes::GetCoordinateSystem() const {
+    return CachedEntity<Ri::CoordinateSystem>(d, d->CoordinateSystem);
+}
+Ri::CoordinateSystem& CascadedAttributes::GetCoordinateSystem() {
+    return CachedEntity<Ri::CoordinateSystem>(d, d->CoordinateSystem);
+}
+void CascadedAttributes::SetCoordinateSystem(const Ri::CoordinateSystem& coordinateSystem) {
+    StoreHandle(d, d->CoordinateSystem, coordinateSystem);
+}
+
 YkrStatus CascadedAttributes::Push(const Root::BaseWithGraphics& entity, const CascadedAttributes& father) {
+    DropCachedEntity(d, d->CoordinateSystem);
     return FetchOnSuccess(*this, Call(YkrMiscCascadedAttributesPush, GetId(), entity.GetId(), father.GetId()));
+}
+
+YkrStatus CascadedAttributes::PushTessFace(const Ri::RepresentationItem& item, const Tess::Base& tessellation,
+                                           const Tess::Face& face, unsigned int faceIndex,
+                                           const CascadedAttributes& father) {
+    DropCachedEntity(d, d->CoordinateSystem);
+    return FetchOnSuccess(*this, Call(YkrMiscCascadedAttributesPushTessFace, GetId(), item.GetId(),
+                                      tessellation.GetId(), DataOf(face), faceIndex, father.GetId()));
 }
 
 } // namespace Ykr::Misc

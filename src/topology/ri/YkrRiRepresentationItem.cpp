@@ -1,6 +1,7 @@
 #include <Ykr/Ri/RepresentationItem.h>
 
 #include <Ykr/BoundingBox.h>
+#include <Ykr/Misc/CascadedAttributes.h>
 #include <Ykr/Sdk/EntryPoints/Draw.h>
 #include <Ykr/Sdk/EntryPoints/General.h>
 #include <Ykr/Sdk/EntryPoints/Misc.h>
@@ -42,6 +43,10 @@ YkrStatus RepresentationItem::ComputeBoundingBox(BoundingBox& box) const {
 YkrStatus RepresentationItem::DeepCopy(RepresentationItem& copy) const {
     return ReceiveEntity(copy,
                          [&](YkrHandle* created) { return Call(YkrRiRepresentationItemDeepCopy, GetId(), created); });
+}
+
+YkrStatus RepresentationItem::Draw(const Misc::CascadedAttributes& attributes) {
+    return Call(YkrDrawRepresentationItem, GetId(), attributes.GetId());
 }
 
 YkrStatus RepresentationItem::ExportToAcisBuffer(ChainedBuffer& buffer, double value) {

@@ -4,6 +4,7 @@
 #include <Ykr/Sdk/Reference.h>
 #include <Ykr/Sdk/Root.h>
 #include <Ykr/Sdk/Scene.h>
+#include <Ykr/Sdk/Tess.h>
 #include <Ykr/Sdk/Transformation.h>
 #include <Ykr/Sdk/Values.h>
 
@@ -13,7 +14,9 @@
     X(YkrMiscCascadedAttributesDelete, YkrUnknownPrototype) \
     X(YkrMiscCascadedAttributesGet, YkrGet<YkrMiscCascadedAttributesData>) \
     X(YkrMiscCascadedAttributesPush, YkrStatus(YkrHandle attributes, YkrHandle entity, YkrHandle father)) \
-    X(YkrMiscCascadedAttributesPushTessFace, YkrUnknownPrototype) \
+    X(YkrMiscCascadedAttributesPushTessFace, \
+      YkrStatus(YkrHandle attributes, YkrHandle item, YkrHandle tessellation, const YkrTessFaceData* face, \
+                std::uint32_t faceIndex, YkrHandle father)) \
     X(YkrMiscCascadedAttributesEntityReferencePush, YkrUnknownPrototype) \
     X(YkrMiscPointerFromIndexGet, YkrStatus(std::uint32_t index, YkrEEntityType type, YkrHandle* entity)) \
     X(YkrMiscRootBaseInsertAttribute, YkrStatus(YkrHandle entity, YkrHandle attribute)) \
