@@ -9,6 +9,7 @@ namespace StandIn {
 void ServeGlobal();
 void ServeRuntime();
 void ServeNurbs();
+void ServeMarkupDefinitions();
 void ServeItems();
 void ServeRoot();
 void ServeCurves();
@@ -21,6 +22,7 @@ inline void ServeAllModules() {
     for (const auto serve : {
              ServeRuntime,
              ServeNurbs,
+             ServeMarkupDefinitions,
              ServeItems,
              ServeRoot,
              ServeCurves,

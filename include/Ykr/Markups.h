@@ -1,3 +1,39 @@
 #pragma once
 
 // Markups, annotations, views and the typed PMI definitions.
+
+#include <Ykr/MD/Dim/CombinedToleranceFormat.h>
+#include <Ykr/MD/Dim/ExtentionLine.h>
+#include <Ykr/MD/Dim/Extremity.h>
+#include <Ykr/MD/Dim/Foreshortened.h>
+#include <Ykr/MD/Dim/Funnel.h>
+#include <Ykr/MD/Dim/Line.h>
+#include <Ykr/MD/Dim/LineSymbol.h>
+#include <Ykr/MD/Dim/SecondPart.h>
+#include <Ykr/MD/Dim/SimpleToleranceFormat.h>
+#include <Ykr/MD/Dim/ToleranceFormat.h>
+#include <Ykr/MD/Dim/Value.h>
+#include <Ykr/MD/Dim/ValueFormat.h>
+#include <Ykr/MD/FCF/DraftingRow.h>
+#include <Ykr/MD/FCF/DrawingRow.h>
+#include <Ykr/MD/FCF/Indicator.h>
+#include <Ykr/MD/FCF/ProjectedZone.h>
+#include <Ykr/MD/FCF/Row.h>
+#include <Ykr/MD/FCF/RowDatum.h>
+#include <Ykr/MD/FCF/TolerancePerUnit.h>
+#include <Ykr/MD/FCF/ToleranceValue.h>
+#include <Ykr/MD/FCF/Value.h>
+#include <Ykr/MD/FeatureControlFrame.h>
+#include <Ykr/MD/LeaderDefinition.h>
+#include <Ykr/MD/LeaderSymbol.h>
+#include <Ykr/MD/MarkupLeaderStub.h>
+#include <Ykr/MD/Position.h>
+#include <Ykr/MD/Position2D.h>
+#include <Ykr/MD/Position3D.h>
+#include <Ykr/MD/PositionReference.h>
+#include <Ykr/MD/SemanticFeatureControlFrame.h>
+#include <Ykr/MD/TextPosition.h>
+#include <Ykr/MD/TextProperties.h>
+#include <Ykr/MD/Tolerance.h>
+#include <Ykr/MD/ToleranceSize.h>
+#include <Ykr/MD/ToleranceSizeValue.h>

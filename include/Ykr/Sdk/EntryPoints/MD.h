@@ -1,41 +1,41 @@
 #pragma once
 
-#include <Ykr/Sdk/Core.h>
+#include <Ykr/Sdk/MD.h>
 
 // clang-format off
 #define YKR_MD_ENTRY_POINTS(X) \
-    X(YkrMDTextPropertiesGet, YkrUnknownPrototype) \
-    X(YkrMDDimensionValueFormatGet, YkrUnknownPrototype) \
-    X(YkrMDDimensionSimpleToleranceFormatGet, YkrUnknownPrototype) \
-    X(YkrMDDimensionCombinedToleranceFormatGet, YkrUnknownPrototype) \
-    X(YkrMDDimensionValueGet, YkrUnknownPrototype) \
-    X(YkrMDDimensionSecondPartGet, YkrUnknownPrototype) \
-    X(YkrMDDimensionForeshortenedGet, YkrUnknownPrototype) \
-    X(YkrMDDimensionLineSymbolGet, YkrUnknownPrototype) \
-    X(YkrMDDimensionLineGet, YkrUnknownPrototype) \
-    X(YkrMDDimensionFunnelGet, YkrUnknownPrototype) \
-    X(YkrMDDimensionExtremityGet, YkrUnknownPrototype) \
-    X(YkrMDDimensionExtentionLineGet, YkrUnknownPrototype) \
-    X(YkrMDPosition3DGet, YkrUnknownPrototype) \
-    X(YkrMDPosition2DGet, YkrUnknownPrototype) \
-    X(YkrMDPositionReferenceGet, YkrUnknownPrototype) \
-    X(YkrMDLeaderSymbolGet, YkrUnknownPrototype) \
-    X(YkrMDMarkupLeaderStubGet, YkrUnknownPrototype) \
-    X(YkrMDLeaderDefinitionGet, YkrUnknownPrototype) \
-    X(YkrMDTextPositionGet, YkrUnknownPrototype) \
-    X(YkrMDFCFDraftingRowGet, YkrUnknownPrototype) \
-    X(YkrMDFCValueGet, YkrUnknownPrototype) \
-    X(YkrMDFCTolerancePerUnitGet, YkrUnknownPrototype) \
-    X(YkrMDFCProjectedZoneGet, YkrUnknownPrototype) \
-    X(YkrMDFCFToleranceValueGet, YkrUnknownPrototype) \
-    X(YkrMDFCFRowDatumGet, YkrUnknownPrototype) \
-    X(YkrMDFCFDrawingRowGet, YkrUnknownPrototype) \
-    X(YkrMDFCFSemanticRowGet, YkrUnknownPrototype) \
-    X(YkrMDFCFIndicatorGet, YkrUnknownPrototype) \
-    X(YkrMDFeatureControlFrameGet, YkrUnknownPrototype) \
-    X(YkrMDSemanticFeatureControlFrameGet, YkrUnknownPrototype) \
-    X(YkrMDToleranceSizeGet, YkrUnknownPrototype) \
-    X(YkrMDToleranceSizeValueGet, YkrUnknownPrototype) \
+    X(YkrMDTextPropertiesGet, YkrGet<YkrMDTextPropertiesData>) \
+    X(YkrMDDimensionValueFormatGet, YkrGet<YkrMDDimensionValueFormatData>) \
+    X(YkrMDDimensionSimpleToleranceFormatGet, YkrGet<YkrMDDimensionSimpleToleranceFormatData>) \
+    X(YkrMDDimensionCombinedToleranceFormatGet, YkrGet<YkrMDDimensionCombinedToleranceFormatData>) \
+    X(YkrMDDimensionValueGet, YkrGet<YkrMDDimensionValueData>) \
+    X(YkrMDDimensionSecondPartGet, YkrGet<YkrMDDimensionSecondPartData>) \
+    X(YkrMDDimensionForeshortenedGet, YkrGet<YkrMDDimensionForeshortenedData>) \
+    X(YkrMDDimensionLineSymbolGet, YkrGet<YkrMDDimensionLineSymbolData>) \
+    X(YkrMDDimensionLineGet, YkrGet<YkrMDDimensionLineData>) \
+    X(YkrMDDimensionFunnelGet, YkrGet<YkrMDDimensionFunnelData>) \
+    X(YkrMDDimensionExtremityGet, YkrGet<YkrMDDimensionExtremityData>) \
+    X(YkrMDDimensionExtentionLineGet, YkrGet<YkrMDDimensionExtentionLineData>) \
+    X(YkrMDPosition3DGet, YkrGet<YkrMDPosition3DData>) \
+    X(YkrMDPosition2DGet, YkrGet<YkrMDPosition2DData>) \
+    X(YkrMDPositionReferenceGet, YkrGet<YkrMDPositionReferenceData>) \
+    X(YkrMDLeaderSymbolGet, YkrGet<YkrMDLeaderSymbolData>) \
+    X(YkrMDMarkupLeaderStubGet, YkrGet<YkrMDMarkupLeaderStubData>) \
+    X(YkrMDLeaderDefinitionGet, YkrGet<YkrMDLeaderDefinitionData>) \
+    X(YkrMDTextPositionGet, YkrGet<YkrMDTextPositionData>) \
+    X(YkrMDFCFDraftingRowGet, YkrGet<YkrMDFCFDraftingRowData>) \
+    X(YkrMDFCValueGet, YkrGet<YkrMDFCValueData>) \
+    X(YkrMDFCTolerancePerUnitGet, YkrGet<YkrMDFCTolerancePerUnitData>) \
+    X(YkrMDFCProjectedZoneGet, YkrGet<YkrMDFCProjectedZoneData>) \
+    X(YkrMDFCFToleranceValueGet, YkrGet<YkrMDFCFToleranceValueData>) \
+    X(YkrMDFCFRowDatumGet, YkrGet<YkrMDFCFRowDatumData>) \
+    X(YkrMDFCFDrawingRowGet, YkrGet<YkrMDFCFDrawingRowData>) \
+    X(YkrMDFCFSemanticRowGet, YkrGet<YkrMDFCFDrawingRowData>) \
+    X(YkrMDFCFIndicatorGet, YkrGet<YkrMDFCFIndicatorData>) \
+    X(YkrMDFeatureControlFrameGet, YkrGet<YkrMDFeatureControlFrameData>) \
+    X(YkrMDSemanticFeatureControlFrameGet, YkrGet<YkrMDFeatureControlFrameData>) \
+    X(YkrMDToleranceSizeGet, YkrGet<YkrMDToleranceSizeData>) \
+    X(YkrMDToleranceSizeValueGet, YkrGet<YkrMDToleranceSizeValueData>) \
     X(YkrMDLeaderDefinitionSet, YkrUnknownPrototype) \
     X(YkrMDFCFRowDatumCreate, YkrUnknownPrototype) \
     X(YkrMDFCFDrawingRowCreate, YkrUnknownPrototype) \
