@@ -12,6 +12,7 @@ void ServeNurbs();
 void ServeMarkupDefinitions();
 void ServeItems();
 void ServeRoot();
+void ServeAssembly();
 void ServeCurves();
 void ServeTopology();
 void ServeSurfaces();
@@ -25,6 +26,7 @@ inline void ServeAllModules() {
              ServeMarkupDefinitions,
              ServeItems,
              ServeRoot,
+             ServeAssembly,
              ServeCurves,
              ServeTopology,
              ServeSurfaces,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Ykr/Sdk/Asm.h>
 #include <Ykr/Sdk/Core.h>
 
 // clang-format off
@@ -36,20 +37,20 @@
     X(YkrAsmModelFileExportToAcisBuffer, YkrUnknownPrototype) \
     X(YkrAsmModelFileLoadFromXMLFile, YkrUnknownPrototype) \
     X(YkrAsmModelFileLoadFromXMLStream, YkrUnknownPrototype) \
-    X(YkrAsmModelFileGet, YkrUnknownPrototype) \
-    X(YkrAsmModelFileCreate, YkrUnknownPrototype) \
+    X(YkrAsmModelFileGet, YkrGet<YkrAsmModelFileData>) \
+    X(YkrAsmModelFileCreate, YkrCreate<YkrAsmModelFileData>) \
     X(YkrAsmModelFileDelete, YkrUnknownPrototype) \
     X(YkrAsmModelFileUnloadParts, YkrUnknownPrototype) \
     X(YkrAsmModelFileGetUnit, YkrUnknownPrototype) \
-    X(YkrAsmProductOccurrenceGet, YkrUnknownPrototype) \
-    X(YkrAsmProductOccurrenceCreate, YkrUnknownPrototype) \
-    X(YkrAsmProductOccurrenceSetProductPrototype, YkrUnknownPrototype) \
-    X(YkrAsmProductOccurrenceUnload, YkrUnknownPrototype) \
-    X(YkrAsmProductOccurrenceGetFilePathName, YkrUnknownPrototype) \
-    X(YkrAsmProductOccurrenceGetOriginalFilePathName, YkrUnknownPrototype) \
-    X(YkrAsmProductOccurrenceAddView, YkrUnknownPrototype) \
-    X(YkrAsmProductOccurrenceEdit, YkrUnknownPrototype) \
-    X(YkrAsmProductOccurrenceDeepCopy, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceGet, YkrGet<YkrAsmProductOccurrenceData>) \
+    X(YkrAsmProductOccurrenceCreate, YkrCreate<YkrAsmProductOccurrenceData>) \
+    X(YkrAsmProductOccurrenceSetProductPrototype, YkrStatus(YkrHandle occurrence, YkrHandle prototype)) \
+    X(YkrAsmProductOccurrenceUnload, YkrStatus(YkrHandle occurrence)) \
+    X(YkrAsmProductOccurrenceGetFilePathName, YkrStatus(YkrHandle occurrence, char** text)) \
+    X(YkrAsmProductOccurrenceGetOriginalFilePathName, YkrStatus(YkrHandle occurrence, char** text)) \
+    X(YkrAsmProductOccurrenceAddView, YkrStatus(YkrHandle occurrence, YkrHandle view)) \
+    X(YkrAsmProductOccurrenceEdit, YkrEdit<YkrAsmProductOccurrenceData>) \
+    X(YkrAsmProductOccurrenceDeepCopy, YkrStatus(YkrHandle occurrence, YkrHandle* copy)) \
     X(YkrAsmProductOccurrenceGetFather, YkrUnknownPrototype) \
     X(YkrAsmProductOccurrenceGetSLW, YkrUnknownPrototype) \
     X(YkrAsmProductOccurrenceGetCat, YkrUnknownPrototype) \
@@ -58,14 +59,14 @@
     X(YkrAsmProductOccurrenceGetProe, YkrUnknownPrototype) \
     X(YkrAsmProductOccurrenceGetInv, YkrUnknownPrototype) \
     X(YkrAsmProductOccurrenceGetJT, YkrUnknownPrototype) \
-    X(YkrAsmProductOccurrenceGetLayerList, YkrUnknownPrototype) \
-    X(YkrAsmProductOccurrenceGetIdentifier, YkrUnknownPrototype) \
-    X(YkrAsmPartDefinitionGet, YkrUnknownPrototype) \
-    X(YkrAsmPartDefinitionCreate, YkrUnknownPrototype) \
-    X(YkrAsmPartDefinitionAddView, YkrUnknownPrototype) \
-    X(YkrAsmPartDefinitionEdit, YkrUnknownPrototype) \
-    X(YkrAsmFilterGet, YkrUnknownPrototype) \
-    X(YkrAsmFilterCreate, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceGetLayerList, YkrStatus(YkrHandle occurrence, std::uint32_t* count, YkrAsmLayer** layers)) \
+    X(YkrAsmProductOccurrenceGetIdentifier, YkrStatus(YkrHandle occurrence, char** text)) \
+    X(YkrAsmPartDefinitionGet, YkrGet<YkrAsmPartDefinitionData>) \
+    X(YkrAsmPartDefinitionCreate, YkrCreate<YkrAsmPartDefinitionData>) \
+    X(YkrAsmPartDefinitionAddView, YkrStatus(YkrHandle part, YkrHandle view)) \
+    X(YkrAsmPartDefinitionEdit, YkrEdit<YkrAsmPartDefinitionData>) \
+    X(YkrAsmFilterGet, YkrGet<YkrAsmFilterData>) \
+    X(YkrAsmFilterCreate, YkrCreate<YkrAsmFilterData>) \
     X(YkrAsmGetFixedComponents, YkrUnknownPrototype) \
     X(YkrAsmGetFixedTogetherComponents, YkrUnknownPrototype) \
     X(YkrAsmGetFlexibleComponents, YkrUnknownPrototype) \

@@ -27,7 +27,7 @@
     X(YkrDrawingPictureCreate, YkrUnknownPrototype) \
     X(YkrDrawingVerticesGet, YkrUnknownPrototype) \
     X(YkrDrawingVerticesCreate, YkrUnknownPrototype) \
-    X(YkrDrawingGetReferencesList, YkrUnknownPrototype)
+    X(YkrDrawingGetReferencesList, YkrStatus(YkrHandle part, std::uint32_t* count, char*** references))
 // clang-format on
 
 YKR_DRAWING_ENTRY_POINTS(YKR_DECLARE_ENTRY_POINT)

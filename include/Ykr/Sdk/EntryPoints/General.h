@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Ykr/Sdk/Asm.h>
 #include <Ykr/Sdk/Topo.h>
 #include <Ykr/Sdk/Values.h>
 
@@ -53,8 +54,8 @@
     X(YkrEnableHandleSIGSEGV, YkrUnknownPrototype) \
     X(YkrGetFileFormat, YkrStatus(const char* path, YkrEModellerType* format)) \
     X(YkrCheckFileFormat, YkrStatus(const char* path, YkrEModellerType format)) \
-    X(YkrExtractFileThumbnail, YkrUnknownPrototype) \
-    X(YkrGetFileInformation, YkrUnknownPrototype) \
+    X(YkrExtractFileThumbnail, YkrStatus(const char* path, YkrThumbnailData* thumbnail)) \
+    X(YkrGetFileInformation, YkrStatus(const char* path, YkrFileInformationData* information)) \
     X(YkrFileContextDelete, YkrUnknownPrototype) \
     X(YkrChainedBufferFree, YkrUnknownPrototype) \
     X(YkrRepresentationItemExportToParasolidFile, YkrStatus(YkrHandle item, const char* path, double value)) \

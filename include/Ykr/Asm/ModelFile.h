@@ -1,0 +1,33 @@
+#pragma once
+
+#include <Ykr/Asm/ProductOccurrence.h>
+#include <Ykr/Detail/Wrapper.h>
+
+namespace Ykr::Asm {
+
+/// The root of a model: what a CAD file is read into, and what is exported. Commit() creates it, and is refused once
+/// there is a handle. The model stays in the SDK when its wrappers are gone.
+class YKR_API ModelFile final : public AbstractEntity {
+    YKR_ENTITY(ModelFile)
+
+public:
+    /// With `deep` 0, a plain copy. Otherwise the copy has no handle and holds what the SDK has for that of `other`, so
+    /// that Commit() creates a new entity, which refers to the same entities as the old one.
+    ModelFile(const ModelFile& other, signed char deep);
+
+    YkrEModellerType GetModellerType() const;
+    void SetModellerType(YkrEModellerType type);
+
+    YkrBool GetUnitFromCAD() const;
+    void SetUnitFromCAD(signed char fromCAD);
+
+    double GetUnit() const;
+    void SetUnit(double unit);
+
+    /// The roots of the product structure.
+    const ProductOccurrenceArray& GetPOccurrences() const;
+    ProductOccurrenceArray& GetPOccurrences();
+    void SetPOccurrences(const ProductOccurrenceArray& roots);
+};
+
+} // namespace Ykr::Asm

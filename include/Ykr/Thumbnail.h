@@ -1,0 +1,23 @@
+#pragma once
+
+#include <Ykr/Detail/Wrapper.h>
+#include <Ykr/Sdk/Graph.h>
+
+namespace Ykr {
+
+/// The preview picture that a CAD file holds.
+class YKR_API Thumbnail final {
+    YKR_VALUE(Thumbnail)
+
+public:
+    /// Replaces the picture by that of a file. On failure it stays as it was.
+    YkrStatus ExtractFromFile(const UTF8String& path);
+
+    const ByteArray& GetBuffer() const;
+    ByteArray& GetBuffer();
+
+    YkrEPictureDataFormat GetFormat() const;
+    void SetFormat(YkrEPictureDataFormat format);
+};
+
+} // namespace Ykr

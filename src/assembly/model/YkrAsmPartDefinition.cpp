@@ -1,0 +1,55 @@
+#include <Ykr/Asm/PartDefinition.h>
+
+#include <Ykr/Sdk/EntryPoints/Drawing.h>
+
+#include "assembly/model/Shared.h"
+
+#include <algorithm>
+
+namespace Ykr::Asm {
+namespace {
+
+/// A list of texts that the SDK left for the system's `free`.
+struct SystemTexts {
+    SystemTexts(char** list, std::uint32_t size) : texts(list), count(size) {}
+    ~SystemTexts() { std::for_each(texts.get(), texts.get() + count, SystemFree()); }
+
+    SystemBuffer<char*> texts;
+    std::uint32_t count;
+};
+
+} // namespace
+
+YKR_DEFINE_ENTITY(PartDefinition)
+
+const BoundingBox& PartDefinition::GetBoundingBox() const { return CachedRecord<BoundingBox>(d, d->BoundingBox); }
+BoundingBox& PartDefinition::GetBoundingBox() { return CachedRecord<BoundingBox>(d, d->BoundingBox); }
+void PartDefinition::SetBoundingBox(const BoundingBox& box) { StoreRecord(d, d->BoundingBox, box); }
+
+const Ri::RepresentationItemArray& PartDefinition::GetRepItems() const {
+    return CachedArray<Ri::RepresentationItemArray>(d, d->RepItems);
+}
+Ri::RepresentationItemArray& PartDefinition::GetRepItems() {
+    return CachedArray<Ri::RepresentationItemArray>(d, d->RepItems);
+}
+void PartDefinition::SetRepItems(const Ri::RepresentationItemArray& items) { StoreArray(d, d->RepItems, items); }
+
+YkrBool PartDefinition::GetInactivateAnnotations() const { return d->InactivateAnnotations; }
+void PartDefinition::SetInactivateAnnotations(signed char inactive) { d->InactivateAnnotations = ToFlag(inactive); }
+
+YkrStatus PartDefinition::GetReferencesList(UTF8StringArray& list) {
+    std::uint32_t count = 0;
+    char** texts = nullptr;
+    const YkrStatus status = Call(YkrDrawingGetReferencesList, GetId(), &count, &texts);
+    if (status == YkrStatusSuccess) {
+        const SystemTexts owned(texts, count);
+        CopyTexts(list, texts, count);
+    }
+    return status;
+}
+
+YkrStatus PartDefinition::ComputeBoundingBox(BoundingBox& box) const {
+    return Call(YkrMiscComputeBoundingBox, GetId(), nullptr, DataOf(box));
+}
+
+} // namespace Ykr::Asm
