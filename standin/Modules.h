@@ -12,6 +12,7 @@ void ServeNurbs();
 void ServeMarkupDefinitions();
 void ServeItems();
 void ServeRoot();
+void ServeMarkups();
 void ServeAssembly();
 void ServeCurves();
 void ServeTopology();
@@ -26,6 +27,7 @@ inline void ServeAllModules() {
              ServeMarkupDefinitions,
              ServeItems,
              ServeRoot,
+             ServeMarkups,
              ServeAssembly,
              ServeCurves,
              ServeTopology,

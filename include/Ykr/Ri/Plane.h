@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Ykr/Detail/Wrapper.h>
+#include <Ykr/Misc/Markup/LinkedItem.h>
 #include <Ykr/Topo/BrepData.h>
 
 namespace Ykr::Ri {
@@ -17,6 +18,9 @@ public:
     /// Sends the local changes to the existing item, and fetches it again on success.
     /// References from GetBrepData() end, whatever the status.
     YkrStatus Edit();
+
+    /// Replaces `support` whatever the status; it has no handle if the SDK gives none.
+    YkrStatus GetSupport(Misc::Markup::LinkedItem& support);
 };
 
 } // namespace Ykr::Ri

@@ -15,4 +15,8 @@ YkrStatus Curve::Edit() {
     return FetchOnSuccess(*this, Call(YkrRiCurveEdit, DataOf(*this), GetId()));
 }
 
+YkrStatus Curve::GetSupport(Misc::Markup::LinkedItem& support) {
+    return ReceiveEntity(support, [&](YkrHandle* item) { return Call(YkrRiCurveSupportGet, GetId(), item); });
+}
+
 } // namespace Ykr::Ri

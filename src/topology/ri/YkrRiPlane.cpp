@@ -15,4 +15,8 @@ YkrStatus Plane::Edit() {
     return FetchOnSuccess(*this, Call(YkrRiPlaneEdit, DataOf(*this), GetId()));
 }
 
+YkrStatus Plane::GetSupport(Misc::Markup::LinkedItem& support) {
+    return ReceiveEntity(support, [&](YkrHandle* item) { return Call(YkrRiPlaneSupportGet, GetId(), item); });
+}
+
 } // namespace Ykr::Ri

@@ -7,7 +7,7 @@
     X(YkrDrawInitCallbacks, YkrUnknownPrototype) \
     X(YkrDraw, YkrUnknownPrototype) \
     X(YkrDrawRepresentationItem, YkrStatus(YkrHandle item, YkrHandle attributes)) \
-    X(YkrDrawMarkup, YkrUnknownPrototype) \
+    X(YkrDrawMarkup, YkrStatus(YkrHandle markup, YkrHandle attributes)) \
     X(YkrDrawGetBoundingBox, YkrUnknownPrototype) \
     X(YkrDrawGetPartDefBoundingBox, YkrUnknownPrototype) \
     X(YkrDrawGetRIBoundingBox, YkrUnknownPrototype)

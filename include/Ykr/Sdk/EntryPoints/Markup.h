@@ -1,24 +1,25 @@
 #pragma once
 
-#include <Ykr/Sdk/Core.h>
+#include <Ykr/Sdk/MD.h>
+#include <Ykr/Sdk/Markup.h>
 
 // clang-format off
 #define YKR_MARKUP_ENTRY_POINTS(X) \
-    X(YkrMarkupDefinitionGet, YkrUnknownPrototype) \
-    X(YkrMarkupPositionIsScreenLocation, YkrUnknownPrototype) \
-    X(YkrMarkupDimensionGet, YkrUnknownPrototype) \
-    X(YkrMarkupRoughnessGet, YkrUnknownPrototype) \
-    X(YkrMarkupBalloonGet, YkrUnknownPrototype) \
-    X(YkrMarkupFastenerGet, YkrUnknownPrototype) \
-    X(YkrMarkupLocatorGet, YkrUnknownPrototype) \
-    X(YkrMarkupMeasurementPointGet, YkrUnknownPrototype) \
-    X(YkrMarkupTextGet, YkrUnknownPrototype) \
-    X(YkrMarkupCoordinateGet, YkrUnknownPrototype) \
-    X(YkrMarkupRichTextGet, YkrUnknownPrototype) \
-    X(YkrMarkupDatumGet, YkrUnknownPrototype) \
-    X(YkrMarkupGDTGet, YkrUnknownPrototype) \
-    X(YkrMarkupSpotWeldingGet, YkrUnknownPrototype) \
-    X(YkrMarkupLineWeldingGet, YkrUnknownPrototype) \
+    X(YkrMarkupDefinitionGet, YkrGet<YkrMarkupDefinitionData>) \
+    X(YkrMarkupPositionIsScreenLocation, YkrStatus(YkrHandle markup, YkrBool* isScreenLocation, YkrMDPosition2DData* position, YkrVector2dData* offset)) \
+    X(YkrMarkupDimensionGet, YkrGet<YkrMarkupDimensionData>) \
+    X(YkrMarkupRoughnessGet, YkrGet<YkrMarkupRoughnessData>) \
+    X(YkrMarkupBalloonGet, YkrGet<YkrMarkupBalloonData>) \
+    X(YkrMarkupFastenerGet, YkrGet<YkrMarkupFastenerData>) \
+    X(YkrMarkupLocatorGet, YkrGet<YkrMarkupLocatorData>) \
+    X(YkrMarkupMeasurementPointGet, YkrGet<YkrMarkupMeasurementPointData>) \
+    X(YkrMarkupTextGet, YkrGet<YkrMarkupTextData>) \
+    X(YkrMarkupCoordinateGet, YkrGet<YkrMarkupCoordinateData>) \
+    X(YkrMarkupRichTextGet, YkrGet<YkrMarkupRichTextData>) \
+    X(YkrMarkupDatumGet, YkrGet<YkrMarkupDatumData>) \
+    X(YkrMarkupGDTGet, YkrGet<YkrMarkupGDTData>) \
+    X(YkrMarkupSpotWeldingGet, YkrGet<YkrMarkupSpotWeldingData>) \
+    X(YkrMarkupLineWeldingGet, YkrGet<YkrMarkupLineWeldingData>) \
     X(YkrMarkupDefinitionSet, YkrUnknownPrototype) \
     X(YkrMarkupTextSet, YkrUnknownPrototype) \
     X(YkrMarkupTextCreate, YkrUnknownPrototype) \

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Ykr/Sdk/Material.h>
+#include <Ykr/Sdk/Mkp.h>
 #include <Ykr/Sdk/Reference.h>
 #include <Ykr/Sdk/Root.h>
 #include <Ykr/Sdk/Scene.h>
@@ -20,8 +21,8 @@
     X(YkrMiscCascadedAttributesEntityReferencePush, YkrUnknownPrototype) \
     X(YkrMiscPointerFromIndexGet, YkrStatus(std::uint32_t index, YkrEEntityType type, YkrHandle* entity)) \
     X(YkrMiscRootBaseInsertAttribute, YkrStatus(YkrHandle entity, YkrHandle attribute)) \
-    X(YkrMiscMarkupLinkedItemGet, YkrUnknownPrototype) \
-    X(YkrMiscMarkupLinkedItemCreate, YkrUnknownPrototype) \
+    X(YkrMiscMarkupLinkedItemGet, YkrGet<YkrMiscMarkupLinkedItemData>) \
+    X(YkrMiscMarkupLinkedItemCreate, YkrCreate<YkrMiscMarkupLinkedItemData>) \
     X(YkrMiscGeneralTransformationGet, YkrGet<YkrMiscGeneralTransformationData>) \
     X(YkrMiscGeneralTransformationCreate, YkrCreate<YkrMiscGeneralTransformationData>) \
     X(YkrMiscCartesianTransformationGet, YkrGet<YkrMiscCartesianTransformationData>) \

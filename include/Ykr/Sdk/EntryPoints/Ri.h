@@ -25,11 +25,11 @@
     X(YkrRiCurveGet, YkrGet<YkrRiCurveData>) \
     X(YkrRiCurveCreate, YkrCreate<YkrRiCurveData>) \
     X(YkrRiCurveEdit, YkrEdit<YkrRiCurveData>) \
-    X(YkrRiCurveSupportGet, YkrUnknownPrototype) \
+    X(YkrRiCurveSupportGet, YkrStatus(YkrHandle curve, YkrHandle* linkedItem)) \
     X(YkrRiPlaneGet, YkrGet<YkrRiPlaneData>) \
     X(YkrRiPlaneCreate, YkrCreate<YkrRiPlaneData>) \
     X(YkrRiPlaneEdit, YkrEdit<YkrRiPlaneData>) \
-    X(YkrRiPlaneSupportGet, YkrUnknownPrototype) \
+    X(YkrRiPlaneSupportGet, YkrStatus(YkrHandle plane, YkrHandle* linkedItem)) \
     X(YkrRiBrepModelGet, YkrGet<YkrRiBrepModelData>) \
     X(YkrRiBrepModelCreate, YkrCreate<YkrRiBrepModelData>) \
     X(YkrRiBrepModelEdit, YkrEdit<YkrRiBrepModelData>) \

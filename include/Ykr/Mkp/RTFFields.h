@@ -1,0 +1,29 @@
+#pragma once
+
+#include <Ykr/Mkp/RTFField.h>
+
+#include <memory>
+
+namespace Ykr::Mkp {
+
+/// The fields of a rich text, as the SDK's reader splits it. Failures are not reported: a text that the reader rejects
+/// has no fields, and an error in the middle ends the list.
+class YKR_API RTFFields final {
+public:
+    explicit RTFFields(const UTF8String& richText);
+    RTFFields(const RTFFields& other) = delete;
+    RTFFields& operator=(const RTFFields& other) = delete;
+    ~RTFFields();
+
+    unsigned int GetNumberOfFields() const;
+
+    /// @throws std::out_of_range
+    const RTFField& Get(unsigned int index) const;
+    RTFField& Get(unsigned int index);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace Ykr::Mkp

@@ -1,0 +1,40 @@
+#include <Ykr/Mkp/RTFFields.h>
+
+#include "markup/Bindings.h"
+
+#include <vector>
+
+namespace Ykr::Mkp {
+
+struct RTFFields::Private {
+    ~Private() {
+        fields.clear(); // They give their texts back while the reader still exists.
+        if (reader)
+            Call(YkrMkpRTFFieldDelete, reader);
+    }
+
+    YkrHandle reader = nullptr;
+    std::vector<RTFField> fields;
+};
+
+RTFFields::RTFFields(const UTF8String& richText) : d(std::make_unique<Private>()) {
+    if (Call(YkrMkpRTFFieldCreate, richText.c_str(), &d->reader) != YkrStatusSuccess)
+        return;
+
+    const auto readNext = [this](YkrMkpRTFFieldData* data) { return Call(YkrMkpRTFFieldGet, d->reader, data); };
+    while (true) {
+        RTFField field;
+        if (ReceiveFetchedData(field, readNext) != YkrStatusSuccess)
+            return;
+        d->fields.push_back(std::move(field));
+    }
+}
+
+RTFFields::~RTFFields() = default;
+
+unsigned int RTFFields::GetNumberOfFields() const { return static_cast<unsigned int>(d->fields.size()); }
+
+const RTFField& RTFFields::Get(unsigned int index) const { return d->fields.at(index); }
+RTFField& RTFFields::Get(unsigned int index) { return d->fields.at(index); }
+
+} // namespace Ykr::Mkp
