@@ -27,4 +27,8 @@ function(ykr_add_sources target folder)
     endforeach()
     target_sources(${target} PRIVATE ${sources})
     set_target_properties(${target} PROPERTIES UNITY_BUILD ${YKR_UNITY_BUILD} UNITY_BUILD_MODE GROUP)
+    if(YKR_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+        # GCC takes the sources that a unit includes for headers, and warns of their anonymous namespaces.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
 endfunction()

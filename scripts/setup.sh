@@ -18,7 +18,7 @@ install_packages() {
 
 # build PRESET [TARGET]
 build() {
-    install_packages g++ cmake ninja-build libgtest-dev libgmock-dev
+    install_packages g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
     cmake --preset "$1" >/dev/null
     cmake --build --preset "$1" --target "${2:-all}" >&2
 }

@@ -1,0 +1,133 @@
+// Each case runs through the classes and through the entry points by hand, on the same data.
+
+#include "Measure.h"
+
+namespace Ykr::Bench {
+namespace {
+
+constexpr unsigned int kCoEdgesInLoop = 4;
+constexpr int kEntitiesInFace = 2 + 2 * kCoEdgesInLoop;
+
+/// A fetched structure, as code without the classes would hold it.
+template <class Data> struct Fetched : Data {
+    Fetched(YkrGet<Data>* entryPoint, YkrHandle entity) : get(entryPoint) { get(entity, this); }
+    ~Fetched() { get(nullptr, this); }
+
+    YkrGet<Data>* get;
+};
+
+YkrHandle Committed(AbstractEntity& entity) {
+    if (entity.Commit() != YkrStatusSuccess)
+        std::abort();
+    return entity.GetId();
+}
+
+Topo::Face NewFace() {
+    Topo::Loop loop;
+    loop.GetCoEdges().resize(kCoEdgesInLoop);
+    for (unsigned int index = 0; index < kCoEdgesInLoop; ++index) {
+        Topo::Edge edge;
+        Committed(edge);
+        loop.GetCoEdges()[index].SetEdge(edge);
+        Committed(loop.GetCoEdges()[index]);
+    }
+    Committed(loop);
+    Topo::Face face;
+    face.GetLoops().resize(1);
+    face.GetLoops()[0] = loop;
+    Committed(face);
+    return face;
+}
+
+YkrHandle NewShell(std::int64_t entities) {
+    Topo::Shell shell;
+    shell.GetFaces().resize(static_cast<unsigned int>(entities / kEntitiesInFace));
+    for (unsigned int index = 0; index < shell.GetFaces().size(); ++index)
+        shell.GetFaces()[index] = NewFace();
+    return Committed(shell);
+}
+
+double WalkWithClasses(YkrHandle handle) {
+    double sum = 0;
+    const Topo::Shell shell(handle);
+    for (unsigned int face = 0; face < shell.GetFaces().size(); ++face) {
+        const Topo::CoEdgeArray& coEdges = shell.GetFaces()[face].GetLoops()[0].GetCoEdges();
+        for (unsigned int coEdge = 0; coEdge < coEdges.size(); ++coEdge)
+            sum += coEdges[coEdge].GetEdge().GetTolerance();
+    }
+    return sum;
+}
+
+double WalkByHand(YkrHandle handle) {
+    double sum = 0;
+    const Fetched shell(YkrTopoShellGet, handle);
+    for (unsigned int face = 0; face < shell.FaceCount; ++face) {
+        const Fetched loop(YkrTopoLoopGet, Fetched(YkrTopoFaceGet, shell.Faces[face]).Loops[0]);
+        for (unsigned int coEdge = 0; coEdge < loop.CoEdgeCount; ++coEdge)
+            sum += Fetched(YkrTopoEdgeGet, Fetched(YkrTopoCoEdgeGet, loop.CoEdges[coEdge]).Edge).Tolerance;
+    }
+    return sum;
+}
+
+YkrHandle NewCurve(std::int64_t points) {
+    Crv::Nurbs curve;
+    curve.GetCtrlPts().resize(static_cast<unsigned int>(points));
+    return Committed(curve);
+}
+
+double ControlPointsWithClasses(YkrHandle handle) {
+    double sum = 0;
+    const Crv::Nurbs curve(handle);
+    const Vector3dArray& points = curve.GetCtrlPts();
+    for (unsigned int index = 0; index < points.size(); ++index)
+        sum += points[index].GetX();
+    return sum;
+}
+
+double ControlPointsByHand(YkrHandle handle) {
+    double sum = 0;
+    const Fetched curve(YkrCrvNurbsGet, handle);
+    for (unsigned int index = 0; index < curve.CtrlPtsSize; ++index)
+        sum += curve.CtrlPts[index].X;
+    return sum;
+}
+
+YkrHandle NewTessellation(std::int64_t coordinates) {
+    Tess::Tess3D tessellation;
+    Tess::Base points(Committed(tessellation));
+    points.GetCoords().resize(static_cast<unsigned int>(coordinates));
+    return Committed(points);
+}
+
+double CoordinatesWithClasses(YkrHandle handle) {
+    double sum = 0;
+    const Tess::Base points(handle);
+    const DoubleArray& coordinates = points.GetCoords();
+    for (unsigned int index = 0; index < coordinates.size(); ++index)
+        sum += coordinates[index];
+    return sum;
+}
+
+double CoordinatesByHand(YkrHandle handle) {
+    double sum = 0;
+    const Fetched points(YkrTessBaseGet, handle);
+    for (unsigned int index = 0; index < points.CoordCount; ++index)
+        sum += points.Coords[index];
+    return sum;
+}
+
+void Read(benchmark::State& state, YkrHandle (*create)(std::int64_t elements), double (*read)(YkrHandle entity)) {
+    const RunningSdk sdk;
+    const YkrHandle entity = create(state.range());
+    Measure(state, state.range(), [=] { return read(entity); });
+}
+
+BENCHMARK_CAPTURE(Read, WalkWithClasses, NewShell, WalkWithClasses)->Arg(1'000)->Arg(1'000'000);
+BENCHMARK_CAPTURE(Read, WalkByHand, NewShell, WalkByHand)->Arg(1'000)->Arg(1'000'000);
+BENCHMARK_CAPTURE(Read, ControlPointsWithClasses, NewCurve, ControlPointsWithClasses)->Arg(1'000)->Arg(1'000'000);
+BENCHMARK_CAPTURE(Read, ControlPointsByHand, NewCurve, ControlPointsByHand)->Arg(1'000)->Arg(1'000'000);
+BENCHMARK_CAPTURE(Read, CoordinatesWithClasses, NewTessellation, CoordinatesWithClasses)->Arg(1'000)->Arg(1'000'000);
+BENCHMARK_CAPTURE(Read, CoordinatesByHand, NewTessellation, CoordinatesByHand)->Arg(1'000)->Arg(1'000'000);
+
+} // namespace
+} // namespace Ykr::Bench
