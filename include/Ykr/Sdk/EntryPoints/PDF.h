@@ -1,17 +1,18 @@
 #pragma once
 
-#include <Ykr/Sdk/Core.h>
+#include <Ykr/Sdk/PDF.h>
+#include <Ykr/Sdk/PDFGraphics.h>
 
 // clang-format off
 #define YKR_PDF_ENTRY_POINTS(X) \
-    X(YkrPDFPageFieldListAddItem, YkrUnknownPrototype) \
-    X(YkrPDFDocumentAddJavascriptFromString, YkrUnknownPrototype) \
-    X(YkrPDFPageFieldSetActionJavascriptFromString, YkrUnknownPrototype) \
-    X(YkrPDFPageFieldSetActionJavascript, YkrUnknownPrototype) \
-    X(YkrPDFDocumentSetActionJavascript, YkrUnknownPrototype) \
-    X(YkrPDFPageSetActionJavascript, YkrUnknownPrototype) \
+    X(YkrPDFPageFieldListAddItem, YkrStatus(YkrHandle page, const char* name, const char* first, const char* second)) \
+    X(YkrPDFDocumentAddJavascriptFromString, YkrStatus(YkrHandle document, const char* first, const char* second)) \
+    X(YkrPDFPageFieldSetActionJavascriptFromString, YkrStatus(YkrHandle page, const char* name, const char* script)) \
+    X(YkrPDFPageFieldSetActionJavascript, YkrStatus(YkrHandle page, const char* name, YkrPDFEEventActionType event, const char* script)) \
+    X(YkrPDFDocumentSetActionJavascript, YkrStatus(YkrHandle document, YkrPDFEEventActionType event, const char* script)) \
+    X(YkrPDFPageSetActionJavascript, YkrStatus(YkrHandle page, YkrPDFEEventActionType event, const char* script)) \
     X(YkrPDF3DAnnotSetActionJavascript, YkrUnknownPrototype) \
-    X(YkrPDFDocumentAddImageAsIcon, YkrUnknownPrototype) \
+    X(YkrPDFDocumentAddImageAsIcon, YkrStatus(YkrHandle document, YkrHandle image, const char* name)) \
     X(YkrPDFDocumentAddImageAsIcon2, YkrUnknownPrototype) \
     X(YkrPDFGetBOMInfo, YkrUnknownPrototype) \
     X(YkrPDFFreeBOMInfo, YkrUnknownPrototype) \
@@ -54,16 +55,16 @@
     X(YkrPDF3DViewListEnableViewTransitions, YkrUnknownPrototype) \
     X(YkrPDFCheckBoxSetForFitSelectedMode, YkrUnknownPrototype) \
     X(YkrPDFDocumentUpdateData, YkrUnknownPrototype) \
-    X(YkrPDFLayerCreate, YkrUnknownPrototype) \
-    X(YkrPDFLayerGet, YkrUnknownPrototype) \
-    X(YkrPDFDocumentGetNumberLayers, YkrUnknownPrototype) \
-    X(YkrPDFDocumentGetLayer, YkrUnknownPrototype) \
-    X(YkrPDFDocumentGetLayerByName, YkrUnknownPrototype) \
-    X(YkrPDFDocumentSetLayersRBGroup, YkrUnknownPrototype) \
+    X(YkrPDFLayerCreate, YkrCreateIn<YkrPDFLayerData>) \
+    X(YkrPDFLayerGet, YkrGet<YkrPDFLayerData>) \
+    X(YkrPDFDocumentGetNumberLayers, YkrStatus(YkrHandle document, int* count)) \
+    X(YkrPDFDocumentGetLayer, YkrStatus(YkrHandle document, int index, YkrHandle* layer)) \
+    X(YkrPDFDocumentGetLayerByName, YkrStatus(YkrHandle document, const char* name, YkrHandle* layer)) \
+    X(YkrPDFDocumentSetLayersRBGroup, YkrStatus(YkrHandle document, std::uint32_t count, const YkrHandle* layers)) \
     X(YkrPDFFieldSetLayer, YkrUnknownPrototype) \
-    X(YkrPDFImageSetLayer, YkrUnknownPrototype) \
-    X(YkrPDFPageInsertTableAndSetLayer, YkrUnknownPrototype) \
-    X(YkrPDFPageInsertTextAndSetLayer, YkrUnknownPrototype) \
+    X(YkrPDFImageSetLayer, YkrStatus(YkrHandle image, YkrHandle layer)) \
+    X(YkrPDFPageInsertTableAndSetLayer, YkrStatus(YkrHandle page, YkrHandle table, int x, int y, YkrHandle layer)) \
+    X(YkrPDFPageInsertTextAndSetLayer, YkrStatus(YkrHandle page, YkrHandle text, int x, int y, YkrHandle layer)) \
     X(YkrPDFPageInsertScrollTableAndSetLayer, YkrUnknownPrototype) \
     X(YkrPDFGetStreams, YkrUnknownPrototype) \
     X(YkrPDFInitializePDFLib, YkrUnknownPrototype) \
@@ -71,51 +72,51 @@
     X(YkrPDFTerminatePDFLib, YkrStatus()) \
     X(YkrPDFCheckPDFLibInitialization, YkrStatus(YkrBool* initialized)) \
     X(YkrPDFWidgetGetType, YkrUnknownPrototype) \
-    X(YkrPDFDocumentCreateEmpty, YkrUnknownPrototype) \
-    X(YkrPDFDocumentCreateFromPDFFile, YkrUnknownPrototype) \
+    X(YkrPDFDocumentCreateEmpty, YkrStatus(YkrHandle* created)) \
+    X(YkrPDFDocumentCreateFromPDFFile, YkrStatus(const char* path, YkrHandle* created)) \
     X(YkrPDFDocumentCreateUniquePage, YkrUnknownPrototype) \
     X(YkrPDFDocumentCreateUniquePage2, YkrUnknownPrototype) \
     X(YkrPDFDocumentGetUniquePage, YkrUnknownPrototype) \
-    X(YkrPDFDocumentGetNumberPages, YkrUnknownPrototype) \
-    X(YkrPDFDocumentGetPage, YkrUnknownPrototype) \
-    X(YkrPDFDocumentRemovePages, YkrUnknownPrototype) \
+    X(YkrPDFDocumentGetNumberPages, YkrStatus(YkrHandle document, int* count)) \
+    X(YkrPDFDocumentGetPage, YkrStatus(YkrHandle document, int index, YkrHandle* page)) \
+    X(YkrPDFDocumentRemovePages, YkrStatus(YkrHandle document, int first, int last)) \
     X(YkrPDFDocumentAppendNewPage, YkrUnknownPrototype) \
-    X(YkrPDFDocumentAppendNewPage2, YkrUnknownPrototype) \
+    X(YkrPDFDocumentAppendNewPage2, YkrStatus(YkrHandle document, const YkrPDFPageData2* data, YkrHandle* page)) \
     X(YkrPDFDocumentAppendPageFromPDFFile, YkrUnknownPrototype) \
-    X(YkrPDFDocumentAppendPageFromPDFFileEx, YkrUnknownPrototype) \
+    X(YkrPDFDocumentAppendPageFromPDFFileEx, YkrStatus(YkrHandle document, const char* path, int flag, void** output)) \
     X(YkrPDFDocumentAppendPageFromPDFFileAndSuffixFields, YkrUnknownPrototype) \
-    X(YkrPDFDocumentSetInformation, YkrUnknownPrototype) \
-    X(YkrPDFDocumentSetCustomProperty, YkrUnknownPrototype) \
+    X(YkrPDFDocumentSetInformation, YkrStatus(YkrHandle document, const YkrPDFDocumentInformationData* information)) \
+    X(YkrPDFDocumentSetCustomProperty, YkrStatus(YkrHandle document, const char* key, const char* value)) \
     X(YkrPDFDocumentSetPassword, YkrUnknownPrototype) \
     X(YkrPDFDocumentSetDocumentPermissions, YkrUnknownPrototype) \
-    X(YkrPDFDocumentSetPasswordSecurity, YkrUnknownPrototype) \
-    X(YkrPDFDocumentAddFileAttachment, YkrUnknownPrototype) \
+    X(YkrPDFDocumentSetPasswordSecurity, YkrStatus(YkrHandle document, const char* firstPassword, const char* secondPassword, unsigned int flags, YkrPDFEEncryptContent content)) \
+    X(YkrPDFDocumentAddFileAttachment, YkrStatus(YkrHandle document, const char* first, const char* second)) \
     X(YkrPDFDocumentSave, YkrUnknownPrototype) \
-    X(YkrPDFDocumentSaveEx, YkrUnknownPrototype) \
-    X(YkrPDFDocumentClose, YkrUnknownPrototype) \
-    X(YkrPDFDocumentEmbedFont, YkrUnknownPrototype) \
+    X(YkrPDFDocumentSaveEx, YkrStatus(YkrHandle document, int flags, const char* path)) \
+    X(YkrPDFDocumentClose, YkrStatus(YkrHandle document)) \
+    X(YkrPDFDocumentEmbedFont, YkrStatus(YkrHandle document, const char* first, const char* second, YkrPDFELanguage language)) \
     X(YkrPDFFontCheck, YkrStatus(const char* name, YkrBool* supported, char** text)) \
     X(YkrPDFTextCreate, YkrUnknownPrototype) \
-    X(YkrPDFTextCreateEx, YkrUnknownPrototype) \
+    X(YkrPDFTextCreateEx, YkrCreateIn<YkrPDFTextDataEx>) \
     X(YkrPDFTextGetWidth, YkrUnknownPrototype) \
-    X(YkrPDFPageInsertText, YkrUnknownPrototype) \
-    X(YkrPDFPageInsertTextInTable, YkrUnknownPrototype) \
-    X(YkrPDFImageCreate, YkrUnknownPrototype) \
+    X(YkrPDFPageInsertText, YkrStatus(YkrHandle page, YkrHandle text, int x, int y)) \
+    X(YkrPDFPageInsertTextInTable, YkrStatus(YkrHandle page, YkrHandle table, YkrHandle text, int row, int column)) \
+    X(YkrPDFImageCreate, YkrCreateIn<YkrPDFImageData>) \
     X(YkrPDFImageCreateFromFile, YkrUnknownPrototype) \
     X(YkrPDFImageCreateFromStream, YkrUnknownPrototype) \
-    X(YkrPDFPageInsertImage, YkrUnknownPrototype) \
+    X(YkrPDFPageInsertImage, YkrStatus(YkrHandle page, YkrHandle image, int x, int y)) \
     X(YkrPDFPageInsertImage2, YkrUnknownPrototype) \
-    X(YkrPDFLinkCreate, YkrUnknownPrototype) \
-    X(YkrPDFPageInsertLink, YkrUnknownPrototype) \
-    X(YkrPDFPageInsertLinkInTable, YkrUnknownPrototype) \
-    X(YkrPDFTableCreate, YkrUnknownPrototype) \
-    X(YkrPDFPageInsertTable, YkrUnknownPrototype) \
+    X(YkrPDFLinkCreate, YkrCreateIn<YkrPDFLinkData>) \
+    X(YkrPDFPageInsertLink, YkrStatus(YkrHandle page, YkrHandle link, const YkrPDFRectData* position)) \
+    X(YkrPDFPageInsertLinkInTable, YkrStatus(YkrHandle page, YkrHandle table, YkrHandle link, int row, int column)) \
+    X(YkrPDFTableCreate, YkrCreateIn<YkrPDFTableData>) \
+    X(YkrPDFPageInsertTable, YkrStatus(YkrHandle page, YkrHandle table, int x, int y)) \
     X(YkrPDFPageGetFields, YkrUnknownPrototype) \
     X(YkrPDFPageGetField, YkrUnknownPrototype) \
     X(YkrPDFFieldGetInformation, YkrUnknownPrototype) \
     X(YkrPDFWidgetGetPosition, YkrUnknownPrototype) \
     X(YkrPDFWidgetGetName, YkrUnknownPrototype) \
-    X(YkrPDFPageFieldSetVisibility, YkrUnknownPrototype) \
+    X(YkrPDFPageFieldSetVisibility, YkrStatus(YkrHandle page, const char* name, int visibility)) \
     X(YkrPDF3DArtworkCreate, YkrUnknownPrototype) \
     X(YkrPDF3DArtworkCreate2, YkrUnknownPrototype) \
     X(YkrPDF3DAnnotCreate, YkrUnknownPrototype) \
@@ -140,22 +141,22 @@
     X(YkrPDFButtonCreate, YkrUnknownPrototype) \
     X(YkrPDFPageInsertButton, YkrUnknownPrototype) \
     X(YkrPDFPageInsertButtonInTable, YkrUnknownPrototype) \
-    X(YkrPDFPageFieldButtonSetLabel, YkrUnknownPrototype) \
+    X(YkrPDFPageFieldButtonSetLabel, YkrStatus(YkrHandle page, const char* name, const char* label)) \
     X(YkrPDFButtonSetLabel, YkrUnknownPrototype) \
-    X(YkrPDFPageFieldButtonSetIcon, YkrUnknownPrototype) \
+    X(YkrPDFPageFieldButtonSetIcon, YkrStatus(YkrHandle page, const char* name, YkrHandle icon)) \
     X(YkrPDFButtonSetIcon, YkrUnknownPrototype) \
     X(YkrPDFTextFieldCreate, YkrUnknownPrototype) \
     X(YkrPDFPageInsertTextField, YkrUnknownPrototype) \
     X(YkrPDFPageInsertTextFieldInTable, YkrUnknownPrototype) \
-    X(YkrPDFPageFieldTextSetValue, YkrUnknownPrototype) \
+    X(YkrPDFPageFieldTextSetValue, YkrStatus(YkrHandle page, const char* name, const char* value)) \
     X(YkrPDFTextFieldSetValue, YkrUnknownPrototype) \
     X(YkrPDFDigitalSignatureCreate, YkrUnknownPrototype) \
     X(YkrPDFPageInsertDigitalSignature, YkrUnknownPrototype) \
-    X(YkrPDFPageDrawRectangle, YkrUnknownPrototype) \
-    X(YkrPDFPageDrawLine, YkrUnknownPrototype) \
-    X(YkrPDFPageDrawArc, YkrUnknownPrototype) \
-    X(YkrPDFPageDrawBezierCurve, YkrUnknownPrototype) \
-    X(YkrPDFPageDrawCompositePath, YkrUnknownPrototype) \
+    X(YkrPDFPageDrawRectangle, YkrStatus(YkrHandle page, const YkrPDFGraphicRectangleData* rectangle)) \
+    X(YkrPDFPageDrawLine, YkrStatus(YkrHandle page, const YkrPDFGraphicLineData* line)) \
+    X(YkrPDFPageDrawArc, YkrStatus(YkrHandle page, const YkrPDFGraphicArcData* arc)) \
+    X(YkrPDFPageDrawBezierCurve, YkrStatus(YkrHandle page, const YkrPDFGraphicBezierCurveData* curve)) \
+    X(YkrPDFPageDrawCompositePath, YkrStatus(YkrHandle page, const YkrPDFGraphicCompositePathData* path)) \
     X(YkrPDFActionSetViewCreate, YkrUnknownPrototype) \
     X(YkrPDFActionStartAnimationCreate, YkrUnknownPrototype) \
     X(YkrPDFActionPauseAnimationCreate, YkrUnknownPrototype) \
@@ -164,7 +165,7 @@
     X(YkrPDFActionLaunchURLCreate, YkrUnknownPrototype) \
     X(YkrPDFButtonAddAction, YkrUnknownPrototype) \
     X(YkrPDFLinkAddAction, YkrUnknownPrototype) \
-    X(YkrPDFDocumentExportAsImage, YkrUnknownPrototype) \
+    X(YkrPDFDocumentExportAsImage, YkrStatus(YkrHandle document, int number, double factor, YkrPDFEImageFormat format, const char* path, int* result)) \
     X(YkrPDFRichMediaAnnotCreateFromFile, YkrUnknownPrototype) \
     X(YkrPDFPageInsertRichMediaAnnot, YkrUnknownPrototype) \
     X(YkrPDFDocumentExportToWebFormat, YkrUnknownPrototype) \

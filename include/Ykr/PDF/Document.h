@@ -1,0 +1,58 @@
+#pragma once
+
+#include <Ykr/Detail/Wrapper.h>
+#include <Ykr/PDF/Layer.h>
+#include <Ykr/PDF/Page.h>
+#include <Ykr/Sdk/PDF.h>
+
+namespace Ykr::PDF {
+
+/// A PDF document that the SDK holds open until Close(); no destructor closes it. A constructor that fails does not
+/// throw: the document then tests false, and GetStatus() says why. The operations do not store their status.
+class YKR_API Document final : public AbstractEntity {
+    YKR_ENTITY_MEMBERS(Document)
+
+public:
+    /// Creates an empty document.
+    Document();
+    /// Opens a PDF file.
+    explicit Document(const UTF8String& path);
+    /// Keeps a `char*` from being taken for a handle.
+    explicit Document(const char* path) : Document(UTF8String(path)) {}
+    explicit Document(std::nullptr_t) : Document(YkrHandle{}) {}
+
+    /// -1 if the SDK gives no answer.
+    int GetNumberPages() const;
+    /// @throws Error with the SDK's status.
+    Page GetPage(int index) const;
+    YkrStatus RemovePages(int first, int last);
+    /// From then on `page`, const though it is, stands for the new page.
+    YkrStatus AppendNewPage(const Page& page);
+    YkrStatus AppendPagesFromPDFFile(const UTF8String& path, signed char flag);
+
+    YkrStatus GetNumberLayers(int& count);
+    /// @throws Error with the SDK's status.
+    Layer GetLayer(int index) const;
+    /// @throws Error with the SDK's status.
+    Layer GetLayerByName(const UTF8String& name) const;
+    YkrStatus SetLayersRBGroup(const LayerArray& layers);
+
+    YkrStatus SetInformation(const DocumentInformation& information);
+    YkrStatus SetCustomProperty(const UTF8String& key, const UTF8String& value);
+    /// The library keeps none of the arguments.
+    YkrStatus SetPasswordSecurity(const UTF8String& firstPassword, const UTF8String& secondPassword, unsigned int flags,
+                                  YkrPDFEEncryptContent content);
+
+    YkrStatus AddFileAttachment(const UTF8String& first, const UTF8String& second);
+    YkrStatus AddImageAsIcon(const Image& image, const UTF8String& name);
+    YkrStatus EmbedFont(const UTF8String& first, const UTF8String& second, YkrPDFELanguage language);
+    YkrStatus AddJavascriptFromString(const UTF8String& first, const UTF8String& second);
+    YkrStatus SetActionJavascript(YkrPDFEEventActionType event, const UTF8String& script);
+
+    YkrStatus Save(int flags, const UTF8String& path);
+    YkrStatus ExportAsImage(int number, double factor, YkrPDFEImageFormat format, const UTF8String& path, int& result);
+    /// The handle stays, but neither the document nor what was built for it may be used again.
+    YkrStatus Close();
+};
+
+} // namespace Ykr::PDF

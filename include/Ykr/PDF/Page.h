@@ -1,0 +1,61 @@
+#pragma once
+
+#include <Ykr/Detail/Wrapper.h>
+#include <Ykr/Sdk/PDF.h>
+
+namespace Ykr::PDF {
+
+/// A page of a document. Its size and orientation describe a page for Document::AppendNewPage(), and are never read
+/// back or sent again. The operations commit nothing: what they are given must have its handle already.
+class YKR_API Page final : public AbstractEntity {
+    YKR_ENTITY(Page)
+
+public:
+    YkrPDFEPageSize GetPageSize() const;
+    void SetPageSize(YkrPDFEPageSize size);
+
+    YkrPDFEPageOrientation GetPageOrientation() const;
+    void SetPageOrientation(YkrPDFEPageOrientation orientation);
+
+    int GetPageWidth() const;
+    void SetPageWidth(int width);
+
+    int GetPageHeight() const;
+    void SetPageHeight(int height);
+
+    YkrStatus SetActionJavascript(YkrPDFEEventActionType event, const UTF8String& script);
+
+    /// @name Static content
+    /// @{
+    YkrStatus InsertText(const Text& text, int x, int y);
+    YkrStatus InsertTextInLayer(const Text& text, int x, int y, const Layer& layer);
+    YkrStatus InsertImage(const Image& image, int x, int y);
+    YkrStatus InsertLink(const Link& link, const Rect& position);
+    YkrStatus InsertTable(const Table& table, int x, int y);
+    YkrStatus InsertTableInLayer(const Table& table, int x, int y, const Layer& layer);
+    YkrStatus InsertTextInTable(const Table& table, const Text& text, int row, int column);
+    YkrStatus InsertLinkInTable(const Table& table, const Link& link, int row, int column);
+    /// @}
+
+    /// @name Vector graphics
+    /// @{
+    YkrStatus DrawLine(const GraphicLine& line);
+    YkrStatus DrawArc(const GraphicArc& arc);
+    YkrStatus DrawBezierCurve(const GraphicBezierCurve& curve);
+    YkrStatus DrawRectangle(const GraphicRectangle& rectangle);
+    YkrStatus DrawCompositePath(const GraphicCompositePath& path);
+    /// @}
+
+    /// @name Form fields, by name
+    /// @{
+    YkrStatus FieldTextSetValue(const UTF8String& name, const UTF8String& value);
+    YkrStatus FieldButtonSetLabel(const UTF8String& name, const UTF8String& label);
+    YkrStatus FieldButtonSetIcon(const UTF8String& name, const Image& icon);
+    YkrStatus FieldListAddItem(const UTF8String& name, const UTF8String& first, const UTF8String& second);
+    YkrStatus FieldSetVisibility(const UTF8String& name, signed char visibility);
+    YkrStatus FieldSetActionJavascriptFromString(const UTF8String& name, const UTF8String& script);
+    YkrStatus FieldSetActionJavascript(const UTF8String& name, YkrPDFEEventActionType event, const UTF8String& script);
+    /// @}
+};
+
+} // namespace Ykr::PDF
