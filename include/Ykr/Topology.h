@@ -2,6 +2,23 @@
 
 // B-rep topology, representation items and tessellations.
 
+#include <Ykr/CollisionGroup.h>
+#include <Ykr/CollisionParameter.h>
+#include <Ykr/CollisionResult.h>
+#include <Ykr/CompareOutput.h>
+#include <Ykr/CopyAndAdaptBrepModel.h>
+#include <Ykr/CopyAndAdaptBrepModelError.h>
+#include <Ykr/FaceUVPointInsideManager.h>
+#include <Ykr/HLR/Curve.h>
+#include <Ykr/HLR/Options.h>
+#include <Ykr/HLR/RepresentationItem.h>
+#include <Ykr/HLR/SectionFace.h>
+#include <Ykr/HLR/ViewPlane.h>
+#include <Ykr/MultiPlanarSection.h>
+#include <Ykr/PhysicalProperties.h>
+#include <Ykr/PlanarSection.h>
+#include <Ykr/ProjectPointCloudManager.h>
+#include <Ykr/ProjectedPointCloud.h>
 #include <Ykr/Ri/BrepModel.h>
 #include <Ykr/Ri/CoordinateSystem.h>
 #include <Ykr/Ri/Curve.h>
@@ -12,6 +29,7 @@
 #include <Ykr/Ri/PolyWire.h>
 #include <Ykr/Ri/RepresentationItem.h>
 #include <Ykr/Ri/Set.h>
+#include <Ykr/SewOptions.h>
 #include <Ykr/Tess/Base.h>
 #include <Ykr/Tess/Face.h>
 #include <Ykr/Tess/Markup.h>
@@ -31,3 +49,4 @@
 #include <Ykr/Topo/UniqueVertex.h>
 #include <Ykr/Topo/Vertex.h>
 #include <Ykr/Topo/WireEdge.h>
+#include <Ykr/TransfoRepresentationItem.h>

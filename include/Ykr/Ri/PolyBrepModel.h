@@ -15,6 +15,9 @@ public:
 
     /// Sends the local changes to the existing item. It neither fetches nor stores the status.
     YkrStatus Edit();
+
+    /// The SDK reads the options in `properties` and writes the results there.
+    YkrStatus ComputePhysicalProperties(const Vector3d& vector, PhysicalProperties& properties) const;
 };
 
 } // namespace Ykr::Ri

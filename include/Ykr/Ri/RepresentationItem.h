@@ -42,6 +42,16 @@ public:
     YkrStatus ExportToParasolidBuffer(ChainedBuffer& buffer, double value);
     YkrStatus ExportToParasolidFile(const UTF8String& path, double value);
     /// @}
+
+    /// Removes hidden lines. `results` is replaced whatever the status. Its elements have no handle, and the records
+    /// live in them alone: they end when the array is resized or assigned to.
+    static YkrStatus ComputeOrthoHLR(const RepresentationItemArray& items, const DoubleArray& values,
+                                     const HLR::ViewPlane& plane, HLR::RepresentationItemArray& results);
+
+    /// Both results are replaced whatever the status, and have the same size.
+    static YkrStatus CutWithMultiPlanarSections(const RepresentationItemArray& items, const DoubleArray& values,
+                                                const MultiPlanarSection& cut, RepresentationItemArray& first,
+                                                RepresentationItemArray& second);
 };
 
 } // namespace Ykr::Ri

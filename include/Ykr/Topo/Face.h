@@ -34,6 +34,9 @@ public:
     void SetTolerance(double tolerance);
 
     YkrStatus ComputeFaceArea(const Context& context, double& area);
+
+    YkrStatus UVPointInside(const FaceUVPointInsideManager& manager, const Vector2d& point, double tolerance,
+                            unsigned char& classification);
 };
 
 } // namespace Ykr::Topo

@@ -1,6 +1,8 @@
 #include <Ykr/Ri/PolyBrepModel.h>
 
-#include "topology/ItemBindings.h"
+#include <Ykr/PhysicalProperties.h>
+
+#include "topology/OperationBindings.h"
 
 namespace Ykr::Ri {
 
@@ -10,5 +12,9 @@ signed char PolyBrepModel::GetIsClosed() const { return d->IsClosed; }
 void PolyBrepModel::SetIsClosed(signed char isClosed) { d->IsClosed = ToFlag(isClosed); }
 
 YkrStatus PolyBrepModel::Edit() { return Call(YkrRiPolyBrepModelEdit, DataOf(*this), GetId()); }
+
+YkrStatus PolyBrepModel::ComputePhysicalProperties(const Vector3d& vector, PhysicalProperties& properties) const {
+    return Call(YkrComputePolyBrepPhysicalProperties, GetId(), DataOf(vector), DataOf(properties));
+}
 
 } // namespace Ykr::Ri

@@ -1,14 +1,33 @@
 #include <Ykr/Ri/RepresentationItem.h>
 
 #include <Ykr/BoundingBox.h>
+#include <Ykr/HLR/RepresentationItem.h>
+#include <Ykr/HLR/ViewPlane.h>
+#include <Ykr/Memory.h>
 #include <Ykr/Misc/CascadedAttributes.h>
+#include <Ykr/MultiPlanarSection.h>
 #include <Ykr/Sdk/EntryPoints/Draw.h>
 #include <Ykr/Sdk/EntryPoints/General.h>
 #include <Ykr/Sdk/EntryPoints/Misc.h>
 
-#include "topology/ItemBindings.h"
+#include "topology/OperationBindings.h"
 
 namespace Ykr::Ri {
+namespace {
+
+/// The list that hidden-line removal returns. It releases whatever has not been adopted from it.
+struct HiddenLineRecords {
+    ~HiddenLineRecords() {
+        for (std::uint32_t index = 0; records && index < count; ++index)
+            DataRelease(records[index]);
+        std::free(records);
+    }
+
+    std::uint32_t count = 0;
+    YkrHLRRepresentationItemData* records = nullptr;
+};
+
+} // namespace
 
 YKR_DEFINE_ENTITY(RepresentationItem)
 
@@ -63,6 +82,35 @@ YkrStatus RepresentationItem::ExportToParasolidBuffer(ChainedBuffer& buffer, dou
 
 YkrStatus RepresentationItem::ExportToParasolidFile(const UTF8String& path, double value) {
     return Call(YkrRepresentationItemExportToParasolidFile, GetId(), path.c_str(), value);
+}
+
+YkrStatus RepresentationItem::ComputeOrthoHLR(const RepresentationItemArray& items, const DoubleArray& values,
+                                              const HLR::ViewPlane& plane, HLR::RepresentationItemArray& results) {
+    results.clear();
+    HiddenLineRecords received;
+    const YkrStatus status = Call(YkrComputeOrthoHLROnRepresentationItems, items.size(), ElementsOf(items),
+                                  ElementsCellOf(values), DataOf(plane), &received.count, &received.records);
+    results.resize(received.count);
+    for (std::uint32_t index = 0; received.records && index < received.count; ++index)
+        AdoptData(results[index], received.records[index]);
+    return status;
+}
+
+YkrStatus RepresentationItem::CutWithMultiPlanarSections(const RepresentationItemArray& items,
+                                                         const DoubleArray& values, const MultiPlanarSection& cut,
+                                                         RepresentationItemArray& first,
+                                                         RepresentationItemArray& second) {
+    RepresentationItemArray received;
+    YkrHandle* secondHandles = nullptr;
+    const YkrStatus status =
+        Call(YkrCutWithMultiPlanarSectionOnRepresentationItems, items.size(), ElementsOf(items), ElementsCellOf(values),
+             DataOf(cut), CountCellOf(received), ElementsCellOf(received), &secondHandles);
+    const SystemBuffer<YkrHandle> owned(secondHandles);
+    const std::uint32_t count = received.size();
+    HandOver(received, first);
+    CopyElements(second, owned.get(), count);
+    second.resize(count); // Null handles if the SDK gave no second list.
+    return status;
 }
 
 } // namespace Ykr::Ri

@@ -1,9 +1,10 @@
 #include <Ykr/Topo/Face.h>
 
+#include <Ykr/FaceUVPointInsideManager.h>
 #include <Ykr/Sdk/EntryPoints/General.h>
 #include <Ykr/Topo/Context.h>
 
-#include "topology/Bindings.h"
+#include "topology/OperationBindings.h"
 
 namespace Ykr::Topo {
 
@@ -32,6 +33,11 @@ void Face::SetTolerance(double tolerance) { d->Tolerance = tolerance; }
 
 YkrStatus Face::ComputeFaceArea(const Context& context, double& area) {
     return Call(YkrComputeFaceArea, GetId(), context.GetId(), &area);
+}
+
+YkrStatus Face::UVPointInside(const FaceUVPointInsideManager& manager, const Vector2d& point, double tolerance,
+                              unsigned char& classification) {
+    return Call(YkrFaceUVPointInside, manager.GetId(), GetId(), DataOf(point), tolerance, &classification);
 }
 
 } // namespace Ykr::Topo

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <Ykr/Sdk/Asm.h>
+#include <Ykr/Sdk/HLR.h>
+#include <Ykr/Sdk/Operations.h>
 #include <Ykr/Sdk/Topo.h>
 #include <Ykr/Sdk/Values.h>
 
@@ -28,28 +30,45 @@
     X(YkrSimplifySurfaceWithAnalytics, \
       YkrStatus(YkrHandle surface, double tolerance, std::uint32_t typeCount, const YkrEEntityType* acceptedTypes, \
                 YkrHandle* analytic, YkrEAnalyticType* type)) \
-    X(YkrSewBrep, YkrUnknownPrototype) \
-    X(YkrFaceUVPointInsideManagerCreate, YkrUnknownPrototype) \
+    X(YkrSewBrep, \
+      YkrStatus(YkrHandle** models, std::uint32_t modelCount, double tolerance, const YkrSewOptionsData* options, \
+                YkrHandle** sewn, std::uint32_t* sewnCount)) \
+    X(YkrFaceUVPointInsideManagerCreate, YkrCreate<YkrFaceUVPointInsideManagerData>) \
     X(YkrFaceUVPointInsideManagerDelete, YkrUnknownPrototype) \
-    X(YkrFaceUVPointInside, YkrUnknownPrototype) \
-    X(YkrProjectPointCloud, YkrUnknownPrototype) \
+    X(YkrFaceUVPointInside, \
+      YkrStatus(YkrHandle manager, YkrHandle face, const YkrVector2dData* point, double tolerance, \
+                unsigned char* classification)) \
+    X(YkrProjectPointCloud, \
+      YkrStatus(std::uint32_t modelCount, YkrHandle* models, std::uint32_t pointCount, \
+                const YkrVector3dData* points, std::int32_t flag, std::uint32_t number, \
+                YkrProjectedPointCloudData** results)) \
     X(YkrProjectPointCloudManagerCreateFromRI, YkrUnknownPrototype) \
     X(YkrProjectPointCloudManagerCreateFromModelFile, YkrUnknownPrototype) \
     X(YkrProjectPointCloudManagerDelete, YkrUnknownPrototype) \
-    X(YkrProjectPointCloud2, YkrUnknownPrototype) \
-    X(YkrComputePlanarSectionOnRepresentationItem, YkrUnknownPrototype) \
+    X(YkrProjectPointCloud2, \
+      YkrStatus(YkrHandle manager, std::uint32_t pointCount, const YkrVector3dData* points, std::int32_t flag, \
+                std::uint32_t number, YkrProjectedPointCloudData** results, double value)) \
+    X(YkrComputePlanarSectionOnRepresentationItem, \
+      YkrStatus(YkrHandle item, const YkrPlanarSectionData* plane, YkrHandle* set)) \
     X(YkrComputePlanarSectionOnModelFile, YkrUnknownPrototype) \
     X(YkrCurveLength, YkrStatus(YkrHandle curve, YkrIntervalData* interval, double* length)) \
     X(YkrCompareFaces, YkrUnknownPrototype) \
     X(YkrCompareFacesInBrepModels, YkrUnknownPrototype) \
-    X(YkrCutWithMultiPlanarSectionOnRepresentationItems, YkrUnknownPrototype) \
+    X(YkrCutWithMultiPlanarSectionOnRepresentationItems, \
+      YkrStatus(std::uint32_t itemCount, YkrHandle* items, double** values, const YkrMultiPlanarSectionData* cut, \
+                std::uint32_t* count, YkrHandle** first, YkrHandle** second)) \
     X(YkrCutWithMultiPlanarSectionOnModelFile, YkrUnknownPrototype) \
-    X(YkrComputeOrthoHLROnRepresentationItems, YkrUnknownPrototype) \
+    X(YkrComputeOrthoHLROnRepresentationItems, \
+      YkrStatus(std::uint32_t itemCount, YkrHandle* items, double** values, const YkrHLRViewPlaneData* plane, \
+                std::uint32_t* count, YkrHLRRepresentationItemData** results)) \
     X(YkrComputeOrthoHLROnModelFile, YkrUnknownPrototype) \
     X(YkrComputeOrthoHLROnModelFile2, YkrUnknownPrototype) \
     X(YkrComputeOrthoHLROnModelFile3, YkrUnknownPrototype) \
     X(YkrXmlParsing, YkrUnknownPrototype) \
-    X(YkrCollisionCompute, YkrUnknownPrototype) \
+    X(YkrCollisionCompute, \
+      YkrStatus(const YkrCollisionGroupData* first, const YkrCollisionGroupData* second, \
+                const YkrCollisionParameterData* parameters, std::uint32_t* count, \
+                YkrCollisionResultData** results)) \
     X(YkrDisableHandleSIGSEGV, YkrStatus()) \
     X(YkrEnableHandleSIGSEGV, YkrUnknownPrototype) \
     X(YkrGetFileFormat, YkrStatus(const char* path, YkrEModellerType* format)) \
@@ -65,13 +84,18 @@
     X(YkrHealPkParts, YkrUnknownPrototype) \
     X(YkrPkPartsTranslateToYkrAsmModelFile, YkrUnknownPrototype) \
     X(YkrRepresentationItemExportToAcisBuffer, YkrStatus(YkrHandle item, YkrChainedBuffer_t** head, double value)) \
-    X(YkrCopyAndAdaptBrepModel, YkrUnknownPrototype) \
-    X(YkrCopyAndAdaptBrepModelAdvanced, YkrUnknownPrototype) \
+    X(YkrCopyAndAdaptBrepModel, \
+      YkrStatus(YkrHandle entity, const YkrCopyAndAdaptBrepModelData* settings, YkrHandle* adapted)) \
+    X(YkrCopyAndAdaptBrepModelAdvanced, \
+      YkrStatus(YkrHandle entity, const YkrCopyAndAdaptBrepModelData* settings, YkrHandle* adapted, \
+                std::uint32_t* errorCount, std::int32_t** errors)) \
     X(YkrAdaptAndReplaceAllBrepInModelFile, YkrUnknownPrototype) \
     X(YkrAdaptAndReplaceAllBrepInModelFileAdvanced, YkrUnknownPrototype) \
-    X(YkrComputePhysicalProperties, YkrUnknownPrototype) \
+    X(YkrComputePhysicalProperties, \
+      YkrStatus(YkrHandle model, const YkrVector3dData* vector, YkrPhysicalPropertiesData* properties)) \
     X(YkrComputeFaceArea, YkrStatus(YkrHandle face, YkrHandle context, double* area)) \
-    X(YkrComputePolyBrepPhysicalProperties, YkrUnknownPrototype) \
+    X(YkrComputePolyBrepPhysicalProperties, \
+      YkrStatus(YkrHandle model, const YkrVector3dData* vector, YkrPhysicalPropertiesData* properties)) \
     X(YkrComputeModelFilePhysicalProperties, YkrUnknownPrototype) \
     X(YkrSimplifyModelFileCurveAndSurfaceAsAnalytic, YkrUnknownPrototype) \
     X(YkrSimplifyModelFileWithAnalytics, YkrUnknownPrototype) \
