@@ -20,6 +20,15 @@ public:
     /// Whether a Root::BaseWithGraphics can be built from this handle.
     bool IsBaseWithGraphicsType() const;
 
+    /// @name PDF nodes
+    /// Both take a write helper. `nodeId` is replaced whatever the status, by the null string if there is no text.
+    /// @{
+    YkrStatus GetPDFNodeIdFromRead(const Entity& other, const RW::ParamsPrcWriteHelper& helper,
+                                   UTF8String& nodeId) const;
+    YkrStatus GetPDFNodeIdFromWrite(const Entity& other, const RW::ParamsPrcWriteHelper& helper,
+                                    UTF8String& nodeId) const;
+    /// @}
+
     YkrStatus GetBoundingBox(BoundingBox& box) const;
     /// On failure `properties` stays as it was.
     YkrStatus GetMaterialProperties(Misc::MaterialProperties& properties) const;

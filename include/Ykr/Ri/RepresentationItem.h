@@ -25,6 +25,9 @@ public:
     /// References from GetTessBase() and GetCoordinateSystem() end, whatever the status.
     YkrStatus EditCoordinateSystem(const CoordinateSystem& coordinateSystem);
 
+    /// Fetches the item again on success. References end as with EditCoordinateSystem().
+    YkrStatus ComputeTessellation(const RW::ParamsTessellation& parameters);
+
     /// GetTessBase() keeps the old handle until the next Fetch().
     YkrStatus ReleaseTessellation();
 

@@ -6,10 +6,12 @@
 #include <Ykr/Memory.h>
 #include <Ykr/Misc/CascadedAttributes.h>
 #include <Ykr/MultiPlanarSection.h>
+#include <Ykr/RW/ParamsTessellation.h>
 #include <Ykr/Sdk/EntryPoints/Draw.h>
 #include <Ykr/Sdk/EntryPoints/General.h>
 #include <Ykr/Sdk/EntryPoints/Misc.h>
 
+#include "assembly/ParameterBindings.h"
 #include "topology/OperationBindings.h"
 
 namespace Ykr::Ri {
@@ -51,6 +53,12 @@ YkrStatus RepresentationItem::EditCoordinateSystem(const CoordinateSystem& coord
     DropCachedEntity(d, d->CoordinateSystem);
     DropCachedEntity(d, d->TessBase);
     return FetchOnSuccess(*this, status);
+}
+
+YkrStatus RepresentationItem::ComputeTessellation(const RW::ParamsTessellation& parameters) {
+    DropCachedEntity(d, d->CoordinateSystem);
+    DropCachedEntity(d, d->TessBase);
+    return FetchOnSuccess(*this, Call(YkrRiRepresentationItemComputeTessellation, GetId(), DataOf(parameters)));
 }
 
 YkrStatus RepresentationItem::ReleaseTessellation() { return Call(YkrRiReleaseTessellation, GetId()); }

@@ -8,8 +8,8 @@
     X(YkrEntityIsBaseWithGraphicsType, YkrBool(YkrHandle entity)) \
     X(YkrEntityIsBaseType, YkrBool(YkrHandle entity)) \
     X(YkrEntityDelete, YkrUnknownPrototype) \
-    X(YkrEntityGetPDFNodeIdFromWrite, YkrUnknownPrototype) \
-    X(YkrEntityGetPDFNodeIdFromRead, YkrUnknownPrototype) \
+    X(YkrEntityGetPDFNodeIdFromWrite, YkrStatus(YkrHandle entity, YkrHandle other, YkrHandle helper, char** nodeId)) \
+    X(YkrEntityGetPDFNodeIdFromRead, YkrStatus(YkrHandle entity, YkrHandle other, YkrHandle helper, char** nodeId)) \
     X(YkrEntityGetPdfEntity, YkrUnknownPrototype) \
     X(YkrEntityGetPdfNameFromWrite, YkrUnknownPrototype) \
     X(YkrEntityGetPdfNameFromRead, YkrUnknownPrototype)

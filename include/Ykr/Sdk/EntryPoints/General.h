@@ -3,6 +3,7 @@
 #include <Ykr/Sdk/Asm.h>
 #include <Ykr/Sdk/HLR.h>
 #include <Ykr/Sdk/Operations.h>
+#include <Ykr/Sdk/RW.h>
 #include <Ykr/Sdk/Topo.h>
 #include <Ykr/Sdk/Values.h>
 
@@ -79,9 +80,9 @@
     X(YkrChainedBufferFree, YkrUnknownPrototype) \
     X(YkrRepresentationItemExportToParasolidFile, YkrStatus(YkrHandle item, const char* path, double value)) \
     X(YkrRepresentationItemExportToParasolidBuffer, YkrStatus(YkrHandle item, YkrChainedBuffer_t** head, double value)) \
-    X(YkrRepresentationItemTranslateToPkParts, YkrUnknownPrototype) \
+    X(YkrRepresentationItemTranslateToPkParts, YkrStatus(YkrHandle item, const YkrRWParamsTranslateToPkPartsData* parameters, double value, std::uint32_t* count, std::int32_t** parts)) \
     X(YkrRepresentationItemsTranslateToPkPartsMultiProcess, YkrUnknownPrototype) \
-    X(YkrHealPkParts, YkrUnknownPrototype) \
+    X(YkrHealPkParts, YkrStatus(std::uint32_t* count, std::int32_t** parts, const YkrRWParamsTranslateToPkPartsData* parameters)) \
     X(YkrPkPartsTranslateToYkrAsmModelFile, YkrUnknownPrototype) \
     X(YkrRepresentationItemExportToAcisBuffer, YkrStatus(YkrHandle item, YkrChainedBuffer_t** head, double value)) \
     X(YkrCopyAndAdaptBrepModel, \

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Ykr/Sdk/RW.h>
 #include <Ykr/Sdk/Ri.h>
 
 // clang-format off
@@ -7,7 +8,7 @@
     X(YkrRiRepresentationItemGet, YkrGet<YkrRiRepresentationItemData>) \
     X(YkrRiRepresentationItemSet, YkrSet<YkrRiRepresentationItemData>) \
     X(YkrRiRepresentationItemDeepCopy, YkrStatus(YkrHandle item, YkrHandle* copy)) \
-    X(YkrRiRepresentationItemComputeTessellation, YkrUnknownPrototype) \
+    X(YkrRiRepresentationItemComputeTessellation, YkrStatus(YkrHandle item, const YkrRWParamsTessellationData* parameters)) \
     X(YkrRiReleaseTessellation, YkrStatus(YkrHandle item)) \
     X(YkrRiRepresentationItemEditCoordinateSystem, YkrSet<YkrRiCoordinateSystemData>) \
     X(YkrRiSetGet, YkrGet<YkrRiSetData>) \
