@@ -11,6 +11,7 @@ void ServeRuntime();
 void ServeNurbs();
 void ServeMarkupDefinitions();
 void ServeItems();
+void ServeOperations();
 void ServeRoot();
 void ServeMarkups();
 void ServeAssembly();
@@ -26,6 +27,7 @@ inline void ServeAllModules() {
              ServeNurbs,
              ServeMarkupDefinitions,
              ServeItems,
+             ServeOperations,
              ServeRoot,
              ServeMarkups,
              ServeAssembly,

@@ -22,6 +22,14 @@ INSTANTIATE_TEST_SUITE_P(Operations, ValueContract,
                          }),
                          ClassName);
 
+INSTANTIATE_TEST_SUITE_P(Operations, EntityContract,
+                         testing::ValuesIn(std::vector{
+                             EntityClass<HLR::RepresentationItem, YkrHLRRepresentationItemData>(Kind::ReadOnly),
+                             EntityClass<FaceUVPointInsideManager, YkrFaceUVPointInsideManagerData>(Kind::CreateOnly),
+                             HandleOnlyClass<ProjectPointCloudManager>(),
+                         }),
+                         ClassName);
+
 using GeometricOperations = SdkTest;
 
 TEST_F(GeometricOperations, HiddenLineResultsAdoptTheirRecordsAndCanBeReused) {
@@ -94,6 +102,52 @@ TEST_F(GeometricOperations, AProjectionKeepsEveryResultAndSurvivesAFailure) {
     EXPECT_EQ(point.GetX(), 3);
     EXPECT_EQ(cloud.GetResult(1).GetDist(), 4);
     EXPECT_THROW(cloud.GetResult(2), std::out_of_range);
+}
+
+TEST_F(GeometricOperations, ACutMayReplaceItsInputAndLeavesNoEarlierHandles) {
+    auto items = ArrayOf<Ri::RepresentationItemArray>(Ri::RepresentationItem(FakeHandle(1)));
+    Ri::RepresentationItemArray second;
+    const auto stub = Stub<YkrCutWithMultiPlanarSectionOnRepresentationItems>(
+        [](auto, YkrHandle* input, auto, auto, auto* count, auto** firstList, auto** secondList) {
+            *count = 1;
+            *firstList = SdkArray({FakeHandle(2)});
+            if (input[0] == FakeHandle(1))
+                *secondList = new (std::malloc(sizeof(YkrHandle))) YkrHandle(FakeHandle(3));
+            return YkrStatusSuccess;
+        });
+    const auto get = StubStatus<YkrRiRepresentationItemGet>(YkrStatusSuccess);
+    for (const YkrHandle expected : {FakeHandle(3), YkrHandle{}}) {
+        EXPECT_EQ(Ri::RepresentationItem::CutWithMultiPlanarSections(items, {}, {}, items, second), YkrStatusSuccess);
+        EXPECT_THAT(HandlesIn(items), testing::ElementsAre(FakeHandle(2)));
+        EXPECT_THAT(HandlesIn(second), testing::ElementsAre(expected));
+    }
+}
+
+TEST_F(GeometricOperations, SewingAndAdaptingMayReplaceTheirInput) {
+    const YkrHandle before = Seed(YkrRiBrepModelData{});
+    const YkrHandle after = Seed(YkrRiBrepModelData{});
+    const auto sew = Stub<YkrSewBrep>([&](YkrHandle** input, auto, auto, auto, auto** sewn, auto* count) {
+        EXPECT_EQ(**input, before);
+        *count = 1;
+        *sewn = SdkArray({after});
+        return YkrStatusSuccess;
+    });
+    auto models = ArrayOf<Ri::BrepModelArray>(Ri::BrepModel(before));
+    EXPECT_EQ(Ri::BrepModel::Sew(models, 0.5, {}, models), YkrStatusSuccess);
+    EXPECT_THAT(HandlesIn(models), testing::ElementsAre(after));
+
+    const auto adapt =
+        Stub<YkrCopyAndAdaptBrepModelAdvanced>([&](YkrHandle input, auto, auto, auto* count, auto** codes) {
+            EXPECT_EQ(input, before);
+            *count = 1;
+            *codes = SdkArray({-7});
+            return kSdkFailure;
+        });
+    Entity entity(before);
+    auto errors = ArrayOf<LongArray>(1, 2);
+    EXPECT_EQ(CopyAndAdaptBrepModel().ApplyAdvanced(entity, entity, errors), kSdkFailure);
+    EXPECT_FALSE(entity);
+    EXPECT_THAT(ValuesIn(errors), testing::ElementsAre(-7));
 }
 
 } // namespace Ykr::Test
