@@ -5,6 +5,7 @@
 
 #include "runtime/ArrayNode.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <new>
@@ -246,6 +247,10 @@ void MoveContents(Node& target, Node& source) {
 
 bool HasBorrowedCell(Node& node) { return node.kind == Node::Kind::Entity && AsEntity(node).holder.IsBorrowed(); }
 
+bool MovesWhole(const Layout& layout) {
+    return std::none_of(layout.begin(), layout.end(), [](const Buffer& buffer) { return buffer.uncopied; });
+}
+
 bool IsSelfContained(Node& node) { return node.role == Role::Standalone && node.ownsData && !HasBorrowedCell(node); }
 
 } // namespace
@@ -422,7 +427,7 @@ NodePtr& NodePtr::operator=(NodePtr&& other) {
         return *this;
     if (!node) {
         node = IsHandedOut(*other.node, &other) ? &NewDetachedCopy(*other.node) : std::exchange(other.node, nullptr);
-    } else if (IsSelfContained(*node) && IsSelfContained(*other.node)) {
+    } else if (IsSelfContained(*node) && IsSelfContained(*other.node) && MovesWhole(node->type->layout)) {
         std::swap(node, other.node);
         if (node->kind == Node::Kind::Entity) {
             AsEntity(*node).holder.SwapConversions(AsEntity(*other.node).holder);
