@@ -16,6 +16,14 @@ inline constexpr YkrStatus kUnknownHandle = -9003;
 inline constexpr YkrStatus kWrongType = -9004;
 inline constexpr YkrStatus kWrongSize = -9005;
 inline constexpr YkrStatus kInvalidArgument = -9006;
+inline constexpr YkrStatus kUnknownFile = -9100;
+
+/// The loaders read no CAD format: they build a new sample model for this path, and give kUnknownFile for any other.
+///
+/// The model "Sample" has the root "Assembly", whose children "Box 1" and "Box 2" stand at x = 0 and x = 2. Both
+/// instantiate "Box", which has the attribute "Material" with the text "Steel", and shows "Box part". That part holds
+/// "Box solid", a unit cube with its B-rep and its tessellation, and an annotation item with the markup "Note".
+inline constexpr const char* kSampleModelName = "sample";
 
 /// Names a kind of structure in a way that holds across shared objects.
 struct Structure {

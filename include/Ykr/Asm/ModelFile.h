@@ -28,6 +28,28 @@ public:
     const ProductOccurrenceArray& GetPOccurrences() const;
     ProductOccurrenceArray& GetPOccurrences();
     void SetPOccurrences(const ProductOccurrenceArray& roots);
+
+    /// The unit as the SDK computes it, whatever the model's own field says.
+    YkrStatus GetUnit(double& unit) const;
+    /// The box around what Draw() shows with these flags.
+    YkrStatus GetBoundingBox(BoundingBox& box, unsigned int flags) const;
+    YkrStatus ComputeBoundingBox(BoundingBox& box) const;
+
+    /// `contexts` is replaced whatever the status.
+    YkrStatus GetFilesContexts(FileContextArray& contexts) const;
+    /// The SDK's three lists of the model's files; empty on failure. Without a handle it gives -102 and changes none.
+    YkrStatus GetFilePaths(UTF8StringArray& first, UTF8StringArray& second, UTF8StringArray& third) const;
+
+    /// @name Changes inside the SDK, after which no wrapper is fetched again
+    /// @{
+    YkrStatus SimplifyCurveAndSurfaceAsAnalytic(double tolerance);
+    YkrStatus SimplifyWithAnalytics(double tolerance, const EntityTypeArray& types);
+    YkrStatus UnloadParts(const ProductOccurrenceArray& occurrences);
+    YkrStatus XmlParsing(const UTF8String& text);
+    /// @}
+
+    YkrStatus Draw(unsigned int flags);
+    static YkrStatus ActivateXMLTrace(signed char on);
 };
 
 } // namespace Ykr::Asm

@@ -23,8 +23,8 @@
     X(YkrAsmModelFileExportToHTMLFile, YkrUnknownPrototype) \
     X(YkrAsmModelFileSew, YkrUnknownPrototype) \
     X(YkrAsmPartDefinitionFeatureTreesGet, YkrUnknownPrototype) \
-    X(YkrAsmGetFilesPathFromModelFile, YkrUnknownPrototype) \
-    X(YkrAsmGetFilesContextsFromModelFile, YkrUnknownPrototype) \
+    X(YkrAsmGetFilesPathFromModelFile, YkrStatus(YkrHandle model, std::uint32_t* firstCount, char*** first, std::uint32_t* secondCount, char*** second, std::uint32_t* thirdCount, char*** third)) \
+    X(YkrAsmGetFilesContextsFromModelFile, YkrStatus(YkrHandle model, std::uint32_t* count, YkrFileContextData*** contexts)) \
     X(YkrAsmModelFileLoadFromPRCFiles, YkrUnknownPrototype) \
     X(YkrAsmModelFileLoadFromMultiplePrcFile, YkrUnknownPrototype) \
     X(YkrAsmModelFileExportToParasolidFile, YkrUnknownPrototype) \
@@ -40,8 +40,8 @@
     X(YkrAsmModelFileGet, YkrGet<YkrAsmModelFileData>) \
     X(YkrAsmModelFileCreate, YkrCreate<YkrAsmModelFileData>) \
     X(YkrAsmModelFileDelete, YkrUnknownPrototype) \
-    X(YkrAsmModelFileUnloadParts, YkrUnknownPrototype) \
-    X(YkrAsmModelFileGetUnit, YkrUnknownPrototype) \
+    X(YkrAsmModelFileUnloadParts, YkrStatus(YkrHandle model, std::uint32_t count, const YkrHandle* occurrences)) \
+    X(YkrAsmModelFileGetUnit, YkrStatus(YkrHandle model, double* unit)) \
     X(YkrAsmProductOccurrenceGet, YkrGet<YkrAsmProductOccurrenceData>) \
     X(YkrAsmProductOccurrenceCreate, YkrCreate<YkrAsmProductOccurrenceData>) \
     X(YkrAsmProductOccurrenceSetProductPrototype, YkrStatus(YkrHandle occurrence, YkrHandle prototype)) \

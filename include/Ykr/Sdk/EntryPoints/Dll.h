@@ -4,7 +4,7 @@
 
 // clang-format off
 #define YKR_DLL_ENTRY_POINTS(X) \
-    X(YkrDllActivateXMLTrace, YkrUnknownPrototype) \
+    X(YkrDllActivateXMLTrace, YkrStatus(YkrBool on)) \
     X(YkrDllInitialize, YkrStatus(std::int32_t major, std::int32_t minor)) \
     X(YkrDllTerminate, YkrStatus()) \
     X(YkrDllGetVersion, YkrStatus(std::int32_t* major, std::int32_t* minor)) \

@@ -65,7 +65,7 @@
     X(YkrComputeOrthoHLROnModelFile, YkrUnknownPrototype) \
     X(YkrComputeOrthoHLROnModelFile2, YkrUnknownPrototype) \
     X(YkrComputeOrthoHLROnModelFile3, YkrUnknownPrototype) \
-    X(YkrXmlParsing, YkrUnknownPrototype) \
+    X(YkrXmlParsing, YkrStatus(YkrHandle model, const char* text)) \
     X(YkrCollisionCompute, \
       YkrStatus(const YkrCollisionGroupData* first, const YkrCollisionGroupData* second, \
                 const YkrCollisionParameterData* parameters, std::uint32_t* count, \
@@ -98,8 +98,8 @@
     X(YkrComputePolyBrepPhysicalProperties, \
       YkrStatus(YkrHandle model, const YkrVector3dData* vector, YkrPhysicalPropertiesData* properties)) \
     X(YkrComputeModelFilePhysicalProperties, YkrUnknownPrototype) \
-    X(YkrSimplifyModelFileCurveAndSurfaceAsAnalytic, YkrUnknownPrototype) \
-    X(YkrSimplifyModelFileWithAnalytics, YkrUnknownPrototype) \
+    X(YkrSimplifyModelFileCurveAndSurfaceAsAnalytic, YkrStatus(YkrHandle model, double tolerance)) \
+    X(YkrSimplifyModelFileWithAnalytics, YkrStatus(YkrHandle model, double tolerance, std::uint32_t count, const YkrEEntityType* types)) \
     X(YkrExportModelDataJs, YkrUnknownPrototype) \
     X(YkrExportToHTMLFrom3DAnnot, YkrUnknownPrototype) \
     X(YkrExportOfflineHtml, YkrUnknownPrototype) \

@@ -1,0 +1,267 @@
+// The one model that the stand-in's loaders serve; StandIn.h describes it.
+
+#include "SampleModel.h"
+
+#include "Store.h"
+
+#include <array>
+#include <string>
+
+namespace StandIn {
+namespace {
+
+/// A corner of the unit cube: bits 0, 1 and 2 are its x, y and z. The three single bits also stand for the axes.
+using Corner = std::uint32_t;
+constexpr Corner kCornerCount = 8;
+constexpr Corner kAxisX = 1, kAxisY = 2, kAxisZ = 4;
+
+/// The side of the cube that spans two axes from a corner; `u` crossed with `v` points outward.
+struct CubeSide {
+    Corner origin, u, v;
+
+    /// Counter-clockwise, seen from outside.
+    std::array<Corner, 4> Corners() const { return {origin, origin | u, origin | u | v, origin | v}; }
+};
+
+constexpr CubeSide kCubeSides[] = {{0, kAxisZ, kAxisY},      {kAxisX, kAxisY, kAxisZ}, {0, kAxisX, kAxisZ},
+                                   {kAxisY, kAxisZ, kAxisX}, {0, kAxisY, kAxisX},      {kAxisZ, kAxisX, kAxisY}};
+
+YkrVector3dData PointAt(Corner corner) {
+    YkrVector3dData point;
+    point.X = (corner & kAxisX) != 0 ? 1 : 0;
+    point.Y = (corner & kAxisY) != 0 ? 1 : 0;
+    point.Z = (corner & kAxisZ) != 0 ? 1 : 0;
+    return point;
+}
+
+YkrMiscCartesianTransformationData FrameAt(Corner origin, Corner xAxis, Corner yAxis) {
+    YkrMiscCartesianTransformationData frame;
+    frame.Origin = PointAt(origin);
+    frame.XVector = PointAt(xAxis);
+    frame.YVector = PointAt(yAxis);
+    frame.Scale = PointAt(kAxisX | kAxisY | kAxisZ);
+    return frame;
+}
+
+YkrBoundingBoxData CubeBounds() {
+    YkrBoundingBoxData box;
+    box.Max = PointAt(kAxisX | kAxisY | kAxisZ);
+    return box;
+}
+
+template <class List> std::uint32_t LengthOf(const List& list) { return static_cast<std::uint32_t>(list.size()); }
+
+YkrHandle Named(YkrHandle entity, std::string name, YkrHandle attribute = nullptr) {
+    YkrRootBaseData base;
+    base.Name = name.data();
+    if (attribute) {
+        base.AttributesSize = 1;
+        base.Attributes = &attribute;
+    }
+    Put(entity, base);
+    return entity;
+}
+
+/// Builds the B-rep of the cube, in which the faces share their edges and the edges their vertices.
+class CubeBuilder {
+public:
+    YkrHandle Build() {
+        for (Corner corner = 0; corner < kCornerCount; ++corner) {
+            YkrTopoUniqueVertexData vertex;
+            vertex.Point = PointAt(corner);
+            vertices[corner] = Add(vertex);
+        }
+
+        std::vector<YkrHandle> faces;
+        for (const CubeSide& side : kCubeSides)
+            faces.push_back(AddFace(side));
+        std::vector<std::uint8_t> orientations(faces.size(), 1);
+
+        YkrTopoShellData shellData;
+        shellData.Closed = 1;
+        shellData.FaceCount = LengthOf(faces);
+        shellData.Faces = faces.data();
+        shellData.OrientationWithShell = orientations.data();
+        YkrHandle shell = Add(shellData);
+
+        YkrTopoConnexData connexData;
+        connexData.ShellCount = 1;
+        connexData.Shells = &shell;
+        YkrHandle connex = Add(connexData);
+
+        YkrTopoBrepDataData brep;
+        brep.ConnexCount = 1;
+        brep.Connexes = &connex;
+        brep.BoundingBox = CubeBounds();
+        return Add(brep);
+    }
+
+private:
+    YkrHandle AddFace(const CubeSide& side) {
+        const std::array<Corner, 4> corners = side.Corners();
+        std::vector<YkrHandle> uses;
+        for (std::size_t index = 0; index < corners.size(); ++index)
+            uses.push_back(AddCoEdge(corners[index], corners[(index + 1) % corners.size()]));
+
+        YkrTopoLoopData loopData;
+        loopData.OrientationWithSurface = 1;
+        loopData.CoEdgeCount = LengthOf(uses);
+        loopData.CoEdges = uses.data();
+        YkrHandle loop = Add(loopData);
+
+        YkrSurfPlaneData plane;
+        plane.Transformation = FrameAt(side.origin, side.u, side.v);
+        plane.UVParameterization.UVDomain.Max.X = plane.UVParameterization.UVDomain.Max.Y = 1;
+        plane.UVParameterization.UCoeffA = plane.UVParameterization.VCoeffA = 1;
+
+        YkrTopoFaceData face;
+        face.Surface = Add(plane);
+        face.LoopCount = 1;
+        face.Loops = &loop;
+        return Add(face);
+    }
+
+    YkrHandle AddCoEdge(Corner from, Corner to) {
+        YkrTopoCoEdgeData data;
+        data.OrientationWithLoop = from < to ? 1 : 0;
+
+        const auto opposite = coEdges.find({to, from});
+        if (opposite == coEdges.end()) {
+            data.Edge = AddEdge(from & to, from | to);
+            return coEdges[{from, to}] = Add(data);
+        }
+        data.Neighbor = opposite->second;
+        data.Edge = Find<YkrTopoCoEdgeData>(data.Neighbor)->Edge;
+        const YkrHandle coEdge = Add(data);
+        Find<YkrTopoCoEdgeData>(data.Neighbor)->Neighbor = coEdge;
+        return coEdge;
+    }
+
+    YkrHandle AddEdge(Corner start, Corner end) {
+        const Corner axis = start ^ end;
+        YkrCrvLineData line;
+        line.Trsf = FrameAt(start, axis, axis == kAxisX ? kAxisY : kAxisX);
+        line.Param.Interval.Max = 1;
+        line.Param.CoeffA = 1;
+
+        YkrTopoEdgeData edge;
+        edge.StartVertex = vertices[start];
+        edge.EndVertex = vertices[end];
+        edge.Curve3d = Add(line);
+        return Add(edge);
+    }
+
+    std::array<YkrHandle, kCornerCount> vertices{};
+    std::map<std::pair<Corner, Corner>, YkrHandle> coEdges;
+};
+
+/// Two triangles for each side, with a normal index and a point index for each of their vertices.
+YkrHandle AddCubeTessellation() {
+    constexpr std::uint16_t kTrianglesWithNormals = 0x0002;
+    std::uint32_t trianglesPerSide = 2;
+
+    std::vector<double> normals;
+    std::vector<std::uint32_t> indexes;
+    std::vector<YkrTessFaceData> faces;
+    for (const CubeSide& side : kCubeSides) {
+        YkrTessFaceData& face = faces.emplace_back();
+        face.UsedEntitiesFlags = kTrianglesWithNormals;
+        face.StartTriangulated = LengthOf(indexes);
+        face.SizesTriangulatedCount = 1;
+        face.SizesTriangulated = &trianglesPerSide;
+
+        for (const std::size_t vertex : {0U, 1U, 2U, 0U, 2U, 3U})
+            indexes.insert(indexes.end(), {LengthOf(normals), 3 * side.Corners()[vertex]});
+
+        const YkrVector3dData u = PointAt(side.u), v = PointAt(side.v);
+        normals.insert(normals.end(), {u.Y * v.Z - u.Z * v.Y, u.Z * v.X - u.X * v.Z, u.X * v.Y - u.Y * v.X});
+    }
+
+    YkrTess3DData mesh;
+    mesh.HasFaces = 1;
+    mesh.NormalCount = LengthOf(normals);
+    mesh.Normals = normals.data();
+    mesh.TriangulatedIndexCount = LengthOf(indexes);
+    mesh.TriangulatedIndexes = indexes.data();
+    mesh.FaceCount = LengthOf(faces);
+    mesh.FaceTessData = faces.data();
+    const YkrHandle tessellation = Add(mesh);
+
+    std::vector<double> coordinates;
+    for (Corner corner = 0; corner < kCornerCount; ++corner) {
+        const YkrVector3dData point = PointAt(corner);
+        coordinates.insert(coordinates.end(), {point.X, point.Y, point.Z});
+    }
+    YkrTessBaseData base;
+    base.CoordCount = LengthOf(coordinates);
+    base.Coords = coordinates.data();
+    Put(tessellation, base);
+    return tessellation;
+}
+
+YkrHandle AddCubeItem() {
+    YkrRiBrepModelData model;
+    model.Solid = 1;
+    model.BrepData = CubeBuilder().Build();
+    const YkrHandle item = Add(model);
+
+    YkrRiRepresentationItemData common;
+    common.TessBase = AddCubeTessellation();
+    Put(item, common);
+    return Named(item, "Box solid");
+}
+
+YkrHandle AddTextAttribute(std::string title, std::string text) {
+    YkrMiscSingleAttributeData value;
+    value.AttributeDataType = YkrAttributeDataTypeString;
+    value.AttributeData = text.data();
+
+    YkrMiscAttributeData attribute;
+    attribute.Title = title.data();
+    attribute.SingleAttributesSize = 1;
+    attribute.SingleAttributes = &value;
+    return Add(attribute);
+}
+
+YkrHandle AddBoxPrototype() {
+    YkrHandle item = AddCubeItem();
+
+    YkrAsmPartDefinitionData part;
+    part.BoundingBox = CubeBounds();
+    part.RepItemCount = 1;
+    part.RepItems = &item;
+
+    YkrAsmProductOccurrenceData prototype;
+    prototype.Part = Named(Add(part), "Box part");
+    return Named(Add(prototype), "Box", AddTextAttribute("Material", "Steel"));
+}
+
+YkrHandle AddInstance(YkrHandle prototype, const char* name, double x) {
+    YkrMiscCartesianTransformationData location = FrameAt(0, kAxisX, kAxisY);
+    location.Origin.X = x;
+
+    YkrAsmProductOccurrenceData instance;
+    instance.Prototype = prototype;
+    instance.Location = Add(location);
+    return Named(Add(instance), name);
+}
+
+} // namespace
+
+YkrHandle BuildSampleModel() {
+    const YkrHandle prototype = AddBoxPrototype();
+    std::array instances{AddInstance(prototype, "Box 1", 0), AddInstance(prototype, "Box 2", 2)};
+
+    YkrAsmProductOccurrenceData assembly;
+    assembly.POccurrenceCount = LengthOf(instances);
+    assembly.POccurrences = instances.data();
+    YkrHandle root = Named(Add(assembly), "Assembly");
+
+    YkrAsmModelFileData model;
+    model.Unit = 1;
+    model.POccurrenceCount = 1;
+    model.POccurrences = &root;
+    return Named(Add(model), "Sample");
+}
+
+} // namespace StandIn
