@@ -20,6 +20,7 @@ void ServeTopology();
 void ServeSurfaces();
 void ServeMathFunctions();
 void ServeScene();
+void ServeWidgets();
 
 inline void ServeAllModules() {
     for (const auto serve : {
@@ -37,6 +38,7 @@ inline void ServeAllModules() {
              ServeMathFunctions,
              ServeGlobal,
              ServeScene,
+             ServeWidgets,
          })
         serve();
 }

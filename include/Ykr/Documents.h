@@ -2,9 +2,22 @@
 
 // PDF documents and their 3D content.
 
+#include <Ykr/PDF/Action.h>
+#include <Ykr/PDF/ActionLaunchURL.h>
+#include <Ykr/PDF/ActionPauseAnimation.h>
+#include <Ykr/PDF/ActionResumeAnimation.h>
+#include <Ykr/PDF/ActionSetRenderingStyle.h>
+#include <Ykr/PDF/ActionSetView.h>
+#include <Ykr/PDF/ActionStartAnimation.h>
+#include <Ykr/PDF/Button.h>
+#include <Ykr/PDF/CheckBox.h>
 #include <Ykr/PDF/DashPattern.h>
+#include <Ykr/PDF/DataTable.h>
+#include <Ykr/PDF/DigitalSignature.h>
 #include <Ykr/PDF/Document.h>
 #include <Ykr/PDF/DocumentInformation.h>
+#include <Ykr/PDF/DropDownList.h>
+#include <Ykr/PDF/Field.h>
 #include <Ykr/PDF/GraphicArc.h>
 #include <Ykr/PDF/GraphicBezierCurve.h>
 #include <Ykr/PDF/GraphicCompositePath.h>
@@ -13,9 +26,14 @@
 #include <Ykr/PDF/Image.h>
 #include <Ykr/PDF/Layer.h>
 #include <Ykr/PDF/Link.h>
+#include <Ykr/PDF/ListBox.h>
 #include <Ykr/PDF/Page.h>
+#include <Ykr/PDF/RadioButton.h>
 #include <Ykr/PDF/Rect.h>
 #include <Ykr/PDF/RectD.h>
 #include <Ykr/PDF/RgbColor.h>
+#include <Ykr/PDF/ScrollTable.h>
 #include <Ykr/PDF/Table.h>
 #include <Ykr/PDF/Text.h>
+#include <Ykr/PDF/TextField.h>
+#include <Ykr/PDF/Widget.h>

@@ -165,6 +165,38 @@ Node& NewElement(const ArrayNode& array, std::uint32_t index) {
     return NewView(*array.type, LoadPointer(slot));
 }
 
+ArrayNode& SpareCellsOf(Node& parent, const Buffer& grid) {
+    if (ArrayNode* const cached = FindView(parent, Role::Spare, grid.pointer, 0))
+        return *cached;
+    auto& spare = *new ArrayNode(*grid.element, nullptr, ARRAY_UNDERLYING_MODE::Records, false);
+    Attach(parent, spare, Role::Spare, grid.pointer);
+    return spare;
+}
+
+/// One element of two arrays that are read as one.
+void* JoinedElement(const ElementBlock& head, const ElementBlock& tail, std::size_t index, std::size_t size) {
+    return index < head.Length() ? FieldAt(head.Data(), index * size)
+                                 : FieldAt(tail.Data(), (index - head.Length()) * size);
+}
+
+void ResizeGrid(Node& parent, const Buffer& grid, std::size_t length, OldCells oldCells) {
+    const Layout& cell = *grid.element;
+    ArrayNode& spare = SpareCellsOf(parent, grid);
+    const std::size_t oldLength = LengthOf(grid, parent.data);
+    const std::size_t kept = oldCells == OldCells::Keep ? oldLength + spare.Length() : 0;
+    ElementBlock cells = ElementBlock::Defaults(cell, length);
+    ElementBlock surplus = ElementBlock::Defaults(cell, kept - std::min(kept, length));
+
+    void* const field = FieldAt(parent.data, grid.pointer);
+    const ElementBlock old(cell, LoadPointer(field), oldLength);
+    const ElementBlock oldSurplus = TakeOwnElements(spare);
+    for (std::size_t index = 0; index < kept; ++index)
+        SwapBytes(JoinedElement(cells, surplus, index, cell.size), JoinedElement(old, oldSurplus, index, cell.size),
+                  cell.size);
+    StorePointer(field, cells.Release());
+    TakeIntoOwnCells(spare, std::move(surplus));
+}
+
 } // namespace
 
 ArrayNode::ArrayNode(const Layout& slotLayout, const Class* elementClass, ARRAY_UNDERLYING_MODE slotMode, bool isSigned)
@@ -194,6 +226,15 @@ void ResizeArray(ArrayNode& array, std::uint32_t length, const Layout& filler) {
     const bool present = LoadPointer(array.pointer) != nullptr;
     if (length != array.Length() || (length != 0 && !present))
         Install(array, ElementBlock::Defaults(filler, length, present ? array.Length() : 0), true);
+}
+
+void ReshapeGrid(Node& parent, void* pointerField, std::uint32_t rows, std::uint32_t columns, OldCells oldCells) {
+    const Buffer& grid = BufferAt(parent, OffsetIn(parent, pointerField), Buffer::Kind::Grid);
+    const std::size_t length = std::size_t{rows} * columns;
+    if (length != LengthOf(grid, parent.data))
+        ResizeGrid(parent, grid, length, oldCells);
+    std::memcpy(FieldAt(parent.data, grid.count), &rows, sizeof rows);
+    std::memcpy(FieldAt(parent.data, grid.extent), &columns, sizeof columns);
 }
 
 void HandOverElements(ArrayNode& source, ArrayNode& target) {

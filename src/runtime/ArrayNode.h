@@ -45,6 +45,16 @@ void* RowChild(Node& parent, const ArrayClass& type, const void* pointerField, s
 /// Resizes with added elements that are the defaults of `filler`, a layout of the same size as the array's own.
 void ResizeArray(ArrayNode& array, std::uint32_t length, const Layout& filler);
 
+/// What becomes of the cells of a grid when their number changes.
+enum class OldCells {
+    Drop,
+    Keep, ///< In their flat order. Those that do not fit stay with the node until the grid grows again.
+};
+
+/// Sets the counts of a grid that has its counts to itself. Added cells are defaults. If it throws, nothing has
+/// changed.
+void ReshapeGrid(Node& parent, void* pointerField, std::uint32_t rows, std::uint32_t columns, OldCells oldCells);
+
 /// Gives the elements of `source`, which owns its cells, to `target`, together with their releaser.
 void HandOverElements(ArrayNode& source, ArrayNode& target);
 

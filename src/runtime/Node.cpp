@@ -148,7 +148,8 @@ void RebindOptional(Node& view, void* record, Change change) noexcept {
 /// Points the views at the node's new contents. The old contents must still be alive: elements are dropped here.
 void RebindChildren(Node& node, Change change) noexcept {
     DropChildren(node, [change](const Node& child) {
-        return child.role == Role::Row || (child.role == Role::Referenced && change == Change::Assignment);
+        return child.role == Role::Row || child.role == Role::Spare ||
+               (child.role == Role::Referenced && change == Change::Assignment);
     });
     for (Node* child = node.firstChild; child; child = child->nextSibling) {
         void* const field = FieldAt(node.data, child->position);

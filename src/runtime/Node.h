@@ -32,6 +32,7 @@ enum class Role : std::uint8_t {
     Referenced, ///< A wrapper of its own, built on the value of a handle field.
     Array,      ///< A view of a count and a pointer field.
     Row,        ///< A view of one row of a jagged array.
+    Spare,      ///< The cells that a grid of the parent has no room for at present; never handed out.
     Element,    ///< An element of the parent, which is an array.
 };
 

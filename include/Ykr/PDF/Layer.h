@@ -20,6 +20,9 @@ public:
 
     /// The same as Image::SetLayer().
     YkrStatus InsertImage(const Image& image);
+
+    /// Both must have been committed.
+    YkrStatus InsertField(const Widget& field);
 };
 
 } // namespace Ykr::PDF

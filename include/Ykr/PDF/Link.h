@@ -26,6 +26,9 @@ public:
 
     UTF8String GetJavascriptString() const;
     void SetJavascriptString(const UTF8String& javascriptString);
+
+    /// Both must have been committed.
+    YkrStatus AddAction(const Action& action);
 };
 
 } // namespace Ykr::PDF

@@ -56,6 +56,26 @@ public:
     YkrStatus FieldSetActionJavascriptFromString(const UTF8String& name, const UTF8String& script);
     YkrStatus FieldSetActionJavascript(const UTF8String& name, YkrPDFEEventActionType event, const UTF8String& script);
     /// @}
+
+    /// @name Placing committed widgets
+    /// @{
+    YkrStatus InsertButton(const Button& button, const Rect& position);
+    YkrStatus InsertCheckBox(const CheckBox& checkBox, const Rect& position);
+    YkrStatus InsertRadioButton(const RadioButton& radioButton, const Rect& position);
+    YkrStatus InsertListBox(const ListBox& listBox, const Rect& position);
+    YkrStatus InsertDropDownList(const DropDownList& dropDownList, const Rect& position);
+    YkrStatus InsertTextField(const TextField& textField, const Rect& position);
+    YkrStatus InsertDigitalSignature(const DigitalSignature& digitalSignature, const Rect& position);
+    YkrStatus InsertScrollTable(const ScrollTable& table, int x, int y);
+    YkrStatus InsertScrollTableInLayer(const ScrollTable& table, int x, int y, const Layer& layer);
+    YkrStatus InsertButtonInTable(const Table& table, const Button& button, int row, int column);
+    YkrStatus InsertTextFieldInTable(const Table& table, const TextField& textField, int row, int column);
+    /// @}
+
+    /// On success `field` is fetched, and keeps the outcome of that as its own status.
+    YkrStatus GetField(const UTF8String& name, Field& field) const;
+    /// On failure `fields` stays as it was.
+    YkrStatus GetFields(FieldArray& fields) const;
 };
 
 } // namespace Ykr::PDF

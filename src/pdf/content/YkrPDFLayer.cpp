@@ -2,6 +2,7 @@
 
 #include <Ykr/PDF/Document.h>
 #include <Ykr/PDF/Image.h>
+#include <Ykr/PDF/Widget.h>
 
 #include "pdf/Bindings.h"
 
@@ -18,5 +19,7 @@ YkrBool Layer::GetIsVisible() const { return d->IsVisible; }
 void Layer::SetIsVisible(signed char visible) { d->IsVisible = ToFlag(visible); }
 
 YkrStatus Layer::InsertImage(const Image& image) { return Call(YkrPDFImageSetLayer, image.GetId(), GetId()); }
+
+YkrStatus Layer::InsertField(const Widget& field) { return Call(YkrPDFFieldSetLayer, field.GetId(), GetId()); }
 
 } // namespace Ykr::PDF

@@ -1,5 +1,6 @@
 #include <Ykr/PDF/Link.h>
 
+#include <Ykr/PDF/Action.h>
 #include <Ykr/PDF/Document.h>
 
 #include "pdf/Bindings.h"
@@ -22,5 +23,7 @@ void Link::SetHighlightingMode(YkrPDFELinkHighlightMode mode) { d->HighlightingM
 
 UTF8String Link::GetJavascriptString() const { return d->JavascriptString; }
 void Link::SetJavascriptString(const UTF8String& javascriptString) { StoreText(d->JavascriptString, javascriptString); }
+
+YkrStatus Link::AddAction(const Action& action) { return Call(YkrPDFLinkAddAction, GetId(), action.GetId()); }
 
 } // namespace Ykr::PDF

@@ -2,6 +2,7 @@
 
 #include <Ykr/Sdk/PDF.h>
 #include <Ykr/Sdk/PDFGraphics.h>
+#include <Ykr/Sdk/PDFWidgets.h>
 
 // clang-format off
 #define YKR_PDF_ENTRY_POINTS(X) \
@@ -17,40 +18,40 @@
     X(YkrPDFGetBOMInfo, YkrUnknownPrototype) \
     X(YkrPDFFreeBOMInfo, YkrUnknownPrototype) \
     X(YkrPDFGetModelFileNodes, YkrUnknownPrototype) \
-    X(YkrPDFCheckBoxCreate, YkrUnknownPrototype) \
-    X(YkrPDFPageInsertCheckBox, YkrUnknownPrototype) \
-    X(YkrPDFRadioButtonCreate, YkrUnknownPrototype) \
-    X(YkrPDFPageInsertRadioButton, YkrUnknownPrototype) \
-    X(YkrPDFListBoxCreate, YkrUnknownPrototype) \
-    X(YkrPDFPageInsertListBox, YkrUnknownPrototype) \
-    X(YkrPDFDropDownListCreate, YkrUnknownPrototype) \
-    X(YkrPDFPageInsertDropDownList, YkrUnknownPrototype) \
+    X(YkrPDFCheckBoxCreate, YkrCreateIn<YkrPDFCheckBoxData>) \
+    X(YkrPDFPageInsertCheckBox, YkrStatus(YkrHandle page, YkrHandle widget, const YkrPDFRectData* position)) \
+    X(YkrPDFRadioButtonCreate, YkrCreateIn<YkrPDFRadioButtonData>) \
+    X(YkrPDFPageInsertRadioButton, YkrStatus(YkrHandle page, YkrHandle widget, const YkrPDFRectData* position)) \
+    X(YkrPDFListBoxCreate, YkrCreateIn<YkrPDFListBoxData>) \
+    X(YkrPDFPageInsertListBox, YkrStatus(YkrHandle page, YkrHandle widget, const YkrPDFRectData* position)) \
+    X(YkrPDFDropDownListCreate, YkrCreateIn<YkrPDFDropDownListData>) \
+    X(YkrPDFPageInsertDropDownList, YkrStatus(YkrHandle page, YkrHandle widget, const YkrPDFRectData* position)) \
     X(YkrPDFDefineViewCarousel, YkrUnknownPrototype) \
     X(YkrPDF3DViewCarouselCreate, YkrUnknownPrototype) \
     X(YkrPDFPageInsert3DViewCarousel, YkrUnknownPrototype) \
     X(YkrPDFDefineSlideTable, YkrUnknownPrototype) \
     X(YkrPDFDefineSlideTable2, YkrUnknownPrototype) \
     X(YkrPDFSlideTableLinkTo3DNodes, YkrUnknownPrototype) \
-    X(YkrPDFScrollTableCreate, YkrUnknownPrototype) \
-    X(YkrPDFPageInsertScrollTable, YkrUnknownPrototype) \
-    X(YkrPDFDataTableCreate, YkrUnknownPrototype) \
+    X(YkrPDFScrollTableCreate, YkrCreateIn<YkrPDFScrollTableData>) \
+    X(YkrPDFPageInsertScrollTable, YkrStatus(YkrHandle page, YkrHandle table, std::int32_t x, std::int32_t y)) \
+    X(YkrPDFDataTableCreate, YkrCreateIn<YkrPDFDataTableData>) \
     X(YkrPDFDataTable3DViewsCreate, YkrUnknownPrototype) \
     X(YkrPDFObjectDataTableCreate, YkrUnknownPrototype) \
-    X(YkrPDFDataTableSetInitIndex, YkrUnknownPrototype) \
+    X(YkrPDFDataTableSetInitIndex, YkrStatus(YkrHandle table, std::uint32_t index)) \
     X(YkrPDFDataRelationshipCreate, YkrUnknownPrototype) \
     X(YkrPDFPageGetDataFilterFromDropDownListField, YkrUnknownPrototype) \
     X(YkrPDF3DAnnotGet3DNodeScene, YkrUnknownPrototype) \
     X(YkrPDF3DAnnotGet3DViewList, YkrUnknownPrototype) \
-    X(YkrPDFTextFieldBindToTable, YkrUnknownPrototype) \
-    X(YkrPDFScrollTableBindToTable, YkrUnknownPrototype) \
-    X(YkrPDFListBoxBindToTable, YkrUnknownPrototype) \
-    X(YkrPDFDropDownListBindToTable, YkrUnknownPrototype) \
+    X(YkrPDFTextFieldBindToTable, YkrStatus(YkrHandle widget, YkrHandle table, std::int32_t value)) \
+    X(YkrPDFScrollTableBindToTable, YkrStatus(YkrHandle widget, YkrHandle table, std::int32_t count, const std::int32_t* columns)) \
+    X(YkrPDFListBoxBindToTable, YkrStatus(YkrHandle widget, YkrHandle table, std::int32_t value)) \
+    X(YkrPDFDropDownListBindToTable, YkrStatus(YkrHandle widget, YkrHandle table, std::int32_t value)) \
     X(YkrPDF3DNodeSceneBindToTable, YkrUnknownPrototype) \
     X(YkrPDF3DViewListBindToTable, YkrUnknownPrototype) \
     X(YkrPDF3DViewCarouselBindToTable, YkrUnknownPrototype) \
     X(YkrPDFDataFilterWidgetBindToTable, YkrUnknownPrototype) \
-    X(YkrPDFButtonBindToTable, YkrUnknownPrototype) \
-    X(YkrPDFWidgetSetTargetBehaviour, YkrUnknownPrototype) \
+    X(YkrPDFButtonBindToTable, YkrStatus(YkrHandle widget, YkrHandle table, std::int32_t count, const std::int32_t* columns)) \
+    X(YkrPDFWidgetSetTargetBehaviour, YkrStatus(YkrHandle first, YkrHandle second, YkrPDFEWidgetTargetBehaviour behaviour)) \
     X(YkrPDF3DAnnotActivatePMICrossHighlightAndSelect, YkrUnknownPrototype) \
     X(YkrPDF3DViewListEnableViewTransitions, YkrUnknownPrototype) \
     X(YkrPDFCheckBoxSetForFitSelectedMode, YkrUnknownPrototype) \
@@ -61,17 +62,17 @@
     X(YkrPDFDocumentGetLayer, YkrStatus(YkrHandle document, int index, YkrHandle* layer)) \
     X(YkrPDFDocumentGetLayerByName, YkrStatus(YkrHandle document, const char* name, YkrHandle* layer)) \
     X(YkrPDFDocumentSetLayersRBGroup, YkrStatus(YkrHandle document, std::uint32_t count, const YkrHandle* layers)) \
-    X(YkrPDFFieldSetLayer, YkrUnknownPrototype) \
+    X(YkrPDFFieldSetLayer, YkrStatus(YkrHandle field, YkrHandle layer)) \
     X(YkrPDFImageSetLayer, YkrStatus(YkrHandle image, YkrHandle layer)) \
     X(YkrPDFPageInsertTableAndSetLayer, YkrStatus(YkrHandle page, YkrHandle table, int x, int y, YkrHandle layer)) \
     X(YkrPDFPageInsertTextAndSetLayer, YkrStatus(YkrHandle page, YkrHandle text, int x, int y, YkrHandle layer)) \
-    X(YkrPDFPageInsertScrollTableAndSetLayer, YkrUnknownPrototype) \
+    X(YkrPDFPageInsertScrollTableAndSetLayer, YkrStatus(YkrHandle page, YkrHandle table, std::int32_t x, std::int32_t y, YkrHandle layer)) \
     X(YkrPDFGetStreams, YkrUnknownPrototype) \
     X(YkrPDFInitializePDFLib, YkrUnknownPrototype) \
     X(YkrPDFInitializePDFLibAndResourceDirectory, YkrStatus(const char* directory)) \
     X(YkrPDFTerminatePDFLib, YkrStatus()) \
     X(YkrPDFCheckPDFLibInitialization, YkrStatus(YkrBool* initialized)) \
-    X(YkrPDFWidgetGetType, YkrUnknownPrototype) \
+    X(YkrPDFWidgetGetType, YkrStatus(YkrHandle widget, YkrPDFEWidgetType* type)) \
     X(YkrPDFDocumentCreateEmpty, YkrStatus(YkrHandle* created)) \
     X(YkrPDFDocumentCreateFromPDFFile, YkrStatus(const char* path, YkrHandle* created)) \
     X(YkrPDFDocumentCreateUniquePage, YkrUnknownPrototype) \
@@ -111,11 +112,11 @@
     X(YkrPDFPageInsertLinkInTable, YkrStatus(YkrHandle page, YkrHandle table, YkrHandle link, int row, int column)) \
     X(YkrPDFTableCreate, YkrCreateIn<YkrPDFTableData>) \
     X(YkrPDFPageInsertTable, YkrStatus(YkrHandle page, YkrHandle table, int x, int y)) \
-    X(YkrPDFPageGetFields, YkrUnknownPrototype) \
-    X(YkrPDFPageGetField, YkrUnknownPrototype) \
-    X(YkrPDFFieldGetInformation, YkrUnknownPrototype) \
-    X(YkrPDFWidgetGetPosition, YkrUnknownPrototype) \
-    X(YkrPDFWidgetGetName, YkrUnknownPrototype) \
+    X(YkrPDFPageGetFields, YkrStatus(YkrHandle page, std::int32_t* count, YkrHandle** fields)) \
+    X(YkrPDFPageGetField, YkrStatus(YkrHandle page, const char* name, YkrHandle* field)) \
+    X(YkrPDFFieldGetInformation, YkrGet<YkrPDFFieldData>) \
+    X(YkrPDFWidgetGetPosition, YkrStatus(YkrHandle widget, YkrPDFRectDData* position)) \
+    X(YkrPDFWidgetGetName, YkrStatus(YkrHandle widget, char** name)) \
     X(YkrPDFPageFieldSetVisibility, YkrStatus(YkrHandle page, const char* name, int visibility)) \
     X(YkrPDF3DArtworkCreate, YkrUnknownPrototype) \
     X(YkrPDF3DArtworkCreate2, YkrUnknownPrototype) \
@@ -138,33 +139,33 @@
     X(YkrPDFAnimMotionCreate2, YkrUnknownPrototype) \
     X(YkrPDFAnimationCreate, YkrUnknownPrototype) \
     X(YkrPDF3DArtworkEditAnimationJavascript, YkrUnknownPrototype) \
-    X(YkrPDFButtonCreate, YkrUnknownPrototype) \
-    X(YkrPDFPageInsertButton, YkrUnknownPrototype) \
-    X(YkrPDFPageInsertButtonInTable, YkrUnknownPrototype) \
+    X(YkrPDFButtonCreate, YkrCreateIn<YkrPDFButtonData>) \
+    X(YkrPDFPageInsertButton, YkrStatus(YkrHandle page, YkrHandle widget, const YkrPDFRectData* position)) \
+    X(YkrPDFPageInsertButtonInTable, YkrStatus(YkrHandle page, YkrHandle table, YkrHandle widget, std::int32_t row, std::int32_t column)) \
     X(YkrPDFPageFieldButtonSetLabel, YkrStatus(YkrHandle page, const char* name, const char* label)) \
-    X(YkrPDFButtonSetLabel, YkrUnknownPrototype) \
+    X(YkrPDFButtonSetLabel, YkrStatus(YkrHandle button, const char* label)) \
     X(YkrPDFPageFieldButtonSetIcon, YkrStatus(YkrHandle page, const char* name, YkrHandle icon)) \
-    X(YkrPDFButtonSetIcon, YkrUnknownPrototype) \
-    X(YkrPDFTextFieldCreate, YkrUnknownPrototype) \
-    X(YkrPDFPageInsertTextField, YkrUnknownPrototype) \
-    X(YkrPDFPageInsertTextFieldInTable, YkrUnknownPrototype) \
+    X(YkrPDFButtonSetIcon, YkrStatus(YkrHandle button, YkrHandle image)) \
+    X(YkrPDFTextFieldCreate, YkrCreateIn<YkrPDFTextFieldData>) \
+    X(YkrPDFPageInsertTextField, YkrStatus(YkrHandle page, YkrHandle widget, const YkrPDFRectData* position)) \
+    X(YkrPDFPageInsertTextFieldInTable, YkrStatus(YkrHandle page, YkrHandle table, YkrHandle widget, std::int32_t row, std::int32_t column)) \
     X(YkrPDFPageFieldTextSetValue, YkrStatus(YkrHandle page, const char* name, const char* value)) \
-    X(YkrPDFTextFieldSetValue, YkrUnknownPrototype) \
-    X(YkrPDFDigitalSignatureCreate, YkrUnknownPrototype) \
-    X(YkrPDFPageInsertDigitalSignature, YkrUnknownPrototype) \
+    X(YkrPDFTextFieldSetValue, YkrStatus(YkrHandle field, const char* value)) \
+    X(YkrPDFDigitalSignatureCreate, YkrCreateIn<YkrPDFDigitalSignatureData>) \
+    X(YkrPDFPageInsertDigitalSignature, YkrStatus(YkrHandle page, YkrHandle widget, const YkrPDFRectData* position)) \
     X(YkrPDFPageDrawRectangle, YkrStatus(YkrHandle page, const YkrPDFGraphicRectangleData* rectangle)) \
     X(YkrPDFPageDrawLine, YkrStatus(YkrHandle page, const YkrPDFGraphicLineData* line)) \
     X(YkrPDFPageDrawArc, YkrStatus(YkrHandle page, const YkrPDFGraphicArcData* arc)) \
     X(YkrPDFPageDrawBezierCurve, YkrStatus(YkrHandle page, const YkrPDFGraphicBezierCurveData* curve)) \
     X(YkrPDFPageDrawCompositePath, YkrStatus(YkrHandle page, const YkrPDFGraphicCompositePathData* path)) \
-    X(YkrPDFActionSetViewCreate, YkrUnknownPrototype) \
-    X(YkrPDFActionStartAnimationCreate, YkrUnknownPrototype) \
-    X(YkrPDFActionPauseAnimationCreate, YkrUnknownPrototype) \
-    X(YkrPDFActionResumeAnimationCreate, YkrUnknownPrototype) \
-    X(YkrPDFActionSetRenderingStyleCreate, YkrUnknownPrototype) \
-    X(YkrPDFActionLaunchURLCreate, YkrUnknownPrototype) \
-    X(YkrPDFButtonAddAction, YkrUnknownPrototype) \
-    X(YkrPDFLinkAddAction, YkrUnknownPrototype) \
+    X(YkrPDFActionSetViewCreate, YkrCreate<YkrPDFActionSetViewData>) \
+    X(YkrPDFActionStartAnimationCreate, YkrCreate<YkrPDFActionStartAnimationData>) \
+    X(YkrPDFActionPauseAnimationCreate, YkrCreate<YkrPDFActionPauseAnimationData>) \
+    X(YkrPDFActionResumeAnimationCreate, YkrCreate<YkrPDFActionResumeAnimationData>) \
+    X(YkrPDFActionSetRenderingStyleCreate, YkrCreate<YkrPDFActionSetRenderingStyleData>) \
+    X(YkrPDFActionLaunchURLCreate, YkrCreate<YkrPDFActionLaunchURLData>) \
+    X(YkrPDFButtonAddAction, YkrStatus(YkrHandle button, YkrHandle action)) \
+    X(YkrPDFLinkAddAction, YkrStatus(YkrHandle link, YkrHandle action)) \
     X(YkrPDFDocumentExportAsImage, YkrStatus(YkrHandle document, int number, double factor, YkrPDFEImageFormat format, const char* path, int* result)) \
     X(YkrPDFRichMediaAnnotCreateFromFile, YkrUnknownPrototype) \
     X(YkrPDFPageInsertRichMediaAnnot, YkrUnknownPrototype) \

@@ -1,0 +1,28 @@
+#include <Ykr/PDF/ActionStartAnimation.h>
+
+#include "pdf/WidgetBindings.h"
+
+namespace Ykr::PDF {
+
+YKR_DEFINE_ENTITY(ActionStartAnimation)
+
+UTF8String ActionStartAnimation::GetAnimName() const { return d->AnimName; }
+void ActionStartAnimation::SetAnimName(const UTF8String& animName) { StoreText(d->AnimName, animName); }
+
+int ActionStartAnimation::GetAnimIndex() const { return d->AnimIndex; }
+void ActionStartAnimation::SetAnimIndex(int animIndex) { d->AnimIndex = animIndex; }
+
+signed char ActionStartAnimation::GetIsNativeAnimation() const { return d->IsNativeAnimation; }
+void ActionStartAnimation::SetIsNativeAnimation(signed char isNativeAnimation) {
+    d->IsNativeAnimation = ToFlag(isNativeAnimation);
+}
+
+double ActionStartAnimation::GetStartTime() const { return d->StartTime; }
+void ActionStartAnimation::SetStartTime(double startTime) { d->StartTime = startTime; }
+
+double ActionStartAnimation::GetEndTime() const { return d->EndTime; }
+void ActionStartAnimation::SetEndTime(double endTime) { d->EndTime = endTime; }
+
+ActionStartAnimation::operator Action() const { return SharingCellOf<Action>(*this); }
+
+} // namespace Ykr::PDF
