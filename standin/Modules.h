@@ -8,6 +8,7 @@ namespace StandIn {
 
 void ServeGlobal();
 void ServeRuntime();
+void ServeDocuments();
 void ServeNurbs();
 void ServeMarkupDefinitions();
 void ServeItems();
@@ -25,6 +26,7 @@ void ServeWidgets();
 inline void ServeAllModules() {
     for (const auto serve : {
              ServeRuntime,
+             ServeDocuments,
              ServeNurbs,
              ServeMarkupDefinitions,
              ServeItems,

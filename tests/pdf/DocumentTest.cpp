@@ -1,0 +1,256 @@
+#include "support/Contract.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace Ykr::Test {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(PdfContent, ValueContract,
+                         testing::ValuesIn(std::vector{
+                             ValueClass<PDF::Rect, YkrPDFRectData>(),
+                             ValueClass<PDF::RectD, YkrPDFRectDData>(),
+                             ValueClass<PDF::RgbColor, YkrPDFRgbColorData>(),
+                             ValueClass<PDF::DocumentInformation, YkrPDFDocumentInformationData>(),
+                             ValueClass<PDF::DashPattern, YkrPDFDashPatternData>(),
+                             ValueClass<PDF::GraphicLine, YkrPDFGraphicLineData>(),
+                             ValueClass<PDF::GraphicArc, YkrPDFGraphicArcData>(),
+                             ValueClass<PDF::GraphicBezierCurve, YkrPDFGraphicBezierCurveData>(),
+                             ValueClass<PDF::GraphicRectangle, YkrPDFGraphicRectangleData>(),
+                             ValueClass<PDF::GraphicCompositePath, YkrPDFGraphicCompositePathData>(),
+                         }),
+                         ClassName);
+
+INSTANTIATE_TEST_SUITE_P(PdfContent, EntityContract,
+                         testing::ValuesIn(std::vector{
+                             EntityClass<PDF::Page, YkrPDFPageData2>(Kind::LocalOnly),
+                             OwnedEntityClass<PDF::Text, YkrPDFTextDataEx, PDF::Document>(),
+                             OwnedEntityClass<PDF::Image, YkrPDFImageData, PDF::Document>(),
+                             OwnedEntityClass<PDF::Link, YkrPDFLinkData, PDF::Document>(),
+                             OwnedEntityClass<PDF::Table, YkrPDFTableData, PDF::Document>(),
+                             OwnedEntityClass<PDF::Layer, YkrPDFLayerData, PDF::Document>(Kind::Creatable),
+                         }),
+                         ClassName);
+
+/// The arguments with which `operation` calls the entry point, whose status it must return. Handles print as numbers.
+template <auto& EntryPoint, class Operation> std::string PdfArguments(Operation operation) {
+    std::ostringstream seen;
+    const auto print = [&](auto argument) {
+        if constexpr (std::is_same_v<decltype(argument), const char*>)
+            seen << ' ' << (argument ? argument : "null");
+        else if constexpr (std::is_same_v<decltype(argument), YkrHandle>)
+            seen << " #" << reinterpret_cast<std::uintptr_t>(argument);
+        else if constexpr (std::is_pointer_v<decltype(argument)>)
+            seen << (argument ? " &" : " null");
+        else
+            seen << ' ' << argument;
+    };
+    const auto stub = Stub<EntryPoint>([&](auto... arguments) {
+        (print(arguments), ...);
+        return kSdkFailure;
+    });
+    EXPECT_EQ(operation(), kSdkFailure);
+    return seen.str().erase(0, 1);
+}
+
+class PdfDocumentTest : public SdkTest {};
+
+TEST_F(PdfDocumentTest, ACharPointerIsAPathAndAFailureToOpenItIsStored) {
+    char path[] = "in.pdf";
+    char* const argument = path;
+    EXPECT_EQ(PdfArguments<YkrPDFDocumentCreateFromPDFFile>([&] { return PDF::Document(argument).GetStatus(); }),
+              "in.pdf &");
+    EXPECT_EQ(PDF::Document(nullptr).GetStatus(), YkrStatusSuccess);
+    EXPECT_EQ(PDF::Document(nullptr).GetNumberPages(), -1);
+}
+
+TEST_F(PdfDocumentTest, OnlyCloseClosesAndItKeepsTheHandle) {
+    const auto close = Spy<YkrPDFDocumentClose>();
+    const YkrHandle handle = PDF::Document().GetId();
+    EXPECT_EQ(close.Calls(), 0);
+    EXPECT_FALSE(PDF::Document().HasOwnership());
+
+    PDF::Document document(handle);
+    EXPECT_EQ(document.Close(), YkrStatusSuccess);
+    EXPECT_EQ(document.GetId(), handle);
+}
+
+TEST_F(PdfDocumentTest, AnAppendedPageStandsForTheLatestAndNothingIsReadBack) {
+    PDF::Document document;
+    PDF::Page page;
+    page.SetPageWidth(600);
+    ASSERT_EQ(document.AppendNewPage(page), YkrStatusSuccess);
+    ASSERT_EQ(document.AppendNewPage(page), YkrStatusSuccess);
+
+    EXPECT_EQ(document.GetNumberPages(), 2);
+    EXPECT_EQ(document.GetPage(1).GetId(), page.GetId());
+    EXPECT_EQ(document.GetPage(1).GetPageWidth(), 0);
+    EXPECT_EQ(ThrownStatus([&] { document.GetPage(2); }), StandIn::kInvalidArgument);
+}
+
+TEST_F(PdfDocumentTest, ACopyCarriesItsDocumentAndAssignmentKeepsTheTargets) {
+    const PDF::Text original(PDF::Document(FakeHandle(1)));
+    PDF::Text copy(original);
+    PDF::Text assigned(PDF::Document(FakeHandle(2)));
+    assigned = original;
+    EXPECT_EQ(PdfArguments<YkrPDFTextCreateEx>([&] { return copy.Commit(); }), "#1 & &");
+    EXPECT_EQ(PdfArguments<YkrPDFTextCreateEx>([&] { return assigned.Commit(); }), "#2 & &");
+}
+
+TEST_F(PdfDocumentTest, TheColorOfATextOrLinkHasNoSizeUntilItIsSet) {
+    const PDF::Document document;
+    PDF::Text text(document);
+    EXPECT_EQ(Peek<YkrPDFLinkData>(PDF::Link(document)).Color.StructSize, 0);
+    EXPECT_EQ(Peek<YkrPDFTextDataEx>(text).Color.StructSize, 0);
+    text.SetColor(PDF::RgbColor());
+    EXPECT_EQ(Peek<YkrPDFTextDataEx>(text).Color.StructSize, 32);
+    EXPECT_EQ(Peek<YkrPDFGraphicRectangleData>(PDF::GraphicRectangle()).Rectangle.StructSize, 40);
+}
+
+TEST_F(PdfDocumentTest, LayersAreFoundFetchedAndGrouped) {
+    PDF::Document document;
+    PDF::Layer layer(document);
+    layer.SetName("notes");
+    layer.SetIsVisible(-1);
+    ASSERT_EQ(layer.Commit(), YkrStatusSuccess);
+
+    int count = 0;
+    EXPECT_EQ(document.GetNumberLayers(count), YkrStatusSuccess);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(document.GetLayer(0).GetName(), UTF8String("notes"));
+    EXPECT_EQ(document.GetLayerByName("notes").GetIsVisible(), 1);
+    EXPECT_EQ(ThrownStatus([&] { document.GetLayerByName("other"); }), StandIn::kInvalidArgument);
+
+    std::vector<YkrHandle> group;
+    const auto stub = Stub<YkrPDFDocumentSetLayersRBGroup>([&](YkrHandle, std::uint32_t size, const YkrHandle* layers) {
+        group.assign(layers, layers + size);
+        return YkrStatusSuccess;
+    });
+    document.SetLayersRBGroup(ArrayOf<PDF::LayerArray>(layer));
+    EXPECT_EQ(group, std::vector{layer.GetId()});
+}
+
+TEST_F(PdfDocumentTest, DocumentOperationsPassTheirArgumentsInOrder) {
+    PDF::Document document(FakeHandle(1));
+    const PDF::Image image(FakeHandle(2));
+    int result = 0;
+    EXPECT_EQ(PdfArguments<YkrPDFDocumentRemovePages>([&] { return document.RemovePages(7, 8); }), "#1 7 8");
+    EXPECT_EQ(
+        PdfArguments<YkrPDFDocumentAppendPageFromPDFFileEx>([&] { return document.AppendPagesFromPDFFile("a", -3); }),
+        "#1 a -3 &");
+    EXPECT_EQ(PdfArguments<YkrPDFDocumentSetCustomProperty>([&] { return document.SetCustomProperty("a", "b"); }),
+              "#1 a b");
+    EXPECT_EQ(PdfArguments<YkrPDFDocumentSetPasswordSecurity>(
+                  [&] { return document.SetPasswordSecurity("a", nullptr, 7, YkrPDFEEncryptContent{8}); }),
+              "#1 a null 7 8");
+    EXPECT_EQ(PdfArguments<YkrPDFDocumentAddFileAttachment>([&] { return document.AddFileAttachment("a", "b"); }),
+              "#1 a b");
+    EXPECT_EQ(
+        PdfArguments<YkrPDFDocumentAddJavascriptFromString>([&] { return document.AddJavascriptFromString("a", "b"); }),
+        "#1 a b");
+    EXPECT_EQ(PdfArguments<YkrPDFDocumentEmbedFont>([&] { return document.EmbedFont("a", "b", YkrPDFELanguage{7}); }),
+              "#1 a b 7");
+    EXPECT_EQ(PdfArguments<YkrPDFDocumentAddImageAsIcon>([&] { return document.AddImageAsIcon(image, "a"); }),
+              "#1 #2 a");
+    EXPECT_EQ(PdfArguments<YkrPDFDocumentExportAsImage>(
+                  [&] { return document.ExportAsImage(7, 0.5, YkrPDFEImageFormat{8}, "a", result); }),
+              "#1 7 0.5 8 a &");
+}
+
+TEST_F(PdfDocumentTest, PageOperationsPassTheirArgumentsInOrder) {
+    PDF::Page page(FakeHandle(1));
+    PDF::Image image(FakeHandle(2));
+    const PDF::Text text(FakeHandle(3));
+    const PDF::Link link(FakeHandle(4));
+    const PDF::Table table(FakeHandle(5));
+    PDF::Layer layer(nullptr);
+    {
+        const auto fetch = StubStatus<YkrPDFLayerGet>(kSdkFailure);
+        layer = PDF::Layer(FakeHandle(6));
+    }
+    EXPECT_EQ(PdfArguments<YkrPDFPageInsertText>([&] { return page.InsertText(text, 7, 8); }), "#1 #3 7 8");
+    EXPECT_EQ(PdfArguments<YkrPDFPageInsertImage>([&] { return page.InsertImage(image, 7, 8); }), "#1 #2 7 8");
+    EXPECT_EQ(PdfArguments<YkrPDFPageInsertTable>([&] { return page.InsertTable(table, 7, 8); }), "#1 #5 7 8");
+    EXPECT_EQ(PdfArguments<YkrPDFPageInsertTextAndSetLayer>([&] { return page.InsertTextInLayer(text, 7, 8, layer); }),
+              "#1 #3 7 8 #6");
+    EXPECT_EQ(
+        PdfArguments<YkrPDFPageInsertTableAndSetLayer>([&] { return page.InsertTableInLayer(table, 7, 8, layer); }),
+        "#1 #5 7 8 #6");
+    EXPECT_EQ(PdfArguments<YkrPDFPageInsertTextInTable>([&] { return page.InsertTextInTable(table, text, 7, 8); }),
+              "#1 #5 #3 7 8");
+    EXPECT_EQ(PdfArguments<YkrPDFPageInsertLinkInTable>([&] { return page.InsertLinkInTable(table, link, 7, 8); }),
+              "#1 #5 #4 7 8");
+    EXPECT_EQ(PdfArguments<YkrPDFPageFieldTextSetValue>([&] { return page.FieldTextSetValue("a", "b"); }), "#1 a b");
+    EXPECT_EQ(PdfArguments<YkrPDFPageFieldButtonSetLabel>([&] { return page.FieldButtonSetLabel("a", "b"); }),
+              "#1 a b");
+    EXPECT_EQ(PdfArguments<YkrPDFPageFieldListAddItem>([&] { return page.FieldListAddItem("a", "b", "c"); }),
+              "#1 a b c");
+    EXPECT_EQ(PdfArguments<YkrPDFPageFieldSetVisibility>([&] { return page.FieldSetVisibility("a", -3); }), "#1 a -3");
+    EXPECT_EQ(PdfArguments<YkrPDFPageFieldSetActionJavascript>(
+                  [&] { return page.FieldSetActionJavascript("a", YkrPDFEEventActionType{7}, "b"); }),
+              "#1 a 7 b");
+    EXPECT_EQ(PdfArguments<YkrPDFImageSetLayer>([&] { return image.SetLayer(layer); }), "#2 #6");
+    EXPECT_EQ(PdfArguments<YkrPDFImageSetLayer>([&] { return layer.InsertImage(image); }), "#2 #6");
+}
+
+TEST_F(PdfDocumentTest, APathKeepsItsSegmentsWhenTheirSourcesAreGone) {
+    PDF::GraphicCompositePath path;
+    {
+        PDF::DashPattern pattern;
+        pattern.GetDashes() = ArrayOf<DoubleArray>(3.0, 1.0);
+        PDF::GraphicLineArray lines;
+        lines.resize(2);
+        lines[1].SetDashPattern(pattern);
+        path.SetLines(lines);
+
+        PDF::GraphicBezierCurveArray curves;
+        curves.resize(1);
+        curves[0].GetPoints() = ArrayOf<DoubleArray>(4.0, 5.0);
+        path.SetCurves(curves);
+    }
+    EXPECT_EQ(ValuesIn(path.GetLines()[1].GetDashPattern().GetDashes()), (std::vector{3.0, 1.0}));
+    EXPECT_EQ(ValuesIn(path.GetCurves()[0].GetPoints()), (std::vector{4.0, 5.0}));
+    EXPECT_EQ(ThrownStatus([&] { path.GetLines()[0].GetDashPattern(); }), YkrStatusAbsent);
+    EXPECT_EQ(ThrownStatus([&] { path.GetFillColor(); }), YkrStatusAbsent);
+
+    path.GetLines()[1] = path.GetLines()[0];
+    EXPECT_FALSE(path.GetLines()[1].HasDashPattern());
+}
+
+TEST_F(PdfDocumentTest, ASavedListingShowsTheContentAndNoPassword) {
+    PDF::Document document;
+    PDF::DocumentInformation information;
+    information.SetTitle("Pump");
+    document.SetInformation(information);
+    document.SetPasswordSecurity("secret", "secret", 0, YkrPDFEEncryptContent{});
+    PDF::Page page;
+    document.AppendNewPage(page);
+
+    PDF::Layer layer(document);
+    layer.SetName("notes");
+    PDF::Text text(document);
+    text.SetText("Hello");
+    page.InsertTextInLayer(Committed(text), 10, 20, Committed(layer));
+    PDF::GraphicCompositePath path;
+    path.GetArcs().resize(2);
+    page.DrawCompositePath(path);
+
+    const std::string file = testing::TempDir() + "listing-" + std::to_string(getpid());
+    ASSERT_EQ(document.Save(0, file.c_str()), YkrStatusSuccess);
+    std::ostringstream listing;
+    listing << std::ifstream(file).rdbuf();
+    std::remove(file.c_str());
+    EXPECT_EQ(listing.str(), "This is the stand-in's listing of a document, not a PDF file.\n"
+                             "title \"Pump\"\n"
+                             "protected\n"
+                             "layer \"notes\"\n"
+                             "page\n"
+                             "  text \"Hello\"\n"
+                             "  path of 2 segments\n");
+}
+
+} // namespace
+} // namespace Ykr::Test
