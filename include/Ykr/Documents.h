@@ -2,6 +2,7 @@
 
 // PDF documents and their 3D content.
 
+#include <Ykr/ConvertPDF.h>
 #include <Ykr/PDF/Action.h>
 #include <Ykr/PDF/ActionLaunchURL.h>
 #include <Ykr/PDF/ActionPauseAnimation.h>

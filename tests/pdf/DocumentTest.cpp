@@ -160,6 +160,21 @@ TEST_F(PdfDocumentTest, DocumentOperationsPassTheirArgumentsInOrder) {
               "#1 7 0.5 8 a &");
 }
 
+TEST_F(PdfDocumentTest, ConversionsPassTheirArgumentsInOrder) {
+    PDF::Document document(FakeHandle(1));
+    const RW::ParamsExportHtml params;
+    int result = 0;
+    EXPECT_EQ(
+        PdfArguments<YkrPDFDocumentExportToWebFormat>([&] { return document.ExportToWebFormat(params, "a", "b", 7); }),
+        "#1 & a b 7");
+    EXPECT_EQ(
+        PdfArguments<YkrConvertPDFToWebFormat>([&] { return ConvertPDF::ToWebFormat("in", params, "a", "b", 7); }),
+        "in & a b 7");
+    EXPECT_EQ(PdfArguments<YkrConvertPDFToImage>(
+                  [&] { return ConvertPDF::ToImage("in", 7, 0.5, YkrPDFEImageFormat{8}, "a", result); }),
+              "in 7 8 a & 0.5");
+}
+
 TEST_F(PdfDocumentTest, PageOperationsPassTheirArgumentsInOrder) {
     PDF::Page page(FakeHandle(1));
     PDF::Image image(FakeHandle(2));

@@ -50,6 +50,8 @@ public:
     YkrStatus SetActionJavascript(YkrPDFEEventActionType event, const UTF8String& script);
 
     YkrStatus Save(int flags, const UTF8String& path);
+    YkrStatus ExportToWebFormat(const RW::ParamsExportHtml& params, const UTF8String& first, const UTF8String& second,
+                                int flags);
     YkrStatus ExportAsImage(int number, double factor, YkrPDFEImageFormat format, const UTF8String& path, int& result);
     /// The handle stays, but neither the document nor what was built for it may be used again.
     YkrStatus Close();

@@ -3,7 +3,9 @@
 #include <Ykr/Error.h>
 #include <Ykr/PDF/DocumentInformation.h>
 #include <Ykr/PDF/Image.h>
+#include <Ykr/RW/ParamsExportHtml.h>
 
+#include "assembly/ParameterBindings.h"
 #include "pdf/Bindings.h"
 
 namespace Ykr::PDF {
@@ -94,6 +96,11 @@ YkrStatus Document::SetActionJavascript(YkrPDFEEventActionType event, const UTF8
 
 YkrStatus Document::Save(int flags, const UTF8String& path) {
     return Call(YkrPDFDocumentSaveEx, GetId(), flags, path.c_str());
+}
+
+YkrStatus Document::ExportToWebFormat(const RW::ParamsExportHtml& params, const UTF8String& first,
+                                      const UTF8String& second, int flags) {
+    return Call(YkrPDFDocumentExportToWebFormat, GetId(), DataOf(params), first.c_str(), second.c_str(), flags);
 }
 
 YkrStatus Document::ExportAsImage(int number, double factor, YkrPDFEImageFormat format, const UTF8String& path,

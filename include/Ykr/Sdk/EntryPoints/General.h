@@ -3,6 +3,7 @@
 #include <Ykr/Sdk/Asm.h>
 #include <Ykr/Sdk/HLR.h>
 #include <Ykr/Sdk/Operations.h>
+#include <Ykr/Sdk/PDF.h>
 #include <Ykr/Sdk/RW.h>
 #include <Ykr/Sdk/Topo.h>
 #include <Ykr/Sdk/Values.h>
@@ -10,11 +11,11 @@
 // clang-format off
 #define YKR_GENERAL_ENTRY_POINTS(X) \
     X(YkrGet3DPDFStreams, YkrUnknownPrototype) \
-    X(YkrConvertPDFToImage, YkrUnknownPrototype) \
+    X(YkrConvertPDFToImage, YkrStatus(const char* pdfPath, int number, YkrPDFEImageFormat format, const char* path, int* result, double factor)) \
     X(YkrPrcIdMapCreate, YkrUnknownPrototype) \
     X(YkrPrcIdMapFindEntity, YkrUnknownPrototype) \
     X(YkrPrcIdMapFindId, YkrUnknownPrototype) \
-    X(YkrConvertPDFToWebFormat, YkrUnknownPrototype) \
+    X(YkrConvertPDFToWebFormat, YkrStatus(const char* pdfPath, const YkrRWParamsExportHtmlData* params, const char* first, const char* second, unsigned int flags)) \
     X(YkrSrfGetDomain, YkrStatus(YkrHandle surface, YkrDomainData* domain)) \
     X(YkrGetCurveAsAnalytic, \
       YkrStatus(YkrHandle curve, double tolerance, YkrHandle* analytic, YkrEAnalyticType* type)) \

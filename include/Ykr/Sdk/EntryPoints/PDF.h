@@ -3,6 +3,7 @@
 #include <Ykr/Sdk/PDF.h>
 #include <Ykr/Sdk/PDFGraphics.h>
 #include <Ykr/Sdk/PDFWidgets.h>
+#include <Ykr/Sdk/RW.h>
 
 // clang-format off
 #define YKR_PDF_ENTRY_POINTS(X) \
@@ -169,7 +170,7 @@
     X(YkrPDFDocumentExportAsImage, YkrStatus(YkrHandle document, int number, double factor, YkrPDFEImageFormat format, const char* path, int* result)) \
     X(YkrPDFRichMediaAnnotCreateFromFile, YkrUnknownPrototype) \
     X(YkrPDFPageInsertRichMediaAnnot, YkrUnknownPrototype) \
-    X(YkrPDFDocumentExportToWebFormat, YkrUnknownPrototype) \
+    X(YkrPDFDocumentExportToWebFormat, YkrStatus(YkrHandle document, const YkrRWParamsExportHtmlData* params, const char* first, const char* second, int flags)) \
     X(YkrPDFInitPlugIn, YkrUnknownPrototype) \
     X(YkrPDFDocumentCreateFromPDDoc, YkrUnknownPrototype) \
     X(YkrPDFDocumentGetPageFromPDPage, YkrUnknownPrototype) \
