@@ -1,7 +1,10 @@
 // Model files and the product structure.
 
 #include "Modules.h"
+#include "SampleModel.h"
 #include "Store.h"
+
+#include <string>
 
 namespace StandIn {
 namespace {
@@ -35,10 +38,42 @@ YkrStatus SetProductPrototype(YkrHandle occurrence, YkrHandle prototype) {
     return ChangeStored<YkrAsmProductOccurrenceData>(occurrence, [&](auto& data) { data.Prototype = prototype; });
 }
 
+YkrStatus LoadSample(const char* path, const YkrRWParamsLoadData* params, YkrHandle* model) {
+    if (!IsRunning())
+        return kNotInitialized;
+    if (const YkrStatus status = CheckData(params))
+        return status;
+    if (!path || std::string_view(path) != kSampleModelName)
+        return kUnknownFile;
+    *model = BuildSampleModel();
+    return YkrStatusSuccess;
+}
+
+YkrStatus LoadSampleFromFiles(const char* root, std::uint32_t /*count*/, const char** /*names*/, const char** /*paths*/,
+                              const YkrRWParamsLoadData* params, YkrHandle* model) {
+    return LoadSample(root, params, model);
+}
+
+YkrStatus LoadSampleFromPrcFile(const char* path, YkrHandle* helper, YkrHandle* model) {
+    const YkrRWParamsLoadData defaults;
+    const YkrStatus status = LoadSample(path, &defaults, model);
+    if (status == YkrStatusSuccess && helper)
+        *helper = NewEntity(YkrEntityTypeUnknown);
+    return status;
+}
+
+YkrStatus LoadSampleFromPrcStream(const char* buffer, std::uint32_t length, YkrHandle* helper, YkrHandle* model) {
+    return LoadSampleFromPrcFile(std::string(buffer, buffer + length).c_str(), helper, model);
+}
+
 } // namespace
 
 void ServeAssembly() {
     Serve(YkrAsmModelFileGet, YkrAsmModelFileCreate, YkrAsmFilterGet, YkrAsmFilterCreate);
+    YkrAsmModelFileLoadFromFile = YkrAsmModelFileLoadFromXMLFile = YkrAsmModelFileLoadFromXMLStream = LoadSample;
+    YkrAsmModelFileLoadFromPRCFiles = YkrAsmModelFileLoadFromMultiplePrcFile = LoadSampleFromFiles;
+    YkrAsmModelFileLoadFromPrcFile = LoadSampleFromPrcFile;
+    YkrAsmModelFileLoadFromPrcStream = LoadSampleFromPrcStream;
 
     Serve(YkrAsmProductOccurrenceGet, YkrAsmProductOccurrenceCreate, YkrAsmProductOccurrenceEdit);
     YkrAsmProductOccurrenceAddView = AddViewTo<YkrAsmProductOccurrenceData>;

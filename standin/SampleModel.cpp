@@ -223,13 +223,22 @@ YkrHandle AddTextAttribute(std::string title, std::string text) {
     return Add(attribute);
 }
 
+YkrHandle AddNote() {
+    YkrMkpAnnotationItemData annotation;
+    annotation.Markup = Named(Add(YkrMkpMarkupData()), "Note");
+    return Add(annotation);
+}
+
 YkrHandle AddBoxPrototype() {
     YkrHandle item = AddCubeItem();
+    YkrHandle note = AddNote();
 
     YkrAsmPartDefinitionData part;
     part.BoundingBox = CubeBounds();
     part.RepItemCount = 1;
     part.RepItems = &item;
+    part.AnnotationCount = 1;
+    part.Annotations = &note;
 
     YkrAsmProductOccurrenceData prototype;
     prototype.Part = Named(Add(part), "Box part");

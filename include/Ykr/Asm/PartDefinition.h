@@ -2,6 +2,8 @@
 
 #include <Ykr/BoundingBox.h>
 #include <Ykr/Detail/Wrapper.h>
+#include <Ykr/Mkp/AnnotationEntity.h>
+#include <Ykr/Mkp/View.h>
 #include <Ykr/Ri/RepresentationItem.h>
 
 namespace Ykr::Asm {

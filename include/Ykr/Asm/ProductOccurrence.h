@@ -10,6 +10,8 @@
 #include <Ykr/MaterialAndVisualisationInfos.h>
 #include <Ykr/Misc/EntityReference.h>
 #include <Ykr/Misc/Transformation.h>
+#include <Ykr/Mkp/AnnotationEntity.h>
+#include <Ykr/Mkp/View.h>
 #include <Ykr/Sdk/Asm.h>
 
 namespace Ykr::Asm {

@@ -34,8 +34,26 @@ Ri::RepresentationItemArray& PartDefinition::GetRepItems() {
 }
 void PartDefinition::SetRepItems(const Ri::RepresentationItemArray& items) { StoreArray(d, d->RepItems, items); }
 
+const Mkp::AnnotationEntityArray& PartDefinition::GetAnnotations() const {
+    return CachedArray<Mkp::AnnotationEntityArray>(d, d->Annotations);
+}
+Mkp::AnnotationEntityArray& PartDefinition::GetAnnotations() {
+    return CachedArray<Mkp::AnnotationEntityArray>(d, d->Annotations);
+}
+void PartDefinition::SetAnnotations(const Mkp::AnnotationEntityArray& annotations) {
+    StoreArray(d, d->Annotations, annotations);
+}
+
+const Mkp::ViewArray& PartDefinition::GetViews() const { return CachedArray<Mkp::ViewArray>(d, d->Views); }
+Mkp::ViewArray& PartDefinition::GetViews() { return CachedArray<Mkp::ViewArray>(d, d->Views); }
+void PartDefinition::SetViews(const Mkp::ViewArray& views) { StoreArray(d, d->Views, views); }
+
 YkrBool PartDefinition::GetInactivateAnnotations() const { return d->InactivateAnnotations; }
 void PartDefinition::SetInactivateAnnotations(signed char inactive) { d->InactivateAnnotations = ToFlag(inactive); }
+
+YkrStatus PartDefinition::AddView(const Mkp::View& view) {
+    return FetchOnSuccess(*this, Call(YkrAsmPartDefinitionAddView, GetId(), view.GetId()));
+}
 
 YkrStatus PartDefinition::GetReferencesList(UTF8StringArray& list) {
     std::uint32_t count = 0;

@@ -79,6 +79,20 @@ void ProductOccurrence::SetEntityReferences(const Misc::EntityReferenceArray& re
     StoreArray(d, d->EntityReferences, references);
 }
 
+const Mkp::AnnotationEntityArray& ProductOccurrence::GetAnnotations() const {
+    return CachedArray<Mkp::AnnotationEntityArray>(d, d->Annotations);
+}
+Mkp::AnnotationEntityArray& ProductOccurrence::GetAnnotations() {
+    return CachedArray<Mkp::AnnotationEntityArray>(d, d->Annotations);
+}
+void ProductOccurrence::SetAnnotations(const Mkp::AnnotationEntityArray& annotations) {
+    StoreArray(d, d->Annotations, annotations);
+}
+
+const Mkp::ViewArray& ProductOccurrence::GetViews() const { return CachedArray<Mkp::ViewArray>(d, d->Views); }
+Mkp::ViewArray& ProductOccurrence::GetViews() { return CachedArray<Mkp::ViewArray>(d, d->Views); }
+void ProductOccurrence::SetViews(const Mkp::ViewArray& views) { StoreArray(d, d->Views, views); }
+
 const Filter& ProductOccurrence::GetEntityFilter() const { return CachedEntity<Filter>(d, d->EntityFilter); }
 Filter& ProductOccurrence::GetEntityFilter() { return CachedEntity<Filter>(d, d->EntityFilter); }
 void ProductOccurrence::SetEntityFilter(const Filter& filter) { StoreHandle(d, d->EntityFilter, filter); }
@@ -141,6 +155,10 @@ YkrStatus ProductOccurrence::SetProductPrototype(const ProductOccurrence& protot
     const YkrStatus status = Call(YkrAsmProductOccurrenceSetProductPrototype, GetId(), prototype.GetId());
     DropCachedEntity(d, d->Prototype);
     return FetchOnSuccess(*this, status);
+}
+
+YkrStatus ProductOccurrence::AddView(Mkp::View& view) {
+    return FetchOnSuccess(*this, Call(YkrAsmProductOccurrenceAddView, GetId(), view.GetId()));
 }
 
 YkrStatus ProductOccurrence::DeepCopy(ProductOccurrence& copy) const {

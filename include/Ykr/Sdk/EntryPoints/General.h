@@ -45,27 +45,27 @@
                 const YkrVector3dData* points, std::int32_t flag, std::uint32_t number, \
                 YkrProjectedPointCloudData** results)) \
     X(YkrProjectPointCloudManagerCreateFromRI, YkrUnknownPrototype) \
-    X(YkrProjectPointCloudManagerCreateFromModelFile, YkrUnknownPrototype) \
+    X(YkrProjectPointCloudManagerCreateFromModelFile, YkrStatus(YkrHandle model, YkrHandle* manager)) \
     X(YkrProjectPointCloudManagerDelete, YkrUnknownPrototype) \
     X(YkrProjectPointCloud2, \
       YkrStatus(YkrHandle manager, std::uint32_t pointCount, const YkrVector3dData* points, std::int32_t flag, \
                 std::uint32_t number, YkrProjectedPointCloudData** results, double value)) \
     X(YkrComputePlanarSectionOnRepresentationItem, \
       YkrStatus(YkrHandle item, const YkrPlanarSectionData* plane, YkrHandle* set)) \
-    X(YkrComputePlanarSectionOnModelFile, YkrUnknownPrototype) \
+    X(YkrComputePlanarSectionOnModelFile, YkrStatus(YkrHandle model, const YkrPlanarSectionData* section, std::uint32_t* count, YkrHandle** sets)) \
     X(YkrCurveLength, YkrStatus(YkrHandle curve, YkrIntervalData* interval, double* length)) \
     X(YkrCompareFaces, YkrUnknownPrototype) \
-    X(YkrCompareFacesInBrepModels, YkrUnknownPrototype) \
+    X(YkrCompareFacesInBrepModels, YkrStatus(YkrHandle model, YkrHandle other, double tolerance, YkrCompareOutputData* output)) \
     X(YkrCutWithMultiPlanarSectionOnRepresentationItems, \
       YkrStatus(std::uint32_t itemCount, YkrHandle* items, double** values, const YkrMultiPlanarSectionData* cut, \
                 std::uint32_t* count, YkrHandle** first, YkrHandle** second)) \
-    X(YkrCutWithMultiPlanarSectionOnModelFile, YkrUnknownPrototype) \
+    X(YkrCutWithMultiPlanarSectionOnModelFile, YkrStatus(YkrHandle model, YkrHandle view, const YkrMultiPlanarSectionData* section, std::uint32_t* count, YkrHandle** first, YkrHandle** second)) \
     X(YkrComputeOrthoHLROnRepresentationItems, \
       YkrStatus(std::uint32_t itemCount, YkrHandle* items, double** values, const YkrHLRViewPlaneData* plane, \
                 std::uint32_t* count, YkrHLRRepresentationItemData** results)) \
     X(YkrComputeOrthoHLROnModelFile, YkrUnknownPrototype) \
     X(YkrComputeOrthoHLROnModelFile2, YkrUnknownPrototype) \
-    X(YkrComputeOrthoHLROnModelFile3, YkrUnknownPrototype) \
+    X(YkrComputeOrthoHLROnModelFile3, YkrStatus(YkrHandle model, YkrHandle view, const YkrHLRViewPlaneData* plane, const YkrHLROptionsData* options, std::uint32_t* count, YkrHandle** items)) \
     X(YkrXmlParsing, YkrStatus(YkrHandle model, const char* text)) \
     X(YkrCollisionCompute, \
       YkrStatus(const YkrCollisionGroupData* first, const YkrCollisionGroupData* second, \
@@ -91,14 +91,14 @@
     X(YkrCopyAndAdaptBrepModelAdvanced, \
       YkrStatus(YkrHandle entity, const YkrCopyAndAdaptBrepModelData* settings, YkrHandle* adapted, \
                 std::uint32_t* errorCount, std::int32_t** errors)) \
-    X(YkrAdaptAndReplaceAllBrepInModelFile, YkrUnknownPrototype) \
-    X(YkrAdaptAndReplaceAllBrepInModelFileAdvanced, YkrUnknownPrototype) \
+    X(YkrAdaptAndReplaceAllBrepInModelFile, YkrStatus(YkrHandle model, const YkrCopyAndAdaptBrepModelData* settings)) \
+    X(YkrAdaptAndReplaceAllBrepInModelFileAdvanced, YkrStatus(YkrHandle model, const YkrCopyAndAdaptBrepModelData* settings, std::uint32_t* count, YkrCopyAndAdaptBrepModelErrorData** errors)) \
     X(YkrComputePhysicalProperties, \
       YkrStatus(YkrHandle model, const YkrVector3dData* vector, YkrPhysicalPropertiesData* properties)) \
     X(YkrComputeFaceArea, YkrStatus(YkrHandle face, YkrHandle context, double* area)) \
     X(YkrComputePolyBrepPhysicalProperties, \
       YkrStatus(YkrHandle model, const YkrVector3dData* vector, YkrPhysicalPropertiesData* properties)) \
-    X(YkrComputeModelFilePhysicalProperties, YkrUnknownPrototype) \
+    X(YkrComputeModelFilePhysicalProperties, YkrStatus(YkrHandle model, YkrPhysicalPropertiesData* properties)) \
     X(YkrSimplifyModelFileCurveAndSurfaceAsAnalytic, YkrStatus(YkrHandle model, double tolerance)) \
     X(YkrSimplifyModelFileWithAnalytics, YkrStatus(YkrHandle model, double tolerance, std::uint32_t count, const YkrEEntityType* types)) \
     X(YkrExportModelDataJs, YkrUnknownPrototype) \
