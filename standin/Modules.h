@@ -14,6 +14,7 @@ void ServeMarkupDefinitions();
 void ServeItems();
 void ServeOperations();
 void ServeRoot();
+void ServeDrawings();
 void ServeMarkups();
 void ServeAssembly();
 void ServeCurves();
@@ -32,6 +33,7 @@ inline void ServeAllModules() {
              ServeItems,
              ServeOperations,
              ServeRoot,
+             ServeDrawings,
              ServeMarkups,
              ServeAssembly,
              ServeCurves,

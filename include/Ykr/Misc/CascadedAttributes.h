@@ -40,6 +40,9 @@ public:
     /// Push() for one face of the tessellation of an item.
     YkrStatus PushTessFace(const Ri::RepresentationItem& item, const Tess::Base& tessellation, const Tess::Face& face,
                            unsigned int faceIndex, const CascadedAttributes& father);
+
+    /// Push() for a block of a drawing. The index goes to the SDK as it is.
+    YkrStatus DrawingBlockPush(const Drawing::Block& block, unsigned int index, const CascadedAttributes& father);
 };
 
 } // namespace Ykr::Misc

@@ -1,7 +1,9 @@
 #include <Ykr/Misc/CascadedAttributes.h>
 
+#include <Ykr/Drawing/Block.h>
 #include <Ykr/Ri/RepresentationItem.h>
 #include <Ykr/Root/BaseWithGraphics.h>
+#include <Ykr/Sdk/EntryPoints/Drawing.h>
 #include <Ykr/Tess/Face.h>
 
 #include "root/SceneBindings.h"
@@ -49,6 +51,13 @@ YkrStatus CascadedAttributes::PushTessFace(const Ri::RepresentationItem& item, c
     DropCachedEntity(d, d->CoordinateSystem);
     return FetchOnSuccess(*this, Call(YkrMiscCascadedAttributesPushTessFace, GetId(), item.GetId(),
                                       tessellation.GetId(), DataOf(face), faceIndex, father.GetId()));
+}
+
+YkrStatus CascadedAttributes::DrawingBlockPush(const Drawing::Block& block, unsigned int index,
+                                               const CascadedAttributes& father) {
+    DropCachedEntity(d, d->CoordinateSystem);
+    return FetchOnSuccess(
+        *this, Call(YkrDrawingBlockPushMiscCascadedAttributes, GetId(), block.GetId(), index, father.GetId()));
 }
 
 } // namespace Ykr::Misc

@@ -1,20 +1,21 @@
 #pragma once
 
-#include <Ykr/Sdk/Core.h>
+#include <Ykr/Sdk/FRM.h>
 
 // clang-format off
 #define YKR_FRM_ENTRY_POINTS(X) \
-    X(YkrFRMFeatureTreeGet, YkrUnknownPrototype) \
-    X(YkrFRMParameterGet, YkrUnknownPrototype) \
-    X(YkrFRMStringDataGet, YkrUnknownPrototype) \
-    X(YkrFRMDoubleDataGet, YkrUnknownPrototype) \
-    X(YkrFRMIntegerDataGet, YkrUnknownPrototype) \
-    X(YkrFRMEnumDataGet, YkrUnknownPrototype) \
-    X(YkrFRMFeatureLinkedItemGet, YkrUnknownPrototype) \
-    X(YkrFRMFeatureGet, YkrUnknownPrototype) \
-    X(YkrFRMFeatureGetTypeAsString, YkrUnknownPrototype) \
-    X(YkrFRMGetSpecificNodes, YkrUnknownPrototype) \
-    X(YkrFRMFeatureGeomEntitiesExtract, YkrUnknownPrototype) \
+    X(YkrFRMFeatureTreeGet, YkrGet<YkrFRMFeatureTreeData>) \
+    X(YkrFRMParameterGet, YkrGet<YkrFRMParameterData>) \
+    X(YkrFRMStringDataGet, YkrGet<YkrFRMStringData>) \
+    X(YkrFRMDoubleDataGet, YkrGet<YkrFRMDoubleData>) \
+    X(YkrFRMIntegerDataGet, YkrGet<YkrFRMIntegerData>) \
+    X(YkrFRMEnumDataGet, YkrStatus(YkrHandle feature, std::int32_t* value, char** text)) \
+    X(YkrFRMFeatureLinkedItemGet, YkrGet<YkrFRMFeatureLinkedItemData>) \
+    X(YkrFRMFeatureGet, YkrGet<YkrFRMFeatureData>) \
+    X(YkrFRMFeatureGetTypeAsString, YkrStatus(YkrHandle feature, char** text)) \
+    X(YkrFRMGetSpecificNodes, \
+      YkrStatus(YkrHandle tree, EYkrFRMEnumValue_CadType cadType, std::uint32_t* count, YkrHandle** nodes)) \
+    X(YkrFRMFeatureGeomEntitiesExtract, YkrGet<YkrFRMFeatureGeomEntitiesData>) \
     X(YkrFRMFeatureValidation, YkrUnknownPrototype)
 // clang-format on
 
