@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Ykr/Detail/Wrapper.h>
+#include <Ykr/Misc/Markup/LinkedItem.h>
 #include <Ykr/Sdk/MD.h>
 #include <Ykr/Vector2d.h>
 
@@ -12,6 +13,10 @@ class YKR_API PositionReference final : public AbstractEntity {
     YKR_ENTITY(PositionReference)
 
 public:
+    const Misc::Markup::LinkedItem& GetLinkedItem() const;
+    Misc::Markup::LinkedItem& GetLinkedItem();
+    void SetLinkedItem(const Misc::Markup::LinkedItem& linkedItem);
+
     EYkrMDAnchorPointType GetAttachType() const;
     void SetAttachType(EYkrMDAnchorPointType attachType);
 

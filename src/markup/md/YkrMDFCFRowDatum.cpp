@@ -16,4 +16,10 @@ const RowDatum& RowDatum::GetNext() const { return CachedEntity<RowDatum>(d, d->
 RowDatum& RowDatum::GetNext() { return CachedEntity<RowDatum>(d, d->Next); }
 void RowDatum::SetNext(const RowDatum& next) { StoreHandle(d, d->Next, next); }
 
+const Misc::Markup::LinkedItem& RowDatum::GetLinkedItem() const {
+    return CachedEntity<Misc::Markup::LinkedItem>(d, d->LinkedItem);
+}
+Misc::Markup::LinkedItem& RowDatum::GetLinkedItem() { return CachedEntity<Misc::Markup::LinkedItem>(d, d->LinkedItem); }
+void RowDatum::SetLinkedItem(const Misc::Markup::LinkedItem& linkedItem) { StoreHandle(d, d->LinkedItem, linkedItem); }
+
 } // namespace Ykr::MD::FCF

@@ -6,6 +6,16 @@ namespace Ykr::MD {
 
 YKR_DEFINE_ENTITY(PositionReference)
 
+const Misc::Markup::LinkedItem& PositionReference::GetLinkedItem() const {
+    return CachedEntity<Misc::Markup::LinkedItem>(d, d->LinkedItem);
+}
+Misc::Markup::LinkedItem& PositionReference::GetLinkedItem() {
+    return CachedEntity<Misc::Markup::LinkedItem>(d, d->LinkedItem);
+}
+void PositionReference::SetLinkedItem(const Misc::Markup::LinkedItem& linkedItem) {
+    StoreHandle(d, d->LinkedItem, linkedItem);
+}
+
 EYkrMDAnchorPointType PositionReference::GetAttachType() const { return d->AttachType; }
 void PositionReference::SetAttachType(EYkrMDAnchorPointType attachType) { d->AttachType = attachType; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Ykr/Detail/Wrapper.h>
+#include <Ykr/Misc/Markup/LinkedItem.h>
 #include <Ykr/Sdk/MD.h>
 
 namespace Ykr::MD::FCF {
@@ -20,6 +21,10 @@ public:
     const RowDatum& GetNext() const;
     RowDatum& GetNext();
     void SetNext(const RowDatum& next);
+
+    const Misc::Markup::LinkedItem& GetLinkedItem() const;
+    Misc::Markup::LinkedItem& GetLinkedItem();
+    void SetLinkedItem(const Misc::Markup::LinkedItem& linkedItem);
 };
 
 } // namespace Ykr::MD::FCF
