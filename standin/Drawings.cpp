@@ -1,9 +1,44 @@
 // Drawings and feature trees.
 
+#include "Features.h"
 #include "Modules.h"
 #include "Store.h"
 
 namespace StandIn {
+namespace {
+
+// The texts of a feature stay the stand-in's.
+
+YkrStatus GetFeatureTypeName(YkrHandle feature, char** text) {
+    const FeatureLabels* const labels = Find<FeatureLabels>(feature);
+    if (!labels)
+        return kWrongType;
+    *text = labels->TypeName;
+    return YkrStatusSuccess;
+}
+
+YkrStatus GetFeatureEnum(YkrHandle feature, std::int32_t* value, char** text) {
+    const FeatureLabels* const labels = Find<FeatureLabels>(feature);
+    if (!labels || !labels->EnumText)
+        return kWrongType;
+    *value = labels->EnumValue;
+    *text = labels->EnumText;
+    return YkrStatusSuccess;
+}
+
+YkrStatus GetFeatureTreesOfPart(YkrHandle part, std::uint32_t* count, YkrHandle** trees) {
+    if (!part)
+        return TakeBack(*count, trees);
+    if (const YkrStatus status = CheckEntity(part))
+        return status;
+    std::vector<YkrHandle> found;
+    if (const PartFeatureTrees* const stored = Find<PartFeatureTrees>(part))
+        found.assign(stored->Trees, stored->Trees + stored->Count);
+    HandOut(found, count, trees);
+    return YkrStatusSuccess;
+}
+
+} // namespace
 
 void ServeDrawings() {
     Serve(YkrDrawingBlockBasicGet, YkrDrawingBlockBasicCreate);
@@ -20,6 +55,9 @@ void ServeDrawings() {
 
     Serve(YkrFRMFeatureGet, YkrFRMFeatureLinkedItemGet, YkrFRMFeatureTreeGet, YkrFRMParameterGet);
     Serve(YkrFRMDoubleDataGet, YkrFRMIntegerDataGet, YkrFRMStringDataGet, YkrFRMFeatureGeomEntitiesExtract);
+    YkrFRMFeatureGetTypeAsString = GetFeatureTypeName;
+    YkrFRMEnumDataGet = GetFeatureEnum;
+    YkrAsmPartDefinitionFeatureTreesGet = GetFeatureTreesOfPart;
 }
 
 } // namespace StandIn

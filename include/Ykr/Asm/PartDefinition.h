@@ -2,6 +2,8 @@
 
 #include <Ykr/BoundingBox.h>
 #include <Ykr/Detail/Wrapper.h>
+#include <Ykr/Drawing/Model.h>
+#include <Ykr/FRM/FeatureTree.h>
 #include <Ykr/Mkp/AnnotationEntity.h>
 #include <Ykr/Mkp/View.h>
 #include <Ykr/Ri/RepresentationItem.h>
@@ -30,11 +32,18 @@ public:
     Mkp::ViewArray& GetViews();
     void SetViews(const Mkp::ViewArray& views);
 
+    const Drawing::ModelArray& GetDrawingModels() const;
+    Drawing::ModelArray& GetDrawingModels();
+    void SetDrawingModels(const Drawing::ModelArray& models);
+
     YkrBool GetInactivateAnnotations() const;
     void SetInactivateAnnotations(signed char inactive);
 
     /// Adds a view to the SDK's entity at once. On success the part is fetched again, and loses uncommitted changes.
     YkrStatus AddView(const Mkp::View& view);
+
+    /// Empty if the SDK fails. The list goes back to the SDK when the array is destroyed.
+    FRM::FeatureTreeArray FeatureTreesGet() const;
 
     /// The references of the part's drawings. On failure `list` stays as it was.
     YkrStatus GetReferencesList(UTF8StringArray& list);

@@ -5,6 +5,7 @@
 #include <Ykr/Asm/PartDefinition.h>
 #include <Ykr/Detail/Wrapper.h>
 #include <Ykr/Entity.h>
+#include <Ykr/FRM/FeatureTree.h>
 #include <Ykr/Graph/Camera.h>
 #include <Ykr/Graph/SceneDisplayParameters.h>
 #include <Ykr/MaterialAndVisualisationInfos.h>
@@ -110,6 +111,11 @@ public:
     const Graph::CameraArray& GetCamera() const;
     Graph::CameraArray& GetCamera();
     void SetCamera(const Graph::CameraArray& cameras);
+
+    /// Any number of trees, despite the name.
+    const FRM::FeatureTreeArray& GetFeatureTree() const;
+    FRM::FeatureTreeArray& GetFeatureTree();
+    void SetFeatureTree(const FRM::FeatureTreeArray& trees);
 
     /// @name Changes that reach the SDK's entity at once
     /// On success the occurrence is fetched again, and loses uncommitted changes.

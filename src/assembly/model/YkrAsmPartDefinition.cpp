@@ -18,6 +18,10 @@ struct SystemTexts {
     std::uint32_t count;
 };
 
+void ReleaseFeatureTrees(std::uint32_t* count, YkrHandle** trees) {
+    Call(YkrAsmPartDefinitionFeatureTreesGet, nullptr, count, trees);
+}
+
 } // namespace
 
 YKR_DEFINE_ENTITY(PartDefinition)
@@ -48,11 +52,27 @@ const Mkp::ViewArray& PartDefinition::GetViews() const { return CachedArray<Mkp:
 Mkp::ViewArray& PartDefinition::GetViews() { return CachedArray<Mkp::ViewArray>(d, d->Views); }
 void PartDefinition::SetViews(const Mkp::ViewArray& views) { StoreArray(d, d->Views, views); }
 
+const Drawing::ModelArray& PartDefinition::GetDrawingModels() const {
+    return CachedArray<Drawing::ModelArray>(d, d->DrawingModels);
+}
+Drawing::ModelArray& PartDefinition::GetDrawingModels() {
+    return CachedArray<Drawing::ModelArray>(d, d->DrawingModels);
+}
+void PartDefinition::SetDrawingModels(const Drawing::ModelArray& models) { StoreArray(d, d->DrawingModels, models); }
+
 YkrBool PartDefinition::GetInactivateAnnotations() const { return d->InactivateAnnotations; }
 void PartDefinition::SetInactivateAnnotations(signed char inactive) { d->InactivateAnnotations = ToFlag(inactive); }
 
 YkrStatus PartDefinition::AddView(const Mkp::View& view) {
     return FetchOnSuccess(*this, Call(YkrAsmPartDefinitionAddView, GetId(), view.GetId()));
+}
+
+FRM::FeatureTreeArray PartDefinition::FeatureTreesGet() const {
+    FRM::FeatureTreeArray trees;
+    ReceiveList<ReleaseFeatureTrees>(trees, [&](std::uint32_t* count, YkrHandle** handles) {
+        return Call(YkrAsmPartDefinitionFeatureTreesGet, GetId(), count, handles);
+    });
+    return trees;
 }
 
 YkrStatus PartDefinition::GetReferencesList(UTF8StringArray& list) {

@@ -151,6 +151,14 @@ const Graph::CameraArray& ProductOccurrence::GetCamera() const { return CachedAr
 Graph::CameraArray& ProductOccurrence::GetCamera() { return CachedArray<Graph::CameraArray>(d, d->Camera); }
 void ProductOccurrence::SetCamera(const Graph::CameraArray& cameras) { StoreArray(d, d->Camera, cameras); }
 
+const FRM::FeatureTreeArray& ProductOccurrence::GetFeatureTree() const {
+    return CachedArray<FRM::FeatureTreeArray>(d, d->FeatureTree);
+}
+FRM::FeatureTreeArray& ProductOccurrence::GetFeatureTree() {
+    return CachedArray<FRM::FeatureTreeArray>(d, d->FeatureTree);
+}
+void ProductOccurrence::SetFeatureTree(const FRM::FeatureTreeArray& trees) { StoreArray(d, d->FeatureTree, trees); }
+
 YkrStatus ProductOccurrence::SetProductPrototype(const ProductOccurrence& prototype) {
     const YkrStatus status = Call(YkrAsmProductOccurrenceSetProductPrototype, GetId(), prototype.GetId());
     DropCachedEntity(d, d->Prototype);

@@ -24,7 +24,7 @@
     X(YkrAsmModelFileExportToVTZFile, YkrStatus(YkrHandle model, const YkrRWParamsExportVtzData* params, const char* path)) \
     X(YkrAsmModelFileExportToHTMLFile, YkrStatus(YkrHandle model, const YkrRWParamsExportHtmlData* params, const char* path)) \
     X(YkrAsmModelFileSew, YkrStatus(YkrHandle* model, double tolerance, const YkrSewOptionsData* options)) \
-    X(YkrAsmPartDefinitionFeatureTreesGet, YkrUnknownPrototype) \
+    X(YkrAsmPartDefinitionFeatureTreesGet, YkrStatus(YkrHandle part, std::uint32_t* count, YkrHandle** trees)) \
     X(YkrAsmGetFilesPathFromModelFile, YkrStatus(YkrHandle model, std::uint32_t* firstCount, char*** first, std::uint32_t* secondCount, char*** second, std::uint32_t* thirdCount, char*** third)) \
     X(YkrAsmGetFilesContextsFromModelFile, YkrStatus(YkrHandle model, std::uint32_t* count, YkrFileContextData*** contexts)) \
     X(YkrAsmModelFileLoadFromPRCFiles, YkrStatus(const char* root, std::uint32_t count, const char** names, const char** paths, const YkrRWParamsLoadData* params, YkrHandle* model)) \

@@ -1,0 +1,142 @@
+#include "support/Sdk.h"
+
+#include "Features.h"
+
+namespace Ykr::Test {
+namespace {
+
+class FeatureTreeTest : public SdkTest {};
+
+TEST_F(FeatureTreeTest, ATreeLeadsToTheDataAndConnectionsOfItsFeatures) {
+    const Asm::ProductOccurrence target = Committed(Asm::ProductOccurrence());
+    YkrFRMFeatureLinkedItemData linkData;
+    linkData.TargetProductOccurrence = target.GetId();
+    linkData.Reference = SeedEntity();
+    YkrHandle link = Seed(linkData);
+
+    YkrFRMFeatureData featureData;
+    featureData.Type.Type = 12;
+    featureData.ConnectionCount = 1;
+    featureData.Connections = &link;
+    YkrHandle hole = Seed(featureData);
+    double sizes[] = {6.5, 20};
+    Seed(YkrFRMDoubleData{sizeof(YkrFRMDoubleData), 2, sizes}, hole);
+    char typeName[] = "Hole";
+    char enumText[] = "Blind";
+    Seed(StandIn::FeatureLabels{typeName, 3, enumText}, hole);
+
+    YkrHandle parameter = Seed(YkrFRMParameterData{sizeof(YkrFRMParameterData), 1, &hole});
+    YkrHandle tree = Seed(YkrFRMFeatureTreeData{sizeof(YkrFRMFeatureTreeData), 1, &parameter});
+    const Asm::PartDefinition part = Committed(Asm::PartDefinition());
+    EXPECT_EQ(part.FeatureTreesGet().size(), 0U);
+    Seed(StandIn::PartFeatureTrees{1, &tree}, part.GetId());
+
+    Asm::ProductOccurrence built;
+    built.SetFeatureTree(part.FeatureTreesGet());
+    const Asm::ProductOccurrence occurrence(Committed(built).GetId());
+    const FRM::Feature& feature = occurrence.GetFeatureTree().at(0).GetParameters().at(0).GetFeatures().at(0);
+
+    EXPECT_EQ(feature.GetType().GetType(), 12U);
+    EXPECT_EQ(feature.GetTypeAsString(), UTF8String("Hole"));
+    EXPECT_THAT(ValuesIn(feature.GetDoubleData().GetDoubleValues()), testing::ElementsAre(6.5, 20));
+    int value = 0;
+    UTF8String text;
+    EXPECT_EQ(feature.GetEnumData(value, text), YkrStatusSuccess);
+    EXPECT_EQ(value, 3);
+    EXPECT_EQ(text, UTF8String("Blind"));
+
+    const FRM::FeatureLinkedItem& connection = feature.GetConnections().at(0);
+    EXPECT_TRUE(connection.GetTargetProductOccurrence());
+    EXPECT_EQ(connection.GetTargetProductOccurrence().GetId(), target.GetId());
+    EXPECT_EQ(connection.GetReference().GetId(), linkData.Reference);
+}
+
+TEST_F(FeatureTreeTest, ValuesAdoptWhatTheSdkPutInThemAndNeverHandItBack) {
+    const FRM::Feature feature(Seed(YkrFRMFeatureData()));
+    std::int32_t integers[] = {-1, 4};
+    Seed(YkrFRMIntegerData{sizeof(YkrFRMIntegerData), 2, integers}, feature.GetId());
+    YkrHandle item = SeedEntity();
+    Seed(YkrFRMFeatureGeomEntitiesData{sizeof(YkrFRMFeatureGeomEntitiesData), 1, &item}, feature.GetId());
+    const auto strings = Stub<YkrFRMStringDataGet>([](YkrHandle /*feature*/, YkrFRMStringData* data) {
+        data->ValueCount = 2;
+        data->Values = SdkArray({SdkText("M6"), SdkText("fine")});
+        return YkrStatusSuccess;
+    });
+
+    EXPECT_THAT(ValuesIn(feature.GetIntegerData().GetLongValues()), testing::ElementsAre(-1, 4));
+    EXPECT_THAT(HandlesIn(feature.ExtractGeomEntities().GetGeomEntities()), testing::ElementsAre(item));
+    EXPECT_EQ(UTF8String(feature.GetStringData().GetStringValues().at(1)), UTF8String("fine"));
+    EXPECT_EQ(strings.Calls(), 1);
+}
+
+TEST_F(FeatureTreeTest, FailedQueriesGiveEmptyValues) {
+    const FRM::Feature feature;
+    const auto doubles = Stub<YkrFRMDoubleDataGet>([](YkrHandle /*feature*/, YkrFRMDoubleData* data) {
+        data->ValueCount = 3;
+        return kSdkFailure;
+    });
+    EXPECT_EQ(feature.GetDoubleData().GetDoubleValues().size(), 0U);
+    EXPECT_EQ(doubles.Calls(), 1);
+    EXPECT_TRUE(feature.GetTypeAsString().is_null());
+
+    int value = 8;
+    UTF8String text = "stale";
+    EXPECT_EQ(feature.GetEnumData(value, text), StandIn::kWrongType);
+    EXPECT_EQ(value, 8);
+    EXPECT_TRUE(text.is_null());
+}
+
+TEST_F(FeatureTreeTest, SpecificNodesGoBackOnceAndNotAfterAFailure) {
+    const FRM::FeatureTree tree(Seed(YkrFRMFeatureTreeData()));
+    const EYkrFRMEnumValue_CadType supported{4};
+    YkrHandle sdkNodes[] = {Seed(YkrFRMFeatureData())};
+    int releases = 0;
+    const auto query = Stub<YkrFRMGetSpecificNodes>(
+        [&](YkrHandle asked, EYkrFRMEnumValue_CadType cadType, std::uint32_t* count, YkrHandle** nodes) {
+            if (!asked) {
+                EXPECT_EQ(cadType, 0);
+                EXPECT_EQ(*nodes, sdkNodes);
+                ++releases;
+                return YkrStatusSuccess;
+            }
+            *count = 1;
+            *nodes = sdkNodes;
+            return cadType == supported ? YkrStatusSuccess : kSdkFailure;
+        });
+
+    EXPECT_EQ(tree.GetSpecificNodes(EYkrFRMEnumValue_CadType{5}).size(), 0U);
+    {
+        FRM::FeatureArray nodes = tree.GetSpecificNodes(supported);
+        const FRM::FeatureArray moved = std::move(nodes);
+        EXPECT_TRUE(moved.at(0));
+        EXPECT_EQ(releases, 0);
+    }
+    EXPECT_EQ(releases, 1);
+}
+
+TEST_F(FeatureTreeTest, ThePartsListOfTreesGoesBackOnlyAfterASuccess) {
+    const Asm::PartDefinition part = Committed(Asm::PartDefinition());
+    const auto query = Spy<YkrAsmPartDefinitionFeatureTreesGet>();
+    YkrHandle tree = Seed(YkrFRMFeatureTreeData());
+    Seed(StandIn::PartFeatureTrees{1, &tree}, part.GetId());
+
+    EXPECT_EQ(Asm::PartDefinition(FakeHandle(1)).FeatureTreesGet().size(), 0U);
+    EXPECT_EQ(query.Calls(), 1);
+    EXPECT_EQ(part.FeatureTreesGet().size(), 1U);
+    EXPECT_EQ(query.Calls(), 3);
+}
+
+TEST_F(FeatureTreeTest, TheTypeOfAFeatureChangesOnlyInTheWrapper) {
+    FRM::Feature feature(Seed(YkrFRMFeatureData()));
+    FRM::FeatureType type;
+    type.SetStatus(EYkrFRMStatus{2});
+    feature.GetType() = type;
+    EXPECT_EQ(Peek<YkrFRMFeatureData>(feature).Type.Status, 2);
+
+    EXPECT_EQ(feature.Commit(), YkrStatusSuccess);
+    feature.Fetch();
+    EXPECT_EQ(feature.GetType().GetStatus(), 0);
+}
+
+} // namespace
+} // namespace Ykr::Test
