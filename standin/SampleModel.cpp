@@ -2,6 +2,7 @@
 
 #include "SampleModel.h"
 
+#include "Features.h"
 #include "Store.h"
 
 #include <array>
@@ -229,9 +230,82 @@ YkrHandle AddNote() {
     return Add(annotation);
 }
 
+/// One sheet with one view, which shows the four corners of a side of the cube.
+YkrHandle AddDrawing() {
+    std::array<YkrVector2dData, 4> points;
+    points[1].X = points[2].X = points[2].Y = points[3].Y = 1;
+    YkrDrawingVerticesData vertices;
+    vertices.PointCount = LengthOf(points);
+    vertices.Points = points.data();
+    YkrHandle corners = Add(vertices);
+
+    YkrDrawingBlockBasicData block;
+    block.EntityCount = 1;
+    block.Entities = &corners;
+
+    YkrDrawingViewData viewData;
+    viewData.Scale = 100;
+    viewData.LocalBlock = Add(block);
+    YkrHandle view = Add(viewData);
+
+    std::string formatName = "A4";
+    YkrDrawingSheetFormatData format;
+    format.Name = formatName.data();
+    format.Size.X = 297;
+    format.Size.Y = 210;
+
+    YkrDrawingSheetData sheetData;
+    sheetData.Format = Add(format);
+    sheetData.Size = format.Size;
+    sheetData.Scale = 1;
+    sheetData.ViewCount = 1;
+    sheetData.Views = &view;
+    YkrHandle sheet = Add(sheetData);
+
+    YkrDrawingModelData model;
+    model.SheetCount = 1;
+    model.Sheets = &sheet;
+    return Add(model);
+}
+
+YkrHandle AddExtrusion(YkrHandle occurrence, YkrHandle item) {
+    YkrFRMFeatureLinkedItemData link;
+    link.TargetProductOccurrence = occurrence;
+    link.Reference = item;
+    YkrHandle connection = Add(link);
+
+    YkrFRMFeatureData featureData;
+    featureData.ConnectionCount = 1;
+    featureData.Connections = &connection;
+    const YkrHandle feature = Add(featureData);
+
+    std::array limits{0.0, 1.0};
+    YkrFRMDoubleData doubles;
+    doubles.ValueCount = LengthOf(limits);
+    doubles.Values = limits.data();
+    Put(feature, doubles);
+
+    std::string typeName = "Extrusion", extent = "One side";
+    Put(feature, FeatureLabels{typeName.data(), 1, extent.data()});
+    return feature;
+}
+
+YkrHandle AddFeatureTree(YkrHandle feature) {
+    YkrFRMParameterData parameterData;
+    parameterData.FeatureCount = 1;
+    parameterData.Features = &feature;
+    YkrHandle parameter = Add(parameterData);
+
+    YkrFRMFeatureTreeData tree;
+    tree.ParameterCount = 1;
+    tree.Parameters = &parameter;
+    return Add(tree);
+}
+
 YkrHandle AddBoxPrototype() {
     YkrHandle item = AddCubeItem();
     YkrHandle note = AddNote();
+    YkrHandle drawing = AddDrawing();
 
     YkrAsmPartDefinitionData part;
     part.BoundingBox = CubeBounds();
@@ -239,10 +313,16 @@ YkrHandle AddBoxPrototype() {
     part.RepItems = &item;
     part.AnnotationCount = 1;
     part.Annotations = &note;
+    part.DrawingModelCount = 1;
+    part.DrawingModels = &drawing;
 
     YkrAsmProductOccurrenceData prototype;
     prototype.Part = Named(Add(part), "Box part");
-    return Named(Add(prototype), "Box", AddTextAttribute("Material", "Steel"));
+    const YkrHandle box = Named(Add(prototype), "Box", AddTextAttribute("Material", "Steel"));
+
+    YkrHandle tree = AddFeatureTree(AddExtrusion(box, item));
+    Put(prototype.Part, PartFeatureTrees{1, &tree});
+    return box;
 }
 
 YkrHandle AddInstance(YkrHandle prototype, const char* name, double x) {

@@ -23,6 +23,10 @@ inline constexpr YkrStatus kUnknownFile = -9100;
 /// The model "Sample" has the root "Assembly", whose children "Box 1" and "Box 2" stand at x = 0 and x = 2. Both
 /// instantiate "Box", which has the attribute "Material" with the text "Steel", and shows "Box part". That part holds
 /// "Box solid", a unit cube with its B-rep and its tessellation, and an annotation item with the markup "Note".
+///
+/// The part also has a drawing (one "A4" sheet, whose one view has a local block with four vertices) and a feature
+/// tree (one parameter with one "Extrusion": the doubles 0 and 1, the enumeration "One side", and a connection to the
+/// solid in "Box").
 inline constexpr const char* kSampleModelName = "sample";
 
 /// Names a kind of structure in a way that holds across shared objects.

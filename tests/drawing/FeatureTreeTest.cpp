@@ -7,48 +7,29 @@ namespace {
 
 class FeatureTreeTest : public SdkTest {};
 
-TEST_F(FeatureTreeTest, ATreeLeadsToTheDataAndConnectionsOfItsFeatures) {
-    const Asm::ProductOccurrence target = Committed(Asm::ProductOccurrence());
-    YkrFRMFeatureLinkedItemData linkData;
-    linkData.TargetProductOccurrence = target.GetId();
-    linkData.Reference = SeedEntity();
-    YkrHandle link = Seed(linkData);
-
-    YkrFRMFeatureData featureData;
-    featureData.Type.Type = 12;
-    featureData.ConnectionCount = 1;
-    featureData.Connections = &link;
-    YkrHandle hole = Seed(featureData);
-    double sizes[] = {6.5, 20};
-    Seed(YkrFRMDoubleData{sizeof(YkrFRMDoubleData), 2, sizes}, hole);
-    char typeName[] = "Hole";
-    char enumText[] = "Blind";
-    Seed(StandIn::FeatureLabels{typeName, 3, enumText}, hole);
-
-    YkrHandle parameter = Seed(YkrFRMParameterData{sizeof(YkrFRMParameterData), 1, &hole});
-    YkrHandle tree = Seed(YkrFRMFeatureTreeData{sizeof(YkrFRMFeatureTreeData), 1, &parameter});
-    const Asm::PartDefinition part = Committed(Asm::PartDefinition());
-    EXPECT_EQ(part.FeatureTreesGet().size(), 0U);
-    Seed(StandIn::PartFeatureTrees{1, &tree}, part.GetId());
+TEST_F(FeatureTreeTest, TheSamplesTreeLeadsToTheDataAndConnectionsOfItsFeature) {
+    const Asm::ModelFile model = Asm::ModelFile::Load(StandIn::kSampleModelName);
+    const Asm::ProductOccurrence& target = model.GetPOccurrences().at(0).GetPOccurrences().at(0).GetPrototype();
+    const Asm::PartDefinition& part = target.GetPart();
+    EXPECT_EQ(part.GetDrawingModels().at(0).GetDrwSheets().at(0).GetFormat().GetName(), UTF8String("A4"));
 
     Asm::ProductOccurrence built;
     built.SetFeatureTree(part.FeatureTreesGet());
     const Asm::ProductOccurrence occurrence(Committed(built).GetId());
     const FRM::Feature& feature = occurrence.GetFeatureTree().at(0).GetParameters().at(0).GetFeatures().at(0);
 
-    EXPECT_EQ(feature.GetType().GetType(), 12U);
-    EXPECT_EQ(feature.GetTypeAsString(), UTF8String("Hole"));
-    EXPECT_THAT(ValuesIn(feature.GetDoubleData().GetDoubleValues()), testing::ElementsAre(6.5, 20));
+    EXPECT_EQ(feature.GetTypeAsString(), UTF8String("Extrusion"));
+    EXPECT_THAT(ValuesIn(feature.GetDoubleData().GetDoubleValues()), testing::ElementsAre(0, 1));
     int value = 0;
     UTF8String text;
     EXPECT_EQ(feature.GetEnumData(value, text), YkrStatusSuccess);
-    EXPECT_EQ(value, 3);
-    EXPECT_EQ(text, UTF8String("Blind"));
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(text, UTF8String("One side"));
 
     const FRM::FeatureLinkedItem& connection = feature.GetConnections().at(0);
     EXPECT_TRUE(connection.GetTargetProductOccurrence());
     EXPECT_EQ(connection.GetTargetProductOccurrence().GetId(), target.GetId());
-    EXPECT_EQ(connection.GetReference().GetId(), linkData.Reference);
+    EXPECT_EQ(connection.GetReference().GetId(), part.GetRepItems().at(0).GetId());
 }
 
 TEST_F(FeatureTreeTest, ValuesAdoptWhatTheSdkPutInThemAndNeverHandItBack) {
@@ -116,6 +97,7 @@ TEST_F(FeatureTreeTest, SpecificNodesGoBackOnceAndNotAfterAFailure) {
 
 TEST_F(FeatureTreeTest, ThePartsListOfTreesGoesBackOnlyAfterASuccess) {
     const Asm::PartDefinition part = Committed(Asm::PartDefinition());
+    EXPECT_EQ(part.FeatureTreesGet().size(), 0U);
     const auto query = Spy<YkrAsmPartDefinitionFeatureTreesGet>();
     YkrHandle tree = Seed(YkrFRMFeatureTreeData());
     Seed(StandIn::PartFeatureTrees{1, &tree}, part.GetId());
