@@ -128,7 +128,7 @@ TEST_F(TypedSurfaces, Blend02KeepsItsSidesApartAndNormalisesOnlyItsFlags) {
 }
 
 TEST_F(TypedSurfaces, Blend03CopiesAStructureDeeplyAndCarriesItsReservedBytes) {
-    static_assert(!std::is_copy_constructible_v<Surf::Blend03> && !std::is_move_assignable_v<Surf::Blend03>);
+    static_assert(!std::is_copy_constructible_v<Surf::Blend03> && std::is_move_assignable_v<Surf::Blend03>);
 
     const Surf::Blend03 fetched(Committed(OnePointBlend()).GetId());
 

@@ -10,14 +10,14 @@ namespace Ykr::Surf {
 /// A blend given by a list of points. Commit() creates a new surface, and is refused with a handle.
 ///
 /// The eight arrays have one element for each point: resizing one resizes them all. Unlike the other surfaces, it can
-/// be neither copied nor assigned.
+/// only be moved.
 class YKR_API Blend03 final : public AbstractEntity, public CommonAccessors<Blend03> {
     YKR_ENTITY(Blend03)
+    YKR_MOVE_ONLY(Blend03)
 
 public:
     /// A blend without a handle that holds a deep copy of the structure, whose arrays stay the caller's.
     explicit Blend03(const YkrSurfBlend03Data& data);
-    Blend03(Blend03&& other) noexcept = default;
 
     const DoubleArray& GetParameters() const;
     DoubleArray& GetParameters();
