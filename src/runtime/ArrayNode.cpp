@@ -34,7 +34,20 @@ void* PointerCell(const ArrayNode& view, const Buffer& buffer) {
     return rows ? FieldAt(rows, view.row * sizeof(void*)) : nullptr;
 }
 
+/// Whether the parent's structure has the row that a Role::Row view shows.
+bool HasRow(const ArrayNode& view) {
+    const void* const structure = view.parent->data;
+    return LoadPointer(FieldAt(structure, view.buffer->pointer)) &&
+           LoadPointer(FieldAt(structure, view.buffer->extent)) && view.row < LengthOf(*view.buffer, structure);
+}
+
+/// A row that the parent lacks shows cells of the view's own, empty at first, until the row is there again.
 void BindCells(ArrayNode& view) noexcept {
+    if (view.role == Role::Row && !HasRow(view)) {
+        view.count = &view.ownCount;
+        view.pointer = &view.ownElements;
+        return;
+    }
     void* const structure = view.parent->data;
     void* const count = view.role == Role::Row ? FieldAt(LoadPointer(FieldAt(structure, view.buffer->extent)),
                                                          view.row * sizeof(std::uint32_t))
@@ -131,12 +144,11 @@ ElementBlock TakeOwnElements(ArrayNode& array) noexcept {
 
 void ReleaseOwnElements(ArrayNode& array) noexcept {
     const ListReleaser releaser = std::exchange(array.releaser, nullptr);
-    if (releaser && IsLoaded()) {
-        releaser(&array.ownCount, &array.ownElements);
+    // An SDK that refuses, having been terminated, has taken nothing back.
+    if (releaser && IsLoaded() && releaser(&array.ownCount, &array.ownElements) == YkrStatusSuccess)
         ForgetElements(array);
-    } else {
+    else
         TakeOwnElements(array);
-    }
 }
 
 ArrayNode& NewOwningCopy(const ArrayNode& source) {
@@ -255,10 +267,15 @@ void ForgetElements(ArrayNode& array) noexcept {
 
 void RebindArray(ArrayNode& array) noexcept {
     DropElements(array);
+    if (array.OwnsCells()) // A row that was missing.
+        ReleaseOwnElements(array);
     BindCells(array);
 }
 
 void DetachArray(ArrayNode& array) noexcept {
+    array.buffer = nullptr;
+    if (array.OwnsCells())
+        return;
     DropElements(array);
     try {
         TakeIntoOwnCells(array, CopyOf(array, Fidelity::Exact));
@@ -267,7 +284,6 @@ void DetachArray(ArrayNode& array) noexcept {
     }
     array.count = &array.ownCount;
     array.pointer = &array.ownElements;
-    array.buffer = nullptr;
 }
 
 void DisposeArray(ArrayNode& array) noexcept {

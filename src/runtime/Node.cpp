@@ -37,12 +37,10 @@ Node& AllocateNode(const Class& type, std::size_t storage) {
     return *node;
 }
 
-/// Hands contents back to the SDK if they came from it and it is still there. False if the caller must free them.
+/// Hands contents back to the SDK if they came from it and it takes them. False if the caller must free them: the SDK
+/// is gone, or refuses, having been terminated.
 bool ReturnToSdk(Node& node, void* contents) noexcept {
-    if (!std::exchange(node.fetched, false) || !IsLoaded())
-        return false;
-    node.type->get(nullptr, contents);
-    return true;
+    return std::exchange(node.fetched, false) && IsLoaded() && node.type->get(nullptr, contents) == YkrStatusSuccess;
 }
 
 void ReleaseOwnStorage(Node& node) noexcept {
@@ -148,12 +146,11 @@ void RebindOptional(Node& view, void* record, Change change) noexcept {
 /// Points the views at the node's new contents. The old contents must still be alive: elements are dropped here.
 void RebindChildren(Node& node, Change change) noexcept {
     DropChildren(node, [change](const Node& child) {
-        return child.role == Role::Row || child.role == Role::Spare ||
-               (child.role == Role::Referenced && change == Change::Assignment);
+        return child.role == Role::Spare || (child.role == Role::Referenced && change == Change::Assignment);
     });
     for (Node* child = node.firstChild; child; child = child->nextSibling) {
         void* const field = FieldAt(node.data, child->position);
-        if (child->role == Role::Array) {
+        if (child->role == Role::Array || child->role == Role::Row) {
             RebindArray(AsArray(*child));
         } else if (child->role == Role::Optional) {
             RebindOptional(*child, LoadPointer(field), change);
@@ -168,14 +165,28 @@ void RebindChildren(Node& node, Change change) noexcept {
     }
 }
 
-/// A referenced wrapper moves on only if its field has changed, so what the caller did to it otherwise stays.
+/// A referenced wrapper moves on only if its field has changed, so what the caller did to it otherwise stays. It
+/// fetches before it takes the new handle, so that running out of memory leaves it as it was.
 void FollowField(EntityNode& entity, YkrHandle handle) {
     if (handle != entity.fieldValue && handle != entity.holder.Cell()) {
-        entity.holder.Adopt(handle);
-        if (!entity.type->get || FetchNode(entity) != YkrStatusSuccess) {
-            ScratchRecord defaults(entity.type->layout);
-            ReplaceContents(entity, defaults, false);
+        const Class& type = *entity.type;
+        ScratchRecord contents(type.layout);
+        const YkrStatus status = !type.get ? YkrStatusSuccess
+                                 : handle  ? type.get(handle, contents.Data())
+                                           : YkrStatusInvalidHandle;
+        const bool fetched = type.get && status == YkrStatusSuccess;
+        try {
+            entity.holder.Adopt(handle);
+        } catch (const std::bad_alloc&) {
+            if (fetched && IsLoaded() && type.get(nullptr, contents.Data()) == YkrStatusSuccess)
+                contents.Forget();
+            throw;
         }
+        if (type.get)
+            entity.status = status;
+        if (!fetched)
+            contents.Reset();
+        ReplaceContents(entity, contents, fetched);
     }
     entity.fieldValue = handle;
 }

@@ -181,6 +181,16 @@ TEST_F(Attributes, TheOldValueSurvivesALackOfMemory) {
     EXPECT_EQ(TextIn(single), "steel");
 }
 
+// A terminated SDK refuses to take its structures back; the sanitizers' leak check sees whether they are freed here.
+TEST_F(Attributes, AFetchedAttributeThatOutlivesTheSessionIsFreedHere) {
+    {
+        const Misc::Attribute fetched(NewAttribute("a", {Text("steel")}).GetId());
+        ASSERT_EQ(TextIn(fetched.GetSingleAttributes().at(0)), "steel");
+        ASSERT_EQ(Terminate(), YkrStatusSuccess);
+    }
+    ASSERT_EQ(Initialize(), YkrStatusSuccess);
+}
+
 TEST_F(Attributes, ListsOutliveTheirSource) {
     Misc::Attribute attribute;
     attribute.SetSingleAttributes(NewAttribute("a", {Text("steel")}).GetSingleAttributes());
