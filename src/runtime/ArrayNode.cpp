@@ -116,16 +116,6 @@ private:
     std::size_t used = 0;
 };
 
-/// The one way in which an array gets other elements. If it throws, nothing has changed.
-void Install(ArrayNode& array, ElementBlock elements, bool keepPrefix) {
-    const auto length = static_cast<std::uint32_t>(elements.Length());
-    SiblingResize siblings(array, length);
-    DropElements(array);
-    siblings.Apply();
-    elements.Install(array.pointer, array.Length(), keepPrefix);
-    *array.count = length;
-}
-
 ElementBlock CopyOf(const ArrayNode& array, Fidelity fidelity) {
     return ElementBlock::Copy(array.slot, LoadPointer(array.pointer), array.Length(), fidelity);
 }
@@ -149,6 +139,27 @@ void ReleaseOwnElements(ArrayNode& array) noexcept {
         ForgetElements(array);
     else
         TakeOwnElements(array);
+}
+
+/// A list that goes back through a releaser goes back whole before its cells change, and a copy takes its place.
+void ReturnList(ArrayNode& array) {
+    if (!array.releaser)
+        return;
+    ElementBlock kept = CopyOf(array, Fidelity::Exact);
+    DropElements(array);
+    ReleaseOwnElements(array);
+    TakeIntoOwnCells(array, std::move(kept));
+}
+
+/// The one way in which an array gets other elements. If it throws, its elements have not changed.
+void Install(ArrayNode& array, ElementBlock elements, bool keepPrefix) {
+    ReturnList(array);
+    const auto length = static_cast<std::uint32_t>(elements.Length());
+    SiblingResize siblings(array, length);
+    DropElements(array);
+    siblings.Apply();
+    elements.Install(array.pointer, array.Length(), keepPrefix);
+    *array.count = length;
 }
 
 ArrayNode& NewOwningCopy(const ArrayNode& source) {
