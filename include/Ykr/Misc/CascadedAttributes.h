@@ -34,7 +34,8 @@ public:
     void SetCoordinateSystem(const Ri::CoordinateSystem& coordinateSystem);
 
     /// Has the SDK compute the attributes of `entity` below `father`, and fetches them if it succeeds. The result is
-    /// the status of the computation; GetStatus() gives that of the fetch. References from GetCoordinateSystem() end.
+    /// the status of the computation; GetStatus() gives that of the fetch. References from GetCoordinateSystem() stay,
+    /// and show the new coordinate system.
     YkrStatus Push(const Root::BaseWithGraphics& entity, const CascadedAttributes& father);
 
     /// Push() for one face of the tessellation of an item.

@@ -18,7 +18,8 @@ struct RTFFields::Private {
 };
 
 RTFFields::RTFFields(const UTF8String& richText) : d(std::make_unique<Private>()) {
-    if (Call(YkrMkpRTFFieldCreate, richText.c_str(), &d->reader) != YkrStatusSuccess)
+    // Without a reader, every call below would be the SDK's release.
+    if (Call(YkrMkpRTFFieldCreate, richText.c_str(), &d->reader) != YkrStatusSuccess || !d->reader)
         return;
 
     const auto readNext = [this](YkrMkpRTFFieldData* data) { return Call(YkrMkpRTFFieldGet, d->reader, data); };
