@@ -78,6 +78,9 @@ void ServeAssembly() {
     Serve(YkrAsmProductOccurrenceGet, YkrAsmProductOccurrenceCreate, YkrAsmProductOccurrenceEdit);
     YkrAsmProductOccurrenceAddView = AddViewTo<YkrAsmProductOccurrenceData>;
     YkrAsmProductOccurrenceSetProductPrototype = SetProductPrototype;
+    Serve(YkrAsmProductOccurrenceGetCat, YkrAsmProductOccurrenceGetCV5, YkrAsmProductOccurrenceGetInv,
+          YkrAsmProductOccurrenceGetJT, YkrAsmProductOccurrenceGetProe, YkrAsmProductOccurrenceGetSLW,
+          YkrAsmProductOccurrenceGetUg);
 
     Serve(YkrAsmPartDefinitionGet, YkrAsmPartDefinitionCreate, YkrAsmPartDefinitionEdit);
     YkrAsmPartDefinitionAddView = AddViewTo<YkrAsmPartDefinitionData>;

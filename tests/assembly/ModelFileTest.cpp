@@ -226,6 +226,28 @@ TEST_F(ModelFiles, SewingFetchesTheModelThatReplacesTheOldOne) {
     EXPECT_EQ(HandlesIn(model.GetPOccurrences()), HandlesIn(sewn.GetPOccurrences()));
 }
 
+TEST_F(ModelFiles, ChangesInsideTheSdkLeaveTheWrappersAsTheyWere) {
+    ModelFile model = Sample();
+    Asm::ProductOccurrence& root = model.GetPOccurrences().at(0);
+    const auto unload = StubStatus<YkrAsmModelFileUnloadParts>(0);
+    const auto unloadOne = StubStatus<YkrAsmProductOccurrenceUnload>(0);
+    const auto simplify = StubStatus<YkrSimplifyModelFileCurveAndSurfaceAsAnalytic>(0);
+    const auto simplifyTypes = StubStatus<YkrSimplifyModelFileWithAnalytics>(0);
+    const auto adapt = StubStatus<YkrAdaptAndReplaceAllBrepInModelFile>(0);
+    const auto adaptAdvanced = StubStatus<YkrAdaptAndReplaceAllBrepInModelFileAdvanced>(0);
+    const auto modelGets = Spy<YkrAsmModelFileGet>();
+    const auto occurrenceGets = Spy<YkrAsmProductOccurrenceGet>();
+
+    CopyAndAdaptBrepModelErrorArray errors;
+    EXPECT_EQ(model.UnloadParts(model.GetPOccurrences()), 0);
+    EXPECT_EQ(root.Unload(), 0);
+    EXPECT_EQ(model.SimplifyCurveAndSurfaceAsAnalytic(0.1), 0);
+    EXPECT_EQ(model.SimplifyWithAnalytics(0.1, EntityTypeArray()), 0);
+    EXPECT_EQ(model.AdaptAndReplaceAllBrep({}), 0);
+    EXPECT_EQ(model.AdaptAndReplaceAllBrepAdvanced({}, errors), 0);
+    EXPECT_EQ(modelGets.Calls() + occurrenceGets.Calls(), 0);
+}
+
 TEST_F(ModelFiles, ACutFillsBothArraysFromOneCount) {
     const auto cut = Stub<YkrCutWithMultiPlanarSectionOnModelFile>(
         [](YkrHandle, YkrHandle, const auto*, auto* count, auto** first, auto** second) {

@@ -44,6 +44,10 @@ public:
 
     /// Push() for a block of a drawing. The index goes to the SDK as it is.
     YkrStatus DrawingBlockPush(const Drawing::Block& block, unsigned int index, const CascadedAttributes& father);
+
+    /// Hands the SDK the attributes and an occurrence, and returns its status. It neither fetches nor drops anything.
+    /// What the SDK answers besides its status is of no known type, so `value` is left as it is.
+    YkrStatus EntityReferencePush(const Asm::ProductOccurrence& occurrence, Variant& value);
 };
 
 } // namespace Ykr::Misc

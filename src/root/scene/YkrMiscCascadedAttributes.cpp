@@ -1,5 +1,6 @@
 #include <Ykr/Misc/CascadedAttributes.h>
 
+#include <Ykr/Asm/ProductOccurrence.h>
 #include <Ykr/Drawing/Block.h>
 #include <Ykr/Ri/RepresentationItem.h>
 #include <Ykr/Root/BaseWithGraphics.h>
@@ -55,6 +56,11 @@ YkrStatus CascadedAttributes::DrawingBlockPush(const Drawing::Block& block, unsi
                                                const CascadedAttributes& father) {
     return FetchOnSuccess(
         *this, Call(YkrDrawingBlockPushMiscCascadedAttributes, GetId(), block.GetId(), index, father.GetId()));
+}
+
+YkrStatus CascadedAttributes::EntityReferencePush(const Asm::ProductOccurrence& occurrence, Variant& /*value*/) {
+    void* answer = nullptr;
+    return Call(YkrMiscCascadedAttributesEntityReferencePush, GetId(), occurrence.GetId(), &answer);
 }
 
 } // namespace Ykr::Misc
