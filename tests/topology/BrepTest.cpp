@@ -165,6 +165,20 @@ TEST_F(BrepTest, ABoxIsWalkedFromTheHandleOfItsSetDownToItsCornersAndTriangles) 
     EXPECT_EQ(tessellation.GetTriangulatedIndexes()[6], 4U);
 }
 
+TEST_F(BrepTest, BuildingTheSetOfTheBoxAndWalkingItSurvivesEachFailedAllocation) {
+    FailEachAllocation([&] {
+        const Ri::Set set(NewSetOfTheBox(brepId));
+        const Ri::BrepModel model(set.GetRepItems().at(0).GetId());
+        const Topo::Shell& shell = model.GetBrepData().GetConnexes().at(0).GetShells().at(0);
+        for (unsigned int side = 0; side < shell.GetFaces().size(); ++side) {
+            const Topo::CoEdgeArray& coEdges = shell.GetFaces()[side].GetLoops().at(0).GetCoEdges();
+            for (unsigned int index = 0; index < coEdges.size(); ++index)
+                EXPECT_TRUE(coEdges[index].GetEdge().GetStartVertex());
+        }
+        EXPECT_EQ(Tess::Tess3D(set.GetRepItems()[0].GetTessBase().GetId()).GetFaceTessData().size(), 2U);
+    });
+}
+
 TEST_F(BrepTest, TheFacesAndOrientationsOfAShellKeepOneSize) {
     Topo::Shell shell(shellId);
     Topo::FaceArray& faces = shell.GetFaces();
