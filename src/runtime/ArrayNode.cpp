@@ -1,6 +1,5 @@
 #include "runtime/ArrayNode.h"
-
-#include <Ykr/Library.h>
+#include "runtime/Loader.h"
 
 #include "runtime/Index.h"
 
@@ -134,11 +133,12 @@ ElementBlock TakeOwnElements(ArrayNode& array) noexcept {
 
 void ReleaseOwnElements(ArrayNode& array) noexcept {
     const ListReleaser releaser = std::exchange(array.releaser, nullptr);
-    // An SDK that refuses, having been terminated, has taken nothing back.
-    if (releaser && IsLoaded() && releaser(&array.ownCount, &array.ownElements) == YkrStatusSuccess)
+    if (releaser && IsSdkRunning()) {
+        releaser(&array.ownCount, &array.ownElements);
         ForgetElements(array);
-    else
+    } else {
         TakeOwnElements(array);
+    }
 }
 
 /// A list that goes back through a releaser goes back whole before its cells change, and a copy takes its place.

@@ -6,7 +6,6 @@
 namespace Ykr::Detail {
 
 /// Hands a list back to the SDK; it gets the addresses of the count and of the element pointer.
-/// A status other than success says that the SDK kept nothing.
 using ListReleaser = YkrStatus (*)(void* count, void* pointer);
 
 /// The private part of every array. Its children are the wrappers of its elements.

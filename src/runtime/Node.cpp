@@ -1,9 +1,9 @@
 #include "runtime/Node.h"
 
 #include <Ykr/Error.h>
-#include <Ykr/Library.h>
 
 #include "runtime/ArrayNode.h"
+#include "runtime/Loader.h"
 
 #include <algorithm>
 #include <functional>
@@ -37,10 +37,12 @@ Node& AllocateNode(const Class& type, std::size_t storage) {
     return *node;
 }
 
-/// Hands contents back to the SDK if they came from it and it takes them. False if the caller must free them: the SDK
-/// is gone, or refuses, having been terminated.
+/// Hands contents back to the SDK if they came from it and it still runs. False if the caller must free them.
 bool ReturnToSdk(Node& node, void* contents) noexcept {
-    return std::exchange(node.fetched, false) && IsLoaded() && node.type->get(nullptr, contents) == YkrStatusSuccess;
+    if (!std::exchange(node.fetched, false) || !IsSdkRunning())
+        return false;
+    node.type->get(nullptr, contents);
+    return true;
 }
 
 void ReleaseOwnStorage(Node& node) noexcept {
@@ -58,12 +60,36 @@ void Dispose(Node& node) noexcept {
     Free(&node);
 }
 
+enum class Change {
+    Refetch,    ///< Everything handed out stays.
+    Assignment, ///< Referenced wrappers go, and views lose their handles.
+};
+
+void RebindChildren(Node& node, Change change) noexcept;
+
+/// For a view that outlives its record, while the record is still there: it goes on with a copy of the record, or
+/// with the defaults if memory is short.
+void DetachView(Node& view) noexcept {
+    const Layout& layout = view.type->layout;
+    void* const own = OwnStorage(view);
+    try {
+        CloneRecord(layout, own, view.data, Fidelity::Exact);
+    } catch (const std::bad_alloc&) {
+        ReleaseRecord(layout, own);
+    }
+    view.data = own;
+    view.ownsData = true;
+    RebindChildren(view, Change::Refetch);
+}
+
 /// Takes a parent's reference away. True if it was the last; otherwise the node lives on alone.
 bool Disown(Node& child) noexcept {
     if (--child.references == 0)
         return true;
     if (child.kind == Node::Kind::Array)
         DetachArray(AsArray(child));
+    else if (!child.ownsData)
+        DetachView(child);
     child.parent = nullptr;
     return false;
 }
@@ -126,13 +152,6 @@ Node& OptionalNode(Node& parent, const Class& type, void* pointerField) {
     });
 }
 
-enum class Change {
-    Refetch,    ///< Everything handed out stays.
-    Assignment, ///< Referenced wrappers go, and views lose their handles.
-};
-
-void RebindChildren(Node& node, Change change) noexcept;
-
 void RebindOptional(Node& view, void* record, Change change) noexcept {
     if (record)
         view.data = record;
@@ -178,8 +197,10 @@ void FollowField(EntityNode& entity, YkrHandle handle) {
         try {
             entity.holder.Adopt(handle);
         } catch (const std::bad_alloc&) {
-            if (fetched && IsLoaded() && type.get(nullptr, contents.Data()) == YkrStatusSuccess)
+            if (fetched && IsSdkRunning()) {
+                type.get(nullptr, contents.Data());
                 contents.Forget();
+            }
             throw;
         }
         if (type.get)
@@ -295,7 +316,7 @@ Node& NewNodeOnCellOf(const Class& type, Node& source) {
 }
 
 Node& NewView(const Class& type, void* record) {
-    Node& view = AllocateNode(type, 0);
+    Node& view = AllocateNode(type, type.layout.size); // Room for a copy, should the view outlive its record.
     view.data = record;
     return view;
 }
@@ -422,7 +443,8 @@ NodePtr::NodePtr(NodePtr&& other) noexcept : node(other.node) {
     try {
         node = &NewDetachedCopy(*node);
     } catch (const std::bad_alloc&) {
-        ++node->references; // A move cannot fail, so this becomes a second view of the same child.
+        ++node->references; // A move cannot fail, so this becomes a second view, which is copied if it outlives its
+                            // parent.
     }
 }
 

@@ -123,7 +123,7 @@ template <class Array> Detail::RawOf<Array>** ElementsCellOf(const Array& array)
 }
 
 /// Makes a local array go back through `YkrStatus Release(Count*, Raw**)`, once, when it is destroyed or handed other
-/// elements. Without a loaded SDK, or if the SDK refuses, its elements are freed instead.
+/// elements. While the SDK does not run, its elements are freed instead.
 template <auto Release, class Array> void ReleaseThrough(Array& local) {
     Detail::NodeIn(PrivateOf(local)).releaser = [](void* count, void* pointer) -> YkrStatus {
         return Release(static_cast<Detail::CountOf<Array>*>(count), static_cast<Detail::RawOf<Array>**>(pointer));

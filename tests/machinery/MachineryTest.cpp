@@ -236,8 +236,6 @@ TEST_F(MachineryTest, AConversionSharesTheCellAndKeepsTheLastHandle) {
 
 YkrStatus ReleaseLabels(std::uint32_t* count, LabelData** labels) {
     ++sampleSdk->releases;
-    if (sampleSdk->refusesReleases)
-        return kSdkFailure;
     const Detail::ElementBlock released(Detail::LayoutOf<LabelData>(), *labels, *count);
     return YkrStatusSuccess;
 }
@@ -270,14 +268,15 @@ TEST_F(MachineryTest, AListGoesBackOnceAndNeverAfterAFailure) {
 }
 
 // The sanitizers' leak check sees what is not freed.
-TEST_F(MachineryTest, WhatTheSdkRefusesToTakeBackIsFreedHere) {
+TEST_F(MachineryTest, WhatOutlivesTheSessionIsFreedHere) {
     {
         const Shape shape(NewShape("a"));
         LabelArray labels;
         ReceiveList<ReleaseLabels>(labels, FillLabels);
-        sampleSdk->refusesReleases = true;
+        ASSERT_EQ(Terminate(), YkrStatusSuccess);
     }
-    EXPECT_EQ(sampleSdk->releases, 2);
+    EXPECT_EQ(sampleSdk->releases, 0);
+    ASSERT_EQ(Initialize(), YkrStatusSuccess);
 }
 
 TEST_F(MachineryTest, ARowSurvivesARefetchAndShowsTheNewRow) {
@@ -331,6 +330,15 @@ TEST_F(MachineryTest, RunningOutOfMemoryLeavesTheOldValue) {
         walked = shape;
         const Label moved = std::move(walked.GetLabels()[0]);
         EXPECT_EQ(moved.GetText(), "x");
+    });
+    // Without memory for its copy, what was moved out of an element views it, and keeps it, or the defaults, when the
+    // element goes.
+    FailEachAllocation([&] {
+        LabelArray labels = ArrayOf<LabelArray>(Label("x"));
+        const Label kept = std::move(labels[0]);
+        labels.clear();
+        const UTF8String text = kept.GetText();
+        EXPECT_TRUE(text == "x" || text.is_null());
     });
 }
 

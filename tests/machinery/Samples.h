@@ -59,15 +59,12 @@ struct SampleSdk {
     std::map<YkrHandle, ShapeData> shapes;
     int fetches = 0;
     int releases = 0;
-    bool refusesReleases = false; ///< As a terminated SDK would.
     YkrHandle lastOwner = nullptr;
 };
 inline std::unique_ptr<SampleSdk> sampleSdk;
 
 inline YkrGet<ShapeData>* ShapeGet = [](YkrHandle shape, ShapeData* data) {
     ++(shape ? sampleSdk->fetches : sampleSdk->releases);
-    if (!shape && sampleSdk->refusesReleases)
-        return kSdkFailure;
     if (!shape)
         DataRelease(*data);
     else if (sampleSdk->shapes.count(shape) == 0)
