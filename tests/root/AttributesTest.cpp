@@ -169,6 +169,7 @@ TEST_F(Attributes, AMissingNumberIsZeroAndABufferOfUnknownTypeIsLeftAlone) {
     data.AttributeDataType = YkrEAttributeDataType{9};
     data.AttributeData = &foreign;
     EXPECT_EQ(static_cast<int>(single.GetAttributeData().GetType()), 9);
+    EXPECT_EQ(Peek<YkrMiscSingleAttributeData>(Misc::SingleAttribute(single)).AttributeData, &foreign);
     single.SetAttributeData(Integer(1));
     EXPECT_EQ(single.GetAttributeData().AsInt32(), 1);
 }
