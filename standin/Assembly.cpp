@@ -63,6 +63,8 @@ YkrStatus LoadSampleFromPrcFile(const char* path, YkrHandle* helper, YkrHandle* 
 }
 
 YkrStatus LoadSampleFromPrcStream(const char* buffer, std::uint32_t length, YkrHandle* helper, YkrHandle* model) {
+    if (!buffer && length != 0)
+        return kInvalidArgument;
     return LoadSampleFromPrcFile(std::string(buffer, buffer + length).c_str(), helper, model);
 }
 

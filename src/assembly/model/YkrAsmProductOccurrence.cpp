@@ -160,9 +160,7 @@ FRM::FeatureTreeArray& ProductOccurrence::GetFeatureTree() {
 void ProductOccurrence::SetFeatureTree(const FRM::FeatureTreeArray& trees) { StoreArray(d, d->FeatureTree, trees); }
 
 YkrStatus ProductOccurrence::SetProductPrototype(const ProductOccurrence& prototype) {
-    const YkrStatus status = Call(YkrAsmProductOccurrenceSetProductPrototype, GetId(), prototype.GetId());
-    DropCachedEntity(d, d->Prototype);
-    return FetchOnSuccess(*this, status);
+    return FetchOnSuccess(*this, Call(YkrAsmProductOccurrenceSetProductPrototype, GetId(), prototype.GetId()));
 }
 
 YkrStatus ProductOccurrence::AddView(Mkp::View& view) {
