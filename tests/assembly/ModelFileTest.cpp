@@ -32,6 +32,17 @@ protected:
     template <auto& EntryPoint, class Params> static void ExpectExport(Export<Params> member) {
         ExpectExportBy<EntryPoint, Params>(member);
     }
+
+    /// Expects `load()` to reach `EntryPoint` once, with `first` as its first argument, and to keep its failure.
+    template <auto& EntryPoint, class Load> static void ExpectLoad(const char* first, Load load) {
+        SCOPED_TRACE(first);
+        const auto stub = Stub<EntryPoint>([&](const char* given, auto... /*rest*/) {
+            EXPECT_STREQ(given, first);
+            return kSdkFailure;
+        });
+        EXPECT_EQ(load().GetStatus(), kSdkFailure);
+        EXPECT_EQ(stub.Calls(), 1);
+    }
 };
 
 TEST_F(ModelFiles, LoadsWalksAndChangesAnAssembly) {
@@ -123,6 +134,23 @@ TEST_F(ModelFiles, SeveralFilesNeedAPathForEachName) {
     EXPECT_EQ(ModelFile::LoadFromPRCFiles("root", names, paths, params).GetStatus(), kSdkFailure);
 }
 
+TEST_F(ModelFiles, EachLoaderReachesItsOwnEntryPoint) {
+    const RW::ParamsLoad params;
+    RW::ParamsPrcReadHelper helper;
+    const auto names = ArrayOf<UTF8StringArray>(UTF8String("a"));
+    ExpectLoad<YkrAsmModelFileLoadFromFile>("a.step", [&] { return ModelFile::Load("a.step", params); });
+    ExpectLoad<YkrAsmModelFileLoadFromXMLFile>("a.xml", [&] { return ModelFile::LoadXml("a.xml"); });
+    ExpectLoad<YkrAsmModelFileLoadFromXMLStream>("<a/>", [&] { return ModelFile::LoadXmlStream("<a/>"); });
+    ExpectLoad<YkrAsmModelFileLoadFromPRCFiles>(
+        "files", [&] { return ModelFile::LoadFromPRCFiles("files", names, names, params); });
+    ExpectLoad<YkrAsmModelFileLoadFromMultiplePrcFile>(
+        "file", [&] { return ModelFile::LoadFromMultiplePrcFile("file", names, names, params); });
+    ExpectLoad<YkrAsmModelFileLoadFromPrcFile>("a.prc", [&] { return ModelFile::LoadFromPRCFile("a.prc", helper); });
+    ExpectLoad<YkrAsmModelFileLoadFromPrcStream>("prc", [&] { return ModelFile::LoadPrc("prc", 3, helper); });
+    ExpectLoad<YkrAsmModelFileLoadFromPrcStream>("bytes",
+                                                 [&] { return ModelFile::LoadFromPRCStream("bytes", 5, helper); });
+}
+
 TEST_F(ModelFiles, APrcLoaderFillsTheReadHelper) {
     const std::string_view name = StandIn::kSampleModelName;
     RW::ParamsPrcReadHelper helper;
@@ -192,6 +220,16 @@ TEST_F(ModelFiles, ExportsToMemoryKeepEveryByteAndReleaseTheRest) {
         EXPECT_EQ(chain.GetBuffer(), UTF8String("\0c\0", 3));
         EXPECT_EQ(chain.GetNext().GetBuffer(), UTF8String("\0d", 2));
     }
+
+    const auto parasolid =
+        Stub<YkrAsmModelFileExportToParasolidBuffer>([&](YkrHandle handle, const auto*, YkrChainedBuffer_t** head) {
+            EXPECT_EQ(handle, model.GetId());
+            *head = SdkArray({YkrChainedBuffer_t{nullptr, 1, SdkArray({'p'})}});
+            return kSdkFailure;
+        });
+    EXPECT_EQ(model.ExportToParasolidBuffer({}, chain), kSdkFailure);
+    EXPECT_EQ(chain.GetBuffer(), UTF8String("p", 1));
+    EXPECT_FALSE(chain.HasNext());
 }
 
 TEST_F(ModelFiles, AnXmlExportListsItsEntitiesOnlyOnSuccess) {
