@@ -151,6 +151,43 @@ TEST_F(ModelFiles, EachLoaderReachesItsOwnEntryPoint) {
                                                  [&] { return ModelFile::LoadFromPRCStream("bytes", 5, helper); });
 }
 
+TEST_F(ModelFiles, TheFileContextsAreTheSdksRecordsAdopted) {
+    const ModelFile model = Committed(ModelFile());
+    const auto contexts = Stub<YkrAsmGetFilesContextsFromModelFile>(
+        [&](YkrHandle handle, std::uint32_t* count, YkrFileContextData*** records) {
+            EXPECT_EQ(handle, model.GetId());
+            *count = 2;
+            *records =
+                SdkArray({SdkArray({YkrFileContextData{sizeof(YkrFileContextData), SdkText("a.step"), 1,
+                                                       SdkArray({SdkText("assembly")})}}),
+                          SdkArray({YkrFileContextData{sizeof(YkrFileContextData), SdkText("b.step"), 0, nullptr}})});
+            return kSdkFailure;
+        });
+    FileContextArray found;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(model.GetFilesContexts(found), kSdkFailure);
+        ASSERT_EQ(found.size(), 2U);
+        EXPECT_EQ(found[0].GetFileName(), "a.step");
+        EXPECT_EQ(found[0].GetContexts().at(0), "assembly");
+        EXPECT_EQ(found[1].GetFileName(), "b.step");
+    }
+}
+
+TEST_F(ModelFiles, APrcExportWithAHelperReplacesItWhateverTheStatus) {
+    const ModelFile model = Committed(ModelFile());
+    const auto exported =
+        Stub<YkrAsmModelFileExportToPrcFile>([&](YkrHandle handle, const auto*, const char* path, YkrHandle* helper) {
+            EXPECT_EQ(handle, model.GetId());
+            EXPECT_STREQ(path, "out.prc");
+            *helper = FakeHandle(5);
+            return kSdkFailure;
+        });
+    RW::ParamsPrcWriteHelper helper(FakeHandle(4));
+    EXPECT_EQ(model.ExportToPrcFile({}, "out.prc", helper), kSdkFailure);
+    EXPECT_EQ(helper.GetId(), FakeHandle(5));
+    EXPECT_TRUE(helper.HasOwnership());
+}
+
 TEST_F(ModelFiles, APrcLoaderFillsTheReadHelper) {
     const std::string_view name = StandIn::kSampleModelName;
     RW::ParamsPrcReadHelper helper;
