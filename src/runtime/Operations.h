@@ -83,6 +83,11 @@ template <class Wrapper> void ShareHandle(Wrapper& entity, YkrHandle handle) {
     Detail::AsEntity(*PrivateOf(entity).Get()).holder.Share(handle);
 }
 
+/// The document that an entity, or an owned value, was built for.
+template <class Wrapper> YkrHandle OwnerOf(const Wrapper& wrapper) {
+    return Detail::AsEntity(*PrivateOf(wrapper).Get()).owner;
+}
+
 /// Returns the status that it stores.
 template <class Wrapper> YkrStatus StoreStatus(Wrapper& entity, YkrStatus status) {
     return Detail::AsEntity(*PrivateOf(entity).Get()).status = status;
