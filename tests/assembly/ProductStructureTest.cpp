@@ -5,9 +5,11 @@ namespace {
 
 INSTANTIATE_TEST_SUITE_P(ProductStructure, EntityContract,
                          testing::ValuesIn(std::vector{
-                             EntityClass<Asm::Filter, YkrAsmFilterData>(Kind::Creatable),
+                             WithNestedSizes(EntityClass<Asm::Filter, YkrAsmFilterData>(Kind::Creatable),
+                                             {{8, 16}, {24, 16}}),
                              EntityClass<Asm::ModelFile, YkrAsmModelFileData>(Kind::Creatable),
-                             EntityClass<Asm::PartDefinition, YkrAsmPartDefinitionData>(Kind::Editable),
+                             WithNestedSizes(EntityClass<Asm::PartDefinition, YkrAsmPartDefinitionData>(Kind::Editable),
+                                             {{8, 72}, {16, 32}, {48, 32}}),
                              EntityClass<Asm::ProductOccurrence, YkrAsmProductOccurrenceData>(Kind::Editable),
                          }),
                          ClassName);

@@ -3,23 +3,32 @@
 #include <cstring>
 
 namespace Ykr::Test {
+namespace {
+
+/// A curve other than NURBS: its structure begins with the transformation and the parameterization of every curve.
+ClassCase CurveClass(ClassCase tested, std::vector<SizeField> ownSizes = {}) {
+    ownSizes.insert(ownSizes.end(), {{8, 144}, {16, 32}, {48, 32}, {80, 32}, {112, 32}, {152, 48}, {160, 24}});
+    return WithNestedSizes(std::move(tested), std::move(ownSizes));
+}
+
+} // namespace
 
 INSTANTIATE_TEST_SUITE_P(Curves, EntityContract,
                          testing::ValuesIn(std::vector{
-                             EntityClass<Crv::Line, YkrCrvLineData>(Kind::Creatable),
-                             EntityClass<Crv::Circle, YkrCrvCircleData>(Kind::Creatable),
-                             EntityClass<Crv::Ellipse, YkrCrvEllipseData>(Kind::Creatable),
-                             EntityClass<Crv::Hyperbola, YkrCrvHyperbolaData>(Kind::Creatable),
-                             EntityClass<Crv::Parabola, YkrCrvParabolaData>(Kind::Creatable),
-                             EntityClass<Crv::PolyLine, YkrCrvPolyLineData>(Kind::Creatable),
-                             EntityClass<Crv::Offset, YkrCrvOffsetData>(Kind::Creatable),
-                             EntityClass<Crv::Transform, YkrCrvTransformData>(Kind::Creatable),
-                             EntityClass<Crv::Composite, YkrCrvCompositeData>(Kind::Creatable),
-                             EntityClass<Crv::Equation, YkrCrvEquationData>(Kind::Creatable),
-                             EntityClass<Crv::Helix, YkrCrvHelixData>(Kind::Creatable),
-                             EntityClass<Crv::Intersection, YkrCrvIntersectionData>(Kind::Creatable),
-                             EntityClass<Crv::Blend02Boundary, YkrCrvBlend02BoundaryData>(Kind::Creatable),
-                             EntityClass<Crv::OnSurf, YkrCrvOnSurfData>(Kind::Creatable),
+                             CurveClass(EntityClass<Crv::Line, YkrCrvLineData>(Kind::Creatable)),
+                             CurveClass(EntityClass<Crv::Circle, YkrCrvCircleData>(Kind::Creatable)),
+                             CurveClass(EntityClass<Crv::Ellipse, YkrCrvEllipseData>(Kind::Creatable)),
+                             CurveClass(EntityClass<Crv::Hyperbola, YkrCrvHyperbolaData>(Kind::Creatable)),
+                             CurveClass(EntityClass<Crv::Parabola, YkrCrvParabolaData>(Kind::Creatable)),
+                             CurveClass(EntityClass<Crv::PolyLine, YkrCrvPolyLineData>(Kind::Creatable)),
+                             CurveClass(EntityClass<Crv::Offset, YkrCrvOffsetData>(Kind::Creatable), {{216, 32}}),
+                             CurveClass(EntityClass<Crv::Transform, YkrCrvTransformData>(Kind::Creatable)),
+                             CurveClass(EntityClass<Crv::Composite, YkrCrvCompositeData>(Kind::Creatable)),
+                             CurveClass(EntityClass<Crv::Equation, YkrCrvEquationData>(Kind::Creatable)),
+                             CurveClass(EntityClass<Crv::Helix, YkrCrvHelixData>(Kind::Creatable)),
+                             CurveClass(EntityClass<Crv::Intersection, YkrCrvIntersectionData>(Kind::Creatable)),
+                             CurveClass(EntityClass<Crv::Blend02Boundary, YkrCrvBlend02BoundaryData>(Kind::Creatable)),
+                             CurveClass(EntityClass<Crv::OnSurf, YkrCrvOnSurfData>(Kind::Creatable)),
                          }),
                          ClassName);
 

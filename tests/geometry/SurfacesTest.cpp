@@ -5,25 +5,35 @@
 #include <cstring>
 
 namespace Ykr::Test {
+namespace {
+
+/// A surface other than NURBS: its structure begins with the header of every surface.
+ClassCase SurfaceClass(ClassCase tested) {
+    return WithNestedSizes(
+        std::move(tested),
+        {{8, 144}, {16, 32}, {48, 32}, {80, 32}, {112, 32}, {152, 104}, {160, 56}, {168, 24}, {192, 24}});
+}
+
+} // namespace
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, EntityContract,
                          testing::ValuesIn(std::vector{
-                             EntityClass<Surf::Blend01, YkrSurfBlend01Data>(Kind::Creatable),
-                             EntityClass<Surf::Blend02, YkrSurfBlend02Data>(Kind::Creatable),
-                             EntityClass<Surf::Blend03, YkrSurfBlend03Data>(Kind::Creatable),
-                             EntityClass<Surf::Cone, YkrSurfConeData>(Kind::Creatable),
-                             EntityClass<Surf::Cylinder, YkrSurfCylinderData>(Kind::Creatable),
-                             EntityClass<Surf::Cylindrical, YkrSurfCylindricalData>(Kind::Creatable),
-                             EntityClass<Surf::Extrusion, YkrSurfExtrusionData>(Kind::Creatable),
-                             EntityClass<Surf::FromCurves, YkrSurfFromCurvesData>(Kind::Creatable),
-                             EntityClass<Surf::Offset, YkrSurfOffsetData>(Kind::Creatable),
-                             EntityClass<Surf::Pipe, YkrSurfPipeData>(Kind::Creatable),
-                             EntityClass<Surf::Plane, YkrSurfPlaneData>(Kind::Creatable),
-                             EntityClass<Surf::Revolution, YkrSurfRevolutionData>(Kind::Creatable),
-                             EntityClass<Surf::Ruled, YkrSurfRuledData>(Kind::Creatable),
-                             EntityClass<Surf::Sphere, YkrSurfSphereData>(Kind::Creatable),
-                             EntityClass<Surf::Torus, YkrSurfTorusData>(Kind::Creatable),
-                             EntityClass<Surf::Transform, YkrSurfTransformData>(Kind::Creatable),
+                             SurfaceClass(EntityClass<Surf::Blend01, YkrSurfBlend01Data>(Kind::Creatable)),
+                             SurfaceClass(EntityClass<Surf::Blend02, YkrSurfBlend02Data>(Kind::Creatable)),
+                             SurfaceClass(EntityClass<Surf::Blend03, YkrSurfBlend03Data>(Kind::Creatable)),
+                             SurfaceClass(EntityClass<Surf::Cone, YkrSurfConeData>(Kind::Creatable)),
+                             SurfaceClass(EntityClass<Surf::Cylinder, YkrSurfCylinderData>(Kind::Creatable)),
+                             SurfaceClass(EntityClass<Surf::Cylindrical, YkrSurfCylindricalData>(Kind::Creatable)),
+                             SurfaceClass(EntityClass<Surf::Extrusion, YkrSurfExtrusionData>(Kind::Creatable)),
+                             SurfaceClass(EntityClass<Surf::FromCurves, YkrSurfFromCurvesData>(Kind::Creatable)),
+                             SurfaceClass(EntityClass<Surf::Offset, YkrSurfOffsetData>(Kind::Creatable)),
+                             SurfaceClass(EntityClass<Surf::Pipe, YkrSurfPipeData>(Kind::Creatable)),
+                             SurfaceClass(EntityClass<Surf::Plane, YkrSurfPlaneData>(Kind::Creatable)),
+                             SurfaceClass(EntityClass<Surf::Revolution, YkrSurfRevolutionData>(Kind::Creatable)),
+                             SurfaceClass(EntityClass<Surf::Ruled, YkrSurfRuledData>(Kind::Creatable)),
+                             SurfaceClass(EntityClass<Surf::Sphere, YkrSurfSphereData>(Kind::Creatable)),
+                             SurfaceClass(EntityClass<Surf::Torus, YkrSurfTorusData>(Kind::Creatable)),
+                             SurfaceClass(EntityClass<Surf::Transform, YkrSurfTransformData>(Kind::Creatable)),
                          }),
                          ClassName);
 

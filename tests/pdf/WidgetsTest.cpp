@@ -10,20 +10,24 @@
 namespace Ykr::Test {
 namespace {
 
+/// A widget: its border and fill colours start with their size, its text colour without, until one is set.
+ClassCase WidgetClass(ClassCase tested) { return WithNestedSizes(std::move(tested), {{40, 32}, {88, 32}, {120, 0}}); }
+
 INSTANTIATE_TEST_SUITE_P(
     PdfWidgets, EntityContract,
     testing::ValuesIn(std::vector{
-        OwnedEntityClass<PDF::Button, YkrPDFButtonData, PDF::Document>(),
-        OwnedEntityClass<PDF::CheckBox, YkrPDFCheckBoxData, PDF::Document>(),
-        OwnedEntityClass<PDF::RadioButton, YkrPDFRadioButtonData, PDF::Document>(),
-        OwnedEntityClass<PDF::ListBox, YkrPDFListBoxData, PDF::Document>(),
-        OwnedEntityClass<PDF::DropDownList, YkrPDFDropDownListData, PDF::Document>(),
-        OwnedEntityClass<PDF::TextField, YkrPDFTextFieldData, PDF::Document>(),
-        OwnedEntityClass<PDF::DigitalSignature, YkrPDFDigitalSignatureData, PDF::Document>(),
+        WidgetClass(OwnedEntityClass<PDF::Button, YkrPDFButtonData, PDF::Document>()),
+        WidgetClass(OwnedEntityClass<PDF::CheckBox, YkrPDFCheckBoxData, PDF::Document>()),
+        WidgetClass(OwnedEntityClass<PDF::RadioButton, YkrPDFRadioButtonData, PDF::Document>()),
+        WidgetClass(OwnedEntityClass<PDF::ListBox, YkrPDFListBoxData, PDF::Document>()),
+        WidgetClass(OwnedEntityClass<PDF::DropDownList, YkrPDFDropDownListData, PDF::Document>()),
+        WidgetClass(OwnedEntityClass<PDF::TextField, YkrPDFTextFieldData, PDF::Document>()),
+        WidgetClass(OwnedEntityClass<PDF::DigitalSignature, YkrPDFDigitalSignatureData, PDF::Document>()),
         OwnedEntityClass<PDF::ScrollTable, YkrPDFScrollTableData, PDF::Document>(),
         OwnedEntityClass<PDF::DataTable, YkrPDFDataTableData, PDF::Document>(),
-        EntityClass<PDF::Field, YkrPDFFieldData>(Kind::ReadOnly), HandleOnlyClass<PDF::Widget>(),
-        HandleOnlyClass<PDF::Action>(), EntityClass<PDF::ActionLaunchURL, YkrPDFActionLaunchURLData>(Kind::CreateOnly),
+        WithNestedSizes(EntityClass<PDF::Field, YkrPDFFieldData>(Kind::ReadOnly), {{1028, 20}}),
+        HandleOnlyClass<PDF::Widget>(), HandleOnlyClass<PDF::Action>(),
+        EntityClass<PDF::ActionLaunchURL, YkrPDFActionLaunchURLData>(Kind::CreateOnly),
         EntityClass<PDF::ActionPauseAnimation, YkrPDFActionPauseAnimationData>(Kind::CreateOnly),
         EntityClass<PDF::ActionResumeAnimation, YkrPDFActionResumeAnimationData>(Kind::CreateOnly),
         EntityClass<PDF::ActionSetRenderingStyle, YkrPDFActionSetRenderingStyleData>(Kind::CreateOnly),

@@ -7,11 +7,13 @@ INSTANTIATE_TEST_SUITE_P(
     Scene, EntityContract,
     testing::ValuesIn(std::vector{
         EntityClass<Graph::AmbientLight, YkrGraphAmbientLightData>(Kind::Creatable),
-        EntityClass<Graph::Camera, YkrGraphCameraData>(Kind::Creatable),
-        EntityClass<Graph::DirectionalLight, YkrGraphDirectionalLightData>(Kind::Creatable),
-        EntityClass<Graph::PointLight, YkrGraphPointLightData>(Kind::Creatable),
-        EntityClass<Graph::SceneDisplayParameters, YkrGraphSceneDisplayParametersData>(Kind::Creatable),
-        EntityClass<Graph::SpotLight, YkrGraphSpotLightData>(Kind::Creatable),
+        WithNestedSizes(EntityClass<Graph::Camera, YkrGraphCameraData>(Kind::Creatable), {{8, 32}, {40, 32}, {72, 32}}),
+        WithNestedSizes(EntityClass<Graph::DirectionalLight, YkrGraphDirectionalLightData>(Kind::Creatable),
+                        {{24, 32}}),
+        WithNestedSizes(EntityClass<Graph::PointLight, YkrGraphPointLightData>(Kind::Creatable), {{16, 32}}),
+        WithNestedSizes(EntityClass<Graph::SceneDisplayParameters, YkrGraphSceneDisplayParametersData>(Kind::Creatable),
+                        {{56, 32}}),
+        WithNestedSizes(EntityClass<Graph::SpotLight, YkrGraphSpotLightData>(Kind::Creatable), {{16, 32}, {64, 32}}),
         HandleOnlyClass<Graph::Light>(),
     }),
     ClassName);

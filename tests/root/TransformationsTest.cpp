@@ -8,7 +8,8 @@ namespace Ykr::Test {
 INSTANTIATE_TEST_SUITE_P(
     Transformations, EntityContract,
     testing::ValuesIn(std::vector{
-        EntityClass<Misc::CartesianTransformation, YkrMiscCartesianTransformationData>(Kind::Creatable),
+        WithNestedSizes(EntityClass<Misc::CartesianTransformation, YkrMiscCartesianTransformationData>(Kind::Creatable),
+                        {{8, 32}, {40, 32}, {72, 32}, {104, 32}}),
         EntityClass<Misc::GeneralTransformation, YkrMiscGeneralTransformationData>(Kind::Creatable),
         HandleOnlyClass<Misc::Transformation>(),
     }),

@@ -18,6 +18,12 @@ template <class Field> Field& FieldOf(void* record, std::size_t offset) {
     return *reinterpret_cast<Field*>(static_cast<char*>(record) + offset);
 }
 
+std::uint16_t SizeFieldAt(const void* record, std::size_t offset) {
+    std::uint16_t size{};
+    std::memcpy(&size, static_cast<const char*>(record) + offset, sizeof size);
+    return size;
+}
+
 std::size_t SampleLength(const Buffer& buffer) {
     if (buffer.kind == Buffer::Kind::Record)
         return 1;
@@ -105,12 +111,14 @@ private:
     std::unique_ptr<void, void (*)(void* wrapper)> wrapper;
 };
 
-void ExpectDefaultSizeField(const ClassCase& tested) {
+void ExpectDefaultSizeFields(const ClassCase& tested) {
     const Layout& layout = tested.structure().layout;
     const Subject subject(tested, tested.make());
     if (layout.hasSizeField) {
-        EXPECT_THAT(FieldOf<std::uint16_t>(subject.Data(), 0), testing::AnyOf(layout.size, 0));
+        EXPECT_EQ(SizeFieldAt(subject.Data(), 0), tested.sizeStaysZero ? 0 : layout.size);
     }
+    for (const SizeField& nested : tested.nestedSizes)
+        EXPECT_EQ(SizeFieldAt(subject.Data(), nested.offset), nested.size) << "at offset " << nested.offset;
 }
 
 /// The sanitizers see a buffer that is shared, or that is left behind, when the source dies first.
@@ -141,12 +149,12 @@ YkrStatus CommitStatus(Kind kind, bool able) {
 
 } // namespace
 
-TEST_P(ValueContract, StartsWithItsSizeField) { ExpectDefaultSizeField(GetParam()); }
+TEST_P(ValueContract, StartsWithItsSizeField) { ExpectDefaultSizeFields(GetParam()); }
 
 TEST_P(ValueContract, CopiesAreIndependent) { ExpectIndependentCopies(GetParam()); }
 
 TEST_P(EntityContract, StartsWithoutAHandle) {
-    ExpectDefaultSizeField(GetParam());
+    ExpectDefaultSizeFields(GetParam());
     const Subject entity(GetParam(), GetParam().make());
     EXPECT_EQ(entity->GetId(), nullptr);
     EXPECT_EQ(entity->GetStatus(), YkrStatusSuccess);

@@ -10,11 +10,18 @@
 #include "support/Sdk.h"
 
 #include <string>
+#include <vector>
 
 namespace Ykr::Test {
 
 /// How an entity class fetches and commits.
 enum class Kind { LocalOnly, ReadOnly, CreateOnly, Creatable, Settable, Editable };
+
+/// The size field of a record embedded in a class's structure: where it is, and what a new structure holds there.
+struct SizeField {
+    std::uint16_t offset;
+    std::uint16_t size;
+};
 
 struct ClassCase {
     const char* mangledName;
@@ -26,6 +33,8 @@ struct ClassCase {
     void (*assign)(void* target, const void* source);
     void* (*move)(void* source);
     void (*destroy)(void* wrapper);
+    std::vector<SizeField> nestedSizes; ///< Those of the embedded records, which the layout does not name.
+    bool sizeStaysZero = false;         ///< The library leaves the leading size field 0; the SDK fills it.
 };
 
 template <class Wrapper, class Data> ClassCase DescribeCase(Kind kind, void* (*make)()) {
@@ -61,6 +70,18 @@ template <class Wrapper> ClassCase HandleOnlyClass() { return EntityClass<Wrappe
 /// An entity class that is built from an `Owner`, a document, and created in it.
 template <class Wrapper, class Data, class Owner> ClassCase OwnedEntityClass(Kind kind = Kind::CreateOnly) {
     return DescribeCase<Wrapper, Data>(kind, []() -> void* { return new Wrapper(Owner(SeedEntity())); });
+}
+
+/// `tested`, whose structure embeds records with size fields of their own.
+inline ClassCase WithNestedSizes(ClassCase tested, std::vector<SizeField> sizes) {
+    tested.nestedSizes = std::move(sizes);
+    return tested;
+}
+
+/// `tested`, whose structure starts with a size field that a new structure leaves 0.
+inline ClassCase WithZeroSizeField(ClassCase tested) {
+    tested.sizeStaysZero = true;
+    return tested;
 }
 
 std::string ClassName(const testing::TestParamInfo<ClassCase>& info);
