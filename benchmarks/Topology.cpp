@@ -99,27 +99,41 @@ YkrHandle NewTessellation(std::int64_t coordinates) {
     return Committed(points);
 }
 
-double CoordinatesWithClasses(YkrHandle handle) {
+double SumOf(const DoubleArray& coordinates) {
     double sum = 0;
-    const Tess::Base points(handle);
-    const DoubleArray& coordinates = points.GetCoords();
     for (unsigned int index = 0; index < coordinates.size(); ++index)
         sum += coordinates[index];
     return sum;
 }
 
-double CoordinatesByHand(YkrHandle handle) {
+double SumOf(const YkrTessBaseData& points) {
     double sum = 0;
-    const Fetched points(YkrTessBaseGet, handle);
     for (unsigned int index = 0; index < points.CoordCount; ++index)
         sum += points.Coords[index];
     return sum;
 }
 
+double CoordinatesWithClasses(YkrHandle handle) { return SumOf(Tess::Base(handle).GetCoords()); }
+
+double CoordinatesByHand(YkrHandle handle) { return SumOf(Fetched(YkrTessBaseGet, handle)); }
+
 void Read(benchmark::State& state, YkrHandle (*create)(std::int64_t elements), double (*read)(YkrHandle entity)) {
     const RunningSdk sdk;
     const YkrHandle entity = create(state.range());
     Measure(state, state.range(), [=] { return read(entity); });
+}
+
+/// The sum alone: the coordinates are fetched once, before the clock starts, as the stand-in's copy would dominate.
+void SumFetched(benchmark::State& state, bool withClasses) {
+    const RunningSdk sdk;
+    const YkrHandle entity = NewTessellation(state.range());
+    if (withClasses) {
+        const Tess::Base points(entity);
+        Measure(state, state.range(), [&] { return SumOf(points.GetCoords()); });
+    } else {
+        const Fetched points(YkrTessBaseGet, entity);
+        Measure(state, state.range(), [&] { return SumOf(points); });
+    }
 }
 
 BENCHMARK_CAPTURE(Read, WalkWithClasses, NewShell, WalkWithClasses)->RangeMultiplier(10)->Range(1'000, 1'000'000);
@@ -128,6 +142,8 @@ BENCHMARK_CAPTURE(Read, ControlPointsWithClasses, NewCurve, ControlPointsWithCla
 BENCHMARK_CAPTURE(Read, ControlPointsByHand, NewCurve, ControlPointsByHand)->Arg(1'000)->Arg(1'000'000);
 BENCHMARK_CAPTURE(Read, CoordinatesWithClasses, NewTessellation, CoordinatesWithClasses)->Arg(1'000)->Arg(1'000'000);
 BENCHMARK_CAPTURE(Read, CoordinatesByHand, NewTessellation, CoordinatesByHand)->Arg(1'000)->Arg(1'000'000);
+BENCHMARK_CAPTURE(SumFetched, CoordinatesWithClasses, true)->Arg(1'000)->Arg(1'000'000);
+BENCHMARK_CAPTURE(SumFetched, CoordinatesByHand, false)->Arg(1'000)->Arg(1'000'000);
 
 } // namespace
 } // namespace Ykr::Bench

@@ -343,6 +343,26 @@ TEST_F(BrepTest, AFaceAsksForItsAreaInAContext) {
     EXPECT_EQ(area, 1.5);
 }
 
+TEST_F(BrepTest, AFaceClassifiesAPointOfItsOwnAndLeavesTheAnswerToTheSdk) {
+    const FaceUVPointInsideManager manager(FakeHandle(3));
+    Topo::Face face(faceIds[1]);
+    Vector2d point;
+    unsigned char classification = 0;
+    const auto query = Stub<YkrFaceUVPointInside>(
+        [&](YkrHandle asked, YkrHandle classified, const YkrVector2dData* uv, double tolerance, unsigned char* result) {
+            EXPECT_EQ(asked, FakeHandle(3));
+            EXPECT_EQ(classified, faceIds[1]);
+            EXPECT_EQ(uv, &Peek<YkrVector2dData>(point));
+            EXPECT_EQ(tolerance, 0.5);
+            EXPECT_EQ(result, &classification);
+            *result = 2;
+            return kSdkFailure;
+        });
+    EXPECT_EQ(face.UVPointInside(manager, point, 0.5, classification), kSdkFailure);
+    EXPECT_EQ(classification, 2);
+    EXPECT_EQ(query.Calls(), 1);
+}
+
 TEST_F(BrepTest, AReferenceLeadsBackToItsBrep) {
     Misc::ReferenceOnTopology reference;
     EXPECT_FALSE(reference.GetBrep());

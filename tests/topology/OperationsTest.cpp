@@ -1,3 +1,4 @@
+#include "support/Allocations.h"
 #include "support/Contract.h"
 
 namespace Ykr::Test {
@@ -93,29 +94,150 @@ TEST_F(GeometricOperations, CollisionsBorrowThePlacementAndGoBackOnceUnlessTheTe
     }
     EXPECT_EQ(releases, 3);
     found = 0;
+    testing::internal::CaptureStderr();
     EXPECT_EQ(CollisionParameter().Compute(group, {}).size(), 0u);
     EXPECT_EQ(releases, 4);
     status = kSdkFailure;
     EXPECT_EQ(CollisionParameter().Compute(group, {}).size(), 0u);
     EXPECT_EQ(releases, 4);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[Warning] [YkrCollisionCompute]: The collision test failed with status -4711\n");
+}
+
+TEST_F(GeometricOperations, APlanarSectionGoesIntoTheCellOfItsSetWhichIsFetchedOnlyOnSuccess) {
+    const YkrHandle modelId = Seed(YkrRiBrepModelData{});
+    const YkrHandle sectionIds[] = {Seed(YkrRiSetData{}), Seed(YkrRiSetData{})};
+    Ri::BrepModel model(modelId);
+    PlanarSection plane;
+    plane.GetOrigin().SetX(2);
+    YkrStatus status = YkrStatusSuccess;
+    const auto compute =
+        Stub<YkrComputePlanarSectionOnRepresentationItem>([&](YkrHandle item, auto* section, YkrHandle* set) {
+            EXPECT_EQ(item, modelId);
+            EXPECT_EQ(section->Origin.X, 2);
+            *set = sectionIds[status == YkrStatusSuccess ? 0 : 1];
+            return status;
+        });
+    const auto get = Spy<YkrRiSetGet>();
+    Ri::SetArray sets;
+    sets.resize(1);
+    EXPECT_EQ(model.ComputePlanarSection(plane, sets[0]), YkrStatusSuccess);
+    EXPECT_THAT(HandlesIn(sets), testing::ElementsAre(sectionIds[0]));
+    EXPECT_EQ(get.Calls(), 1);
+
+    status = kSdkFailure;
+    EXPECT_EQ(model.ComputePlanarSection(plane, sets[0]), kSdkFailure);
+    EXPECT_THAT(HandlesIn(sets), testing::ElementsAre(sectionIds[1]));
+    EXPECT_EQ(get.Calls(), 1);
+}
+
+TEST_F(GeometricOperations, PhysicalPropertiesAreWrittenIntoTheRecordThatIsPassed) {
+    using Compute = std::function<YkrStatus(YkrHandle model, const Vector3d& vector, PhysicalProperties& properties)>;
+    const YkrHandle modelId = FakeHandle(5);
+    const Vector3d vector(1, 2, 3);
+    PhysicalProperties properties;
+    const auto answer = [&](YkrHandle model, const YkrVector3dData* passed, YkrPhysicalPropertiesData* record) {
+        EXPECT_EQ(model, modelId);
+        EXPECT_EQ(passed, &Peek<YkrVector3dData>(vector));
+        EXPECT_EQ(record, &Peek<YkrPhysicalPropertiesData>(properties));
+        EXPECT_EQ(record->AccuracyLevel, 0.25);
+        record->Volume = 8;
+        return kSdkFailure;
+    };
+    const auto onBrep = Stub<YkrComputePhysicalProperties>(answer);
+    const auto onPolyBrep = Stub<YkrComputePolyBrepPhysicalProperties>(answer);
+    const Compute computations[] = {[](YkrHandle model, const Vector3d& vector, PhysicalProperties& properties) {
+                                        return Ri::BrepModel(model).ComputePhysicalProperties(vector, properties);
+                                    },
+                                    [](YkrHandle model, const Vector3d& vector, PhysicalProperties& properties) {
+                                        return Ri::PolyBrepModel(model).ComputePhysicalProperties(vector, properties);
+                                    }};
+    const auto brepGet = StubStatus<YkrRiBrepModelGet>(YkrStatusSuccess);
+    const auto polyBrepGet = StubStatus<YkrRiPolyBrepModelGet>(YkrStatusSuccess);
+    for (const Compute& compute : computations) {
+        properties.SetAccuracyLevel(0.25);
+        properties.SetVolume(0);
+        EXPECT_EQ(compute(modelId, vector, properties), kSdkFailure);
+        EXPECT_EQ(properties.GetVolume(), 8);
+    }
+    EXPECT_EQ(onBrep.Calls(), 1);
+    EXPECT_EQ(onPolyBrep.Calls(), 1);
+}
+
+TEST_F(GeometricOperations, AnAdaptedCopyReplacesTheOutputWhateverTheStatus) {
+    CopyAndAdaptBrepModel settings;
+    settings.SetTolerance(0.5);
+    Entity adapted(FakeHandle(9));
+    YkrHandle written = FakeHandle(7);
+    const auto copy = Stub<YkrCopyAndAdaptBrepModel>([&](YkrHandle input, auto* passed, YkrHandle* output) {
+        EXPECT_EQ(input, FakeHandle(6));
+        EXPECT_EQ(passed, &Peek<YkrCopyAndAdaptBrepModelData>(settings));
+        EXPECT_EQ(*output, nullptr);
+        *output = written;
+        return written ? kSdkFailure : YkrStatusSuccess;
+    });
+    for (const YkrHandle expected : {FakeHandle(7), YkrHandle{}}) {
+        written = expected;
+        EXPECT_EQ(settings.Apply(Entity(FakeHandle(6)), adapted), expected ? kSdkFailure : YkrStatusSuccess);
+        EXPECT_EQ(adapted.GetId(), expected);
+    }
 }
 
 TEST_F(GeometricOperations, AProjectionKeepsEveryResultAndSurvivesAFailure) {
     const auto points = ArrayOf<Vector3dArray>(Vector3d(), Vector3d());
-    const auto stub = Stub<YkrProjectPointCloud>([](auto, auto, auto, auto, auto, auto, auto** results) {
+    const auto models = ArrayOf<Ri::BrepModelArray>(Ri::BrepModel(FakeHandle(1)));
+    const auto stub = Stub<YkrProjectPointCloud>([&](std::uint32_t modelCount, YkrHandle* modelIds,
+                                                     std::uint32_t pointCount, const YkrVector3dData* coordinates,
+                                                     std::int32_t flag, std::uint32_t number, auto** results) {
+        EXPECT_THAT(std::vector<YkrHandle>(modelIds, modelIds + modelCount), testing::ElementsAre(FakeHandle(1)));
+        EXPECT_EQ(pointCount, 2u);
+        EXPECT_EQ(coordinates, &Peek<YkrVector3dData>(points[0]));
+        EXPECT_EQ(flag, -1);
+        EXPECT_EQ(number, 7u);
         *results = SdkArray<YkrProjectedPointCloudData>({{}, {}});
         (*results)[0].Pt.X = 3;
         (*results)[1].Dist = 4;
         return YkrStatusSuccess;
     });
-    const auto failing = StubStatus<YkrProjectPointCloud2>(kSdkFailure);
+    const auto failing =
+        Stub<YkrProjectPointCloud2>([](YkrHandle manager, std::uint32_t pointCount, auto*, std::int32_t flag,
+                                       std::uint32_t number, auto** results, double value) {
+            EXPECT_EQ(manager, FakeHandle(2));
+            EXPECT_EQ(pointCount, 2u);
+            EXPECT_EQ(flag, 1);
+            EXPECT_EQ(number, 3u);
+            EXPECT_EQ(value, 0.5);
+            *results = SdkArray<YkrProjectedPointCloudData>({{}});
+            return kSdkFailure;
+        });
+    const auto get = StubStatus<YkrRiBrepModelGet>(YkrStatusSuccess);
     ProjectedPointCloud cloud;
     const Vector3d& point = cloud.GetPt();
-    EXPECT_EQ(cloud.ProjectPointCloud(Ri::BrepModelArray(), points, 0, 0), YkrStatusSuccess);
-    EXPECT_EQ(cloud.ProjectPointCloud(ProjectPointCloudManager(), points, 0, 0, 0.5), kSdkFailure);
+    EXPECT_EQ(cloud.ProjectPointCloud(models, points, -1, 7), YkrStatusSuccess);
+    EXPECT_EQ(cloud.ProjectPointCloud(ProjectPointCloudManager(FakeHandle(2)), points, 1, 3, 0.5), kSdkFailure);
     EXPECT_EQ(point.GetX(), 3);
+    EXPECT_EQ(cloud.GetResultCount(), 2u);
     EXPECT_EQ(cloud.GetResult(1).GetDist(), 4);
     EXPECT_THROW(cloud.GetResult(2), std::out_of_range);
+}
+
+TEST_F(GeometricOperations, ACopiedProjectionHasResultsOfItsOwn) {
+    const auto stub = Stub<YkrProjectPointCloud>([](auto, auto, auto, auto, auto, auto, auto** results) {
+        *results = SdkArray<YkrProjectedPointCloudData>({{}, {}});
+        (*results)[1].Dist = 4;
+        return YkrStatusSuccess;
+    });
+    auto source = std::make_unique<ProjectedPointCloud>();
+    source->ProjectPointCloud({}, ArrayOf<Vector3dArray>(Vector3d(), Vector3d()), 0, 0);
+    FailEachAllocation([&] { ProjectedPointCloud{*source}; });
+    const ProjectedPointCloud copy(*source);
+    ProjectedPointCloud assigned;
+    assigned = *source;
+    source.reset();
+    for (const ProjectedPointCloud& kept : {std::cref(copy), std::cref(assigned)}) {
+        EXPECT_EQ(kept.GetResultCount(), 2u);
+        EXPECT_EQ(kept.GetResult(1).GetDist(), 4);
+    }
 }
 
 TEST_F(GeometricOperations, ACutMayReplaceItsInputAndLeavesNoEarlierHandles) {
