@@ -1,3 +1,4 @@
+#include "markup/ControlFrames.h"
 #include "support/Sdk.h"
 
 namespace Ykr::Test {
@@ -45,14 +46,23 @@ TEST_F(Annotations, AViewLeadsToItsMarkupAndToWhatThatSays) {
     const Mkp::Markup& markup = item.GetMarkup();
     EXPECT_EQ(markup.GetLeaders().at(0).GetLinkedItem().GetReference().GetId(), target);
 
-    YkrHandle frame = Seed(YkrMDFeatureControlFrameData{});
+    YkrHandle frame =
+        SeedFrame({SeedRow("0.1", SeedDatum("A", SeedDatum("B"))), SeedRow("0.2", SeedDatum("C", SeedDatum("D")))});
     YkrMarkupGDTData stored;
     stored.MarkupToleranceCount = 1;
     stored.MarkupTolerances = &frame;
     Seed(stored, markup.GetId());
     const Markup::GDT tolerance(markup.GetId());
     ASSERT_THAT(HandlesIn(tolerance.GetMarkupTolerances()), ElementsAre(frame));
-    EXPECT_TRUE(MD::FeatureControlFrame(tolerance.GetMarkupTolerances()[0].GetId()));
+    const MD::FeatureControlFrame frameOfTolerance(tolerance.GetMarkupTolerances()[0].GetId());
+    ASSERT_EQ(frameOfTolerance.GetRows().size(), 2u);
+    MD::FCF::DrawingRow row;
+    std::vector<std::string> chains;
+    for (unsigned int index = 0; index < 2; ++index) {
+        ASSERT_EQ(frameOfTolerance.GetRows()[index].GetSemantic(row), YkrStatusSuccess);
+        chains.push_back(row.GetValue().c_str() + (":" + LabelsFrom(row.GetPrimary())));
+    }
+    EXPECT_THAT(chains, ElementsAre("0.1:AB", "0.2:CD"));
 }
 
 TEST_F(Annotations, EachViewFlagIsItsOwnByteAndFalseOnFailure) {
@@ -111,16 +121,22 @@ TEST_F(Annotations, DrawPassesTheMarkupAndThenItsAttributes) {
 
 TEST_F(Annotations, ASupportReplacesTheLinkedItemWhateverTheStatus) {
     const YkrHandle link = Committed(LinkedItem()).GetId();
-    const auto plane = Stub<YkrRiPlaneSupportGet>([&](YkrHandle /*plane*/, YkrHandle* item) {
+    Ri::Plane plane(Seed(YkrRiPlaneData{}));
+    Ri::Curve curve(Seed(YkrRiCurveData{}));
+    const auto planeSupport = Stub<YkrRiPlaneSupportGet>([&](YkrHandle asked, YkrHandle* item) {
+        EXPECT_EQ(asked, plane.GetId());
         *item = link;
         return YkrStatusSuccess;
     });
-    const auto curve = StubStatus<YkrRiCurveSupportGet>(kSdkFailure);
+    const auto curveSupport = Stub<YkrRiCurveSupportGet>([&](YkrHandle asked, YkrHandle* /*item*/) {
+        EXPECT_EQ(asked, curve.GetId());
+        return kSdkFailure;
+    });
 
     LinkedItem support;
-    EXPECT_EQ(Ri::Plane().GetSupport(support), YkrStatusSuccess);
+    EXPECT_EQ(plane.GetSupport(support), YkrStatusSuccess);
     EXPECT_EQ(support.GetId(), link);
-    EXPECT_EQ(Ri::Curve().GetSupport(support), kSdkFailure);
+    EXPECT_EQ(curve.GetSupport(support), kSdkFailure);
     EXPECT_EQ(support.GetId(), nullptr);
     EXPECT_EQ(support.GetStatus(), YkrStatusInvalidHandle);
 }

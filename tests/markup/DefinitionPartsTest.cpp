@@ -1,3 +1,4 @@
+#include "markup/ControlFrames.h"
 #include "support/Contract.h"
 
 namespace Ykr::Test {
@@ -48,36 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     ClassName);
 
-class ControlFrameTest : public SdkTest {
-protected:
-    static YkrHandle SeedFrame(std::vector<YkrHandle> rows) {
-        YkrMDFeatureControlFrameData frame;
-        frame.RowCount = static_cast<std::uint32_t>(rows.size());
-        frame.Rows = rows.data();
-        return Seed(frame);
-    }
-
-    static YkrHandle SeedDatum(std::string label, YkrHandle next = nullptr) {
-        YkrMDFCFRowDatumData datum;
-        datum.Datum = label.data();
-        datum.Next = next;
-        return Seed(datum);
-    }
-
-    static YkrHandle SeedRow(std::string value, YkrHandle primary) {
-        YkrMDFCFDrawingRowData row;
-        row.Value = value.data();
-        row.Primary = primary;
-        return Seed(row);
-    }
-
-    static std::string LabelsFrom(MD::FCF::RowDatum datum) {
-        std::string labels;
-        for (; datum; datum = datum.GetNext())
-            labels += datum.GetDatum().c_str();
-        return labels;
-    }
-};
+using ControlFrameTest = SdkTest;
 
 TEST_F(ControlFrameTest, EachFormIsFetchedByItsOwnEntryPoint) {
     const MD::FeatureControlFrame frame(SeedFrame({SeedEntity()}));
