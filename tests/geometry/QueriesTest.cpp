@@ -138,6 +138,43 @@ TEST_F(GeometryQueriesTest, OutputsOfOneTypeKeepTheirOrder) {
     EXPECT_THAT(outputs, ElementsAre(7, 3));
 }
 
+TEST_F(GeometryQueriesTest, SingleAnswersLandInViewsOfTheirOwners) {
+    const auto domain = Stub<YkrSrfGetDomain>([&](YkrHandle of, YkrDomainData* written) {
+        EXPECT_EQ(of, surface.GetId());
+        written->Max.X = 7;
+        return kSdkFailure;
+    });
+    const auto normal =
+        Stub<YkrSurfEvaluateNormal>([&](YkrHandle of, const YkrVector2dData* at, YkrVector3dData* written) {
+            EXPECT_EQ(of, surface.GetId());
+            written->Z = at->Y;
+            return kSdkFailure;
+        });
+    const auto interval = Stub<YkrCrvGetInterval>([&](YkrHandle of, YkrIntervalData* written) {
+        EXPECT_EQ(of, curve.GetId());
+        written->Max = 8;
+        return kSdkFailure;
+    });
+    const auto periodic = Stub<YkrCrvIsPeriodic>([&](YkrHandle of, YkrBool* written) {
+        EXPECT_EQ(of, curve.GetId());
+        *written = 1;
+        return kSdkFailure;
+    });
+    Surf::Plane plane;
+    Crv::Line line;
+    auto normals = ArrayOf<Vector3dArray>(point);
+    signed char isPeriodic = 0;
+
+    EXPECT_EQ(surface.GetDomain(plane.GetParam().GetUVDomain()), kSdkFailure);
+    EXPECT_EQ(surface.EvaluateNormal(uv, normals[0]), kSdkFailure);
+    EXPECT_EQ(curve.GetInterval(line.GetParam().GetInterval()), kSdkFailure);
+    EXPECT_EQ(curve.IsPeriodic(isPeriodic), kSdkFailure);
+    EXPECT_EQ(Peek<YkrSurfPlaneData>(plane).UVParameterization.UVDomain.Max.X, 7);
+    EXPECT_THAT(CoordinatesOf(normals.at(0)), ElementsAre(1, 2, 5));
+    EXPECT_EQ(Peek<YkrCrvLineData>(line).Param.Interval.Max, 8);
+    EXPECT_EQ(isPeriodic, 1);
+}
+
 TEST_F(GeometryQueriesTest, LocalProjectionMayStartFromItsOwnOutput) {
     const auto project =
         Stub<YkrSurfLocalProjectPoint>([](YkrHandle, const YkrVector3dData*, const YkrVector2dData* start, YkrBool*,

@@ -37,6 +37,27 @@ TEST_F(SceneTest, ACommittedSceneLeadsToItsCameraAndLights) {
     EXPECT_THAT(CoordinatesOf(light.GetLocation()), testing::ElementsAre(4, 0, 0));
 }
 
+TEST_F(SceneTest, ClippingPlanesAreTypedPlanesFetchedOnceWhenFirstReached) {
+    Surf::Plane plane;
+    plane.GetTrsf().GetOrigin().SetX(2);
+    Graph::SceneDisplayParameters scene;
+    scene.SetClippingPlanes(ArrayOf<Surf::PlaneArray>(Committed(plane)));
+
+    const Graph::SceneDisplayParameters read(Committed(scene).GetId());
+    const auto get = Spy<YkrSurfPlaneGet>();
+    const Surf::PlaneArray& planes = read.GetClippingPlanes();
+    EXPECT_EQ(get.Calls(), 0);
+    const Surf::Plane& first = planes.at(0);
+    EXPECT_EQ(first.GetTrsf().GetOrigin().GetX(), 2);
+    EXPECT_EQ(&planes.at(0), &first);
+    EXPECT_EQ(get.Calls(), 1);
+    EXPECT_THROW(planes.at(1), std::out_of_range);
+
+    const Surf::Plane other = Committed(Surf::Plane());
+    scene.GetClippingPlanes()[0] = other;
+    EXPECT_EQ(Peek<YkrGraphSceneDisplayParametersData>(scene).ClippingPlanes[0], other.GetId());
+}
+
 TEST_F(SceneTest, TheDefaultStylesAndTheirTypesAreResizedTogether) {
     Graph::SceneDisplayParametersArray scenes;
     scenes.resize(1);
