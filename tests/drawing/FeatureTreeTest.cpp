@@ -54,6 +54,7 @@ TEST_F(FeatureTreeTest, FailedQueriesGiveEmptyValues) {
     const FRM::Feature feature;
     const auto doubles = Stub<YkrFRMDoubleDataGet>([](YkrHandle /*feature*/, YkrFRMDoubleData* data) {
         data->ValueCount = 3;
+        data->Values = SdkArray({1.0, 2.0, 3.0});
         return kSdkFailure;
     });
     EXPECT_EQ(feature.GetDoubleData().GetDoubleValues().size(), 0U);
