@@ -26,6 +26,7 @@ INSTANTIATE_TEST_SUITE_P(PdfContent, ValueContract,
 
 INSTANTIATE_TEST_SUITE_P(PdfContent, EntityContract,
                          testing::ValuesIn(std::vector{
+                             NullHandleClass<PDF::Document>(),
                              EntityClass<PDF::Page, YkrPDFPageData2>(Kind::LocalOnly),
                              OwnedEntityClass<PDF::Text, YkrPDFTextDataEx, PDF::Document>(),
                              OwnedEntityClass<PDF::Image, YkrPDFImageData, PDF::Document>(),
@@ -158,6 +159,9 @@ TEST_F(PdfDocumentTest, DocumentOperationsPassTheirArgumentsInOrder) {
     EXPECT_EQ(PdfArguments<YkrPDFDocumentExportAsImage>(
                   [&] { return document.ExportAsImage(7, 0.5, YkrPDFEImageFormat{8}, "a", result); }),
               "#1 7 0.5 8 a &");
+    EXPECT_EQ(PdfArguments<YkrPDFDocumentSetActionJavascript>(
+                  [&] { return document.SetActionJavascript(YkrPDFEEventActionType{7}, "a"); }),
+              "#1 7 a");
 }
 
 TEST_F(PdfDocumentTest, ConversionsPassTheirArgumentsInOrder) {
@@ -207,8 +211,41 @@ TEST_F(PdfDocumentTest, PageOperationsPassTheirArgumentsInOrder) {
     EXPECT_EQ(PdfArguments<YkrPDFPageFieldSetActionJavascript>(
                   [&] { return page.FieldSetActionJavascript("a", YkrPDFEEventActionType{7}, "b"); }),
               "#1 a 7 b");
+    EXPECT_EQ(PdfArguments<YkrPDFPageInsertLink>([&] { return page.InsertLink(link, PDF::Rect()); }), "#1 #4 &");
+    EXPECT_EQ(PdfArguments<YkrPDFPageFieldButtonSetIcon>([&] { return page.FieldButtonSetIcon("a", image); }),
+              "#1 a #2");
+    EXPECT_EQ(PdfArguments<YkrPDFPageFieldSetActionJavascriptFromString>(
+                  [&] { return page.FieldSetActionJavascriptFromString("a", "b"); }),
+              "#1 a b");
+    EXPECT_EQ(PdfArguments<YkrPDFPageSetActionJavascript>(
+                  [&] { return page.SetActionJavascript(YkrPDFEEventActionType{7}, "a"); }),
+              "#1 7 a");
     EXPECT_EQ(PdfArguments<YkrPDFImageSetLayer>([&] { return image.SetLayer(layer); }), "#2 #6");
     EXPECT_EQ(PdfArguments<YkrPDFImageSetLayer>([&] { return layer.InsertImage(image); }), "#2 #6");
+}
+
+TEST_F(PdfDocumentTest, ShapesAreDrawnFromTheirOwnStructures) {
+    PDF::Page page(FakeHandle(1));
+    const PDF::GraphicLine line;
+    const PDF::GraphicArc arc;
+    const PDF::GraphicBezierCurve curve;
+    const PDF::GraphicRectangle rectangle;
+    const auto expectDrawn = [&](const void* shape) {
+        return [&page, shape](YkrHandle drawnOn, const void* drawn) {
+            EXPECT_EQ(drawnOn, page.GetId());
+            EXPECT_EQ(drawn, shape);
+            return kSdkFailure;
+        };
+    };
+    const auto lines = Stub<YkrPDFPageDrawLine>(expectDrawn(&Peek<YkrPDFGraphicLineData>(line)));
+    const auto arcs = Stub<YkrPDFPageDrawArc>(expectDrawn(&Peek<YkrPDFGraphicArcData>(arc)));
+    const auto curves = Stub<YkrPDFPageDrawBezierCurve>(expectDrawn(&Peek<YkrPDFGraphicBezierCurveData>(curve)));
+    const auto rectangles = Stub<YkrPDFPageDrawRectangle>(expectDrawn(&Peek<YkrPDFGraphicRectangleData>(rectangle)));
+    EXPECT_EQ(page.DrawLine(line), kSdkFailure);
+    EXPECT_EQ(page.DrawArc(arc), kSdkFailure);
+    EXPECT_EQ(page.DrawBezierCurve(curve), kSdkFailure);
+    EXPECT_EQ(page.DrawRectangle(rectangle), kSdkFailure);
+    EXPECT_EQ(lines.Calls() + arcs.Calls() + curves.Calls() + rectangles.Calls(), 4);
 }
 
 TEST_F(PdfDocumentTest, APathKeepsItsSegmentsWhenTheirSourcesAreGone) {

@@ -130,6 +130,31 @@ TEST_F(PdfWidgets, OperationsPassTheirArgumentsInOrder) {
         [&] { return page.InsertButtonInTable(table, PDF::Button(third), 4, 5); }, own, other, third, 4, 5);
     ExpectWidgetCall<YkrPDFPageInsertTextFieldInTable>(
         [&] { return page.InsertTextFieldInTable(table, PDF::TextField(third), 4, 5); }, own, other, third, 4, 5);
+
+    const PDF::Rect position;
+    const YkrPDFRectData* const at = &Peek<YkrPDFRectData>(position);
+    ExpectWidgetCall<YkrPDFPageInsertCheckBox>([&] { return page.InsertCheckBox(PDF::CheckBox(other), position); }, own,
+                                               other, at);
+    ExpectWidgetCall<YkrPDFPageInsertRadioButton>(
+        [&] { return page.InsertRadioButton(PDF::RadioButton(other), position); }, own, other, at);
+    ExpectWidgetCall<YkrPDFPageInsertListBox>([&] { return page.InsertListBox(PDF::ListBox(other), position); }, own,
+                                              other, at);
+    ExpectWidgetCall<YkrPDFPageInsertDropDownList>(
+        [&] { return page.InsertDropDownList(PDF::DropDownList(other), position); }, own, other, at);
+    ExpectWidgetCall<YkrPDFPageInsertTextField>([&] { return page.InsertTextField(PDF::TextField(other), position); },
+                                                own, other, at);
+    ExpectWidgetCall<YkrPDFPageInsertDigitalSignature>(
+        [&] { return page.InsertDigitalSignature(PDF::DigitalSignature(other), position); }, own, other, at);
+}
+
+TEST_F(PdfWidgets, APositionIsWhatTheSdkWroteForTheWidget) {
+    const auto query = Stub<YkrPDFWidgetGetPosition>([](YkrHandle widget, YkrPDFRectDData* position) {
+        EXPECT_EQ(widget, FakeHandle(1));
+        EXPECT_EQ(position->StructSize, sizeof(YkrPDFRectDData));
+        position->Top = 2.5;
+        return YkrStatusSuccess;
+    });
+    EXPECT_EQ(PDF::Widget(FakeHandle(1)).GetPosition().GetTop(), 2.5);
 }
 
 TEST_F(PdfWidgets, AFieldNameIsCutAtAWholeCharacter) {
@@ -159,6 +184,51 @@ TEST_F(PdfWidgets, AWidgetCopiesItsNameAndHasNoTypeWithoutAnAnswer) {
     status = kSdkFailure;
     EXPECT_TRUE(widget.GetName().is_null());
     EXPECT_EQ(widget.GetType(), -1);
+}
+
+/// A field found by name, converted to `Kind` and back: the field that comes back has fetched the name again.
+template <class Kind> void ExpectTheFieldToComeBackFetched(Kind (PDF::Field::*convert)() const) {
+    YkrPDFFieldData found;
+    std::strcpy(found.Name, "sign here");
+    const PDF::Field field(Seed(found));
+    const Kind typed = (field.*convert)();
+    EXPECT_EQ(typed.GetId(), field.GetId());
+    const auto get = Spy<YkrPDFFieldGetInformation>();
+    const PDF::Field back = typed;
+    EXPECT_EQ(get.Calls(), 1);
+    EXPECT_EQ(back.GetId(), field.GetId());
+    EXPECT_STREQ(back.GetName(), "sign here");
+}
+
+/// An action of no kind yet, committed as a `Kind`: the action gets the new handle.
+template <class Kind> void ExpectTheActionToGetTheHandleOf(Kind (PDF::Action::*convert)() const) {
+    const PDF::Action action;
+    Kind typed = (action.*convert)();
+    ASSERT_EQ(typed.Commit(), YkrStatusSuccess);
+    EXPECT_NE(action.GetId(), nullptr);
+    EXPECT_EQ(action.GetId(), typed.GetId());
+}
+
+TEST_F(PdfWidgets, ATypedFieldTurnsBackIntoAFetchedField) {
+    ExpectTheFieldToComeBackFetched(&PDF::Field::ToButton);
+    ExpectTheFieldToComeBackFetched(&PDF::Field::ToDigitalSignature);
+    ExpectTheFieldToComeBackFetched(&PDF::Field::ToDropDownList);
+    ExpectTheFieldToComeBackFetched(&PDF::Field::ToRadioButton);
+    ExpectTheFieldToComeBackFetched(&PDF::Field::ToScrollTable);
+
+    YkrPDFFieldData found;
+    std::strcpy(found.Name, "widget");
+    const PDF::Widget widget(Seed(found));
+    EXPECT_STREQ(widget.ToField().GetName(), "widget");
+}
+
+TEST_F(PdfWidgets, AnActionCommittedAsItsKindGetsTheNewHandle) {
+    ExpectTheActionToGetTheHandleOf(&PDF::Action::ToActionLaunchURL);
+    ExpectTheActionToGetTheHandleOf(&PDF::Action::ToActionPauseAnimation);
+    ExpectTheActionToGetTheHandleOf(&PDF::Action::ToActionResumeAnimation);
+    ExpectTheActionToGetTheHandleOf(&PDF::Action::ToActionSetRenderingStyle);
+    ExpectTheActionToGetTheHandleOf(&PDF::Action::ToActionSetView);
+    ExpectTheActionToGetTheHandleOf(&PDF::Action::ToActionStartAnimation);
 }
 
 TEST_F(PdfWidgets, ThePagesFieldsAreCopiedAndKeepTheirHandlesWhenConverted) {

@@ -67,6 +67,11 @@ template <class Wrapper, class Data> ClassCase EntityClass(Kind kind) {
 
 template <class Wrapper> ClassCase HandleOnlyClass() { return EntityClass<Wrapper, char>(Kind::LocalOnly); }
 
+/// A handle-only class whose default constructor makes something in the SDK; its cases start from the null handle.
+template <class Wrapper> ClassCase NullHandleClass() {
+    return DescribeCase<Wrapper, char>(Kind::LocalOnly, []() -> void* { return new Wrapper(YkrHandle{}); });
+}
+
 /// An entity class that is built from an `Owner`, a document, and created in it.
 template <class Wrapper, class Data, class Owner> ClassCase OwnedEntityClass(Kind kind = Kind::CreateOnly) {
     return DescribeCase<Wrapper, Data>(kind, []() -> void* { return new Wrapper(Owner(SeedEntity())); });
