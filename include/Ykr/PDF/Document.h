@@ -9,6 +9,7 @@ namespace Ykr::PDF {
 
 /// A PDF document that the SDK holds open until Close(); no destructor closes it. A constructor that fails does not
 /// throw: the document then tests false, and GetStatus() says why. The operations do not store their status.
+/// Arguments named `first`, `second`, `number` or `value` go to the SDK as they are, and it gives them their meaning.
 class YKR_API Document final : public AbstractEntity {
     YKR_ENTITY_MEMBERS(Document)
 
@@ -25,7 +26,7 @@ public:
     int GetNumberPages() const;
     /// @throws Error with the SDK's status.
     Page GetPage(int index) const;
-    YkrStatus RemovePages(int first, int last);
+    YkrStatus RemovePages(int first, int second);
     /// From then on `page`, const though it is, stands for the new page.
     YkrStatus AppendNewPage(const Page& page);
     YkrStatus AppendPagesFromPDFFile(const UTF8String& path, signed char flag);
@@ -40,8 +41,8 @@ public:
     YkrStatus SetInformation(const DocumentInformation& information);
     YkrStatus SetCustomProperty(const UTF8String& key, const UTF8String& value);
     /// The library keeps none of the arguments.
-    YkrStatus SetPasswordSecurity(const UTF8String& firstPassword, const UTF8String& secondPassword, unsigned int flags,
-                                  YkrPDFEEncryptContent content);
+    YkrStatus SetPasswordSecurity(const UTF8String& firstPassword, const UTF8String& secondPassword,
+                                  unsigned int number, YkrPDFEEncryptContent content);
 
     YkrStatus AddFileAttachment(const UTF8String& first, const UTF8String& second);
     YkrStatus AddImageAsIcon(const Image& image, const UTF8String& name);
@@ -49,10 +50,10 @@ public:
     YkrStatus AddJavascriptFromString(const UTF8String& first, const UTF8String& second);
     YkrStatus SetActionJavascript(YkrPDFEEventActionType event, const UTF8String& script);
 
-    YkrStatus Save(int flags, const UTF8String& path);
+    YkrStatus Save(int number, const UTF8String& path);
     YkrStatus ExportToWebFormat(const RW::ParamsExportHtml& params, const UTF8String& first, const UTF8String& second,
-                                int flags);
-    YkrStatus ExportAsImage(int number, double factor, YkrPDFEImageFormat format, const UTF8String& path, int& result);
+                                int number);
+    YkrStatus ExportAsImage(int number, double value, YkrPDFEImageFormat format, const UTF8String& path, int& result);
     /// @name 3D content
     /// A stream that is created takes the place of `stream`; on failure that stays as it was.
     /// @{

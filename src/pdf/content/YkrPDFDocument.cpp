@@ -37,7 +37,9 @@ int Document::GetNumberPages() const {
 
 Page Document::GetPage(int index) const { return Page(LookUpInDocument(YkrPDFDocumentGetPage, *this, index)); }
 
-YkrStatus Document::RemovePages(int first, int last) { return Call(YkrPDFDocumentRemovePages, GetId(), first, last); }
+YkrStatus Document::RemovePages(int first, int second) {
+    return Call(YkrPDFDocumentRemovePages, GetId(), first, second);
+}
 
 YkrStatus Document::AppendNewPage(const Page& page) {
     return Call(YkrPDFDocumentAppendNewPage2, GetId(), DataOf(page), CellOf(page));
@@ -69,8 +71,8 @@ YkrStatus Document::SetCustomProperty(const UTF8String& key, const UTF8String& v
 }
 
 YkrStatus Document::SetPasswordSecurity(const UTF8String& firstPassword, const UTF8String& secondPassword,
-                                        unsigned int flags, YkrPDFEEncryptContent content) {
-    return Call(YkrPDFDocumentSetPasswordSecurity, GetId(), firstPassword.c_str(), secondPassword.c_str(), flags,
+                                        unsigned int number, YkrPDFEEncryptContent content) {
+    return Call(YkrPDFDocumentSetPasswordSecurity, GetId(), firstPassword.c_str(), secondPassword.c_str(), number,
                 content);
 }
 
@@ -94,18 +96,18 @@ YkrStatus Document::SetActionJavascript(YkrPDFEEventActionType event, const UTF8
     return Call(YkrPDFDocumentSetActionJavascript, GetId(), event, script.c_str());
 }
 
-YkrStatus Document::Save(int flags, const UTF8String& path) {
-    return Call(YkrPDFDocumentSaveEx, GetId(), flags, path.c_str());
+YkrStatus Document::Save(int number, const UTF8String& path) {
+    return Call(YkrPDFDocumentSaveEx, GetId(), number, path.c_str());
 }
 
 YkrStatus Document::ExportToWebFormat(const RW::ParamsExportHtml& params, const UTF8String& first,
-                                      const UTF8String& second, int flags) {
-    return Call(YkrPDFDocumentExportToWebFormat, GetId(), DataOf(params), first.c_str(), second.c_str(), flags);
+                                      const UTF8String& second, int number) {
+    return Call(YkrPDFDocumentExportToWebFormat, GetId(), DataOf(params), first.c_str(), second.c_str(), number);
 }
 
-YkrStatus Document::ExportAsImage(int number, double factor, YkrPDFEImageFormat format, const UTF8String& path,
+YkrStatus Document::ExportAsImage(int number, double value, YkrPDFEImageFormat format, const UTF8String& path,
                                   int& result) {
-    return Call(YkrPDFDocumentExportAsImage, GetId(), number, factor, format, path.c_str(), &result);
+    return Call(YkrPDFDocumentExportAsImage, GetId(), number, value, format, path.c_str(), &result);
 }
 
 YkrStatus Document::Close() { return Call(YkrPDFDocumentClose, GetId()); }
