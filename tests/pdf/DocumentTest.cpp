@@ -1,10 +1,6 @@
 #include "support/Contract.h"
 
-#include <cstdio>
-#include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 namespace Ykr::Test {
 namespace {
@@ -270,38 +266,6 @@ TEST_F(PdfDocumentTest, APathKeepsItsSegmentsWhenTheirSourcesAreGone) {
 
     path.GetLines()[1] = path.GetLines()[0];
     EXPECT_FALSE(path.GetLines()[1].HasDashPattern());
-}
-
-TEST_F(PdfDocumentTest, ASavedListingShowsTheContentAndNoPassword) {
-    PDF::Document document;
-    PDF::DocumentInformation information;
-    information.SetTitle("Pump");
-    document.SetInformation(information);
-    document.SetPasswordSecurity("secret", "secret", 0, YkrPDFEEncryptContent{});
-    PDF::Page page;
-    document.AppendNewPage(page);
-
-    PDF::Layer layer(document);
-    layer.SetName("notes");
-    PDF::Text text(document);
-    text.SetText("Hello");
-    page.InsertTextInLayer(Committed(text), 10, 20, Committed(layer));
-    PDF::GraphicCompositePath path;
-    path.GetArcs().resize(2);
-    page.DrawCompositePath(path);
-
-    const std::string file = testing::TempDir() + "listing-" + std::to_string(getpid());
-    ASSERT_EQ(document.Save(0, file.c_str()), YkrStatusSuccess);
-    std::ostringstream listing;
-    listing << std::ifstream(file).rdbuf();
-    std::remove(file.c_str());
-    EXPECT_EQ(listing.str(), "This is the stand-in's listing of a document, not a PDF file.\n"
-                             "title \"Pump\"\n"
-                             "protected\n"
-                             "layer \"notes\"\n"
-                             "page\n"
-                             "  text \"Hello\"\n"
-                             "  path of 2 segments\n");
 }
 
 } // namespace

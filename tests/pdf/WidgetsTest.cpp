@@ -383,9 +383,13 @@ TEST_F(PdfWidgets, AFormIsBuiltSearchedAndSaved) {
     std::ifstream saved(file);
     const std::string listing(std::istreambuf_iterator<char>(saved), {});
     std::filesystem::remove(file);
-    for (const char* const line : {"title \"Parts\"", "protected", "layer \"Notes\"", "text \"Hello\"", "path of 2"})
-        EXPECT_THAT(listing, testing::HasSubstr(line));
-    EXPECT_THAT(listing, testing::Not(testing::HasSubstr("secret")));
+    EXPECT_EQ(listing, "This is the stand-in's listing of a document, not a PDF file.\n"
+                       "title \"Parts\"\n"
+                       "protected\n"
+                       "layer \"Notes\"\n"
+                       "page\n"
+                       "  text \"Hello\"\n"
+                       "  path of 2 segments\n");
 }
 
 } // namespace
