@@ -7,8 +7,12 @@
 #include <Ykr/Asm/Layer.h>
 #include <Ykr/Asm/LayerFilterItem.h>
 #include <Ykr/Asm/ModelFile.h>
+#include <Ykr/Asm/ModelFileConnector.h>
 #include <Ykr/Asm/PartDefinition.h>
+#include <Ykr/Asm/PartDefinitionConnector.h>
 #include <Ykr/Asm/ProductOccurrence.h>
+#include <Ykr/Asm/ProductOccurrenceConnector.h>
+#include <Ykr/Connector.h>
 #include <Ykr/FileContext.h>
 #include <Ykr/FileInformation.h>
 #include <Ykr/RW/HtmlOffline.h>
@@ -53,3 +57,5 @@
 #include <Ykr/RW/ParamsUnigraphics.h>
 #include <Ykr/RW/ValidationPropertiesThreshold.h>
 #include <Ykr/Thumbnail.h>
+#include <Ykr/TraverseOptions.h>
+#include <Ykr/Visitor.h>
