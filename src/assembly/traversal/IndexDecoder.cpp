@@ -91,35 +91,57 @@ void Append(IndexList& list, const unsigned int* entries, std::uint64_t count) {
     list.insert(list.end(), entries, entries + count);
 }
 
-/// Appends the indexes of vertex `vertex` of one triangle, fan or strip, its normal first.
-void AppendVertex(IndexList& list, const unsigned int* entries, Layout layout, std::uint64_t vertex) {
-    if (layout.sharedNormal) {
-        list.push_back(entries[0]);
-        Append(list, entries + 1 + vertex * (layout.vertexWidth - 1), layout.vertexWidth - 1);
-    } else {
-        Append(list, entries + vertex * layout.vertexWidth, layout.vertexWidth);
+/// Where the expansion puts its triangles: at the end of two lists, or, without them, into two counts alone.
+class Triangles {
+public:
+    Triangles(IndexList* plain, IndexList* textured) : lists{plain, textured} {}
+
+    /// Entries that are already triangles as they stand.
+    void Copy(const Kind& kind, const unsigned int* entries, std::uint64_t count) {
+        counts[kind.textured] += count;
+        if (IndexList* list = lists[kind.textured])
+            Append(*list, entries, count);
     }
-}
 
-void AppendTriangle(IndexList& list, const unsigned int* entries, Layout layout, std::uint64_t first,
-                    std::uint64_t second, std::uint64_t third) {
-    AppendVertex(list, entries, layout, first);
-    AppendVertex(list, entries, layout, second);
-    AppendVertex(list, entries, layout, third);
-}
+    /// The triangle of three vertices of one triangle, fan or strip, each with its normal first.
+    void Add(const Kind& kind, const unsigned int* entries, Layout layout, std::uint64_t first, std::uint64_t second,
+             std::uint64_t third) {
+        counts[kind.textured] += 3 * layout.vertexWidth;
+        if (IndexList* list = lists[kind.textured]) {
+            AddVertex(*list, entries, layout, first);
+            AddVertex(*list, entries, layout, second);
+            AddVertex(*list, entries, layout, third);
+        }
+    }
 
-void AppendFan(IndexList& list, const unsigned int* entries, Layout layout, std::uint64_t vertices) {
+    std::uint64_t Count(bool textured) const { return counts[textured]; }
+
+private:
+    static void AddVertex(IndexList& list, const unsigned int* entries, Layout layout, std::uint64_t vertex) {
+        if (layout.sharedNormal) {
+            list.push_back(entries[0]);
+            Append(list, entries + 1 + vertex * (layout.vertexWidth - 1), layout.vertexWidth - 1);
+        } else {
+            Append(list, entries + vertex * layout.vertexWidth, layout.vertexWidth);
+        }
+    }
+
+    std::array<IndexList*, 2> lists;
+    std::array<std::uint64_t, 2> counts{};
+};
+
+void AddFan(Triangles& output, const Kind& kind, const unsigned int* entries, Layout layout, std::uint64_t vertices) {
     for (std::uint64_t index = 1; index + 1 < vertices; ++index)
-        AppendTriangle(list, entries, layout, 0, index, index + 1);
+        output.Add(kind, entries, layout, 0, index, index + 1);
 }
 
 /// Every second triangle is turned, so that all keep one orientation.
-void AppendStrip(IndexList& list, const unsigned int* entries, Layout layout, std::uint64_t vertices) {
+void AddStrip(Triangles& output, const Kind& kind, const unsigned int* entries, Layout layout, std::uint64_t vertices) {
     for (std::uint64_t index = 0; index + 2 < vertices; ++index) {
         if (index % 2 == 0)
-            AppendTriangle(list, entries, layout, index + 1, index + 2, index);
+            output.Add(kind, entries, layout, index + 1, index + 2, index);
         else
-            AppendTriangle(list, entries, layout, index + 1, index, index + 2);
+            output.Add(kind, entries, layout, index + 1, index, index + 2);
     }
 }
 
@@ -146,7 +168,7 @@ bool CountEntries(FaceReader& reader, const Kind& kind, std::uint64_t& entries) 
     return true;
 }
 
-bool ExpandTriangles(FaceReader& reader, const Kind& kind, IndexList& list) {
+bool ExpandTriangles(FaceReader& reader, const Kind& kind, Triangles& output) {
     std::uint32_t count = 0;
     const Layout layout = LayoutOf(kind, kind.oneNormal);
     if (!reader.NextCount(kind, count))
@@ -155,15 +177,15 @@ bool ExpandTriangles(FaceReader& reader, const Kind& kind, IndexList& list) {
     if (!reader.Take(count * layout.EntriesFor(3), entries))
         return false;
     if (!layout.sharedNormal) {
-        Append(list, entries, count * layout.EntriesFor(3));
+        output.Copy(kind, entries, count * layout.EntriesFor(3));
         return true;
     }
     for (std::uint32_t triangle = 0; triangle < count; ++triangle, entries += layout.EntriesFor(3))
-        AppendTriangle(list, entries, layout, 0, 1, 2);
+        output.Add(kind, entries, layout, 0, 1, 2);
     return true;
 }
 
-bool ExpandFansOrStrips(FaceReader& reader, const Kind& kind, Unflagged unflagged, IndexList& list) {
+bool ExpandFansOrStrips(FaceReader& reader, const Kind& kind, Unflagged unflagged, Triangles& output) {
     std::uint32_t count = 0;
     if (!reader.NextCount(kind, count))
         return false;
@@ -180,9 +202,25 @@ bool ExpandFansOrStrips(FaceReader& reader, const Kind& kind, Unflagged unflagge
         if (!reader.Take(layout.EntriesFor(vertices), entries))
             return false;
         if (kind.shape == Shape::Fans)
-            AppendFan(list, entries, layout, vertices);
+            AddFan(output, kind, entries, layout, vertices);
         else
-            AppendStrip(list, entries, layout, vertices);
+            AddStrip(output, kind, entries, layout, vertices);
+    }
+    return true;
+}
+
+/// Expands a face into `output`; false where it cannot be decoded.
+bool Expand(const Tess::Face& face, const UnsignedLongArray& stream, Unflagged unflagged, Triangles& output) {
+    FaceReader reader(face, stream);
+    if (!reader.HasSizes())
+        return true;
+    for (const Kind& kind : kKinds) {
+        if ((face.GetUsedEntitiesFlags() & kind.flag) == 0)
+            continue;
+        const bool read = kind.shape == Shape::Triangles ? ExpandTriangles(reader, kind, output)
+                                                         : ExpandFansOrStrips(reader, kind, unflagged, output);
+        if (!read)
+            return false;
     }
     return true;
 }
@@ -208,19 +246,15 @@ YkrStatus DecodeByKind(const Tess::Face& face, const UnsignedLongArray& stream, 
 
 YkrStatus DecodeAsTriangles(const Tess::Face& face, const UnsignedLongArray& stream, Unflagged unflagged,
                             IndexList& triangles, IndexList& textured) {
-    FaceReader reader(face, stream);
-    if (!reader.HasSizes())
-        return YkrStatusSuccess;
-    for (const Kind& kind : kKinds) {
-        if ((face.GetUsedEntitiesFlags() & kind.flag) == 0)
-            continue;
-        IndexList& list = kind.textured ? textured : triangles;
-        const bool read = kind.shape == Shape::Triangles ? ExpandTriangles(reader, kind, list)
-                                                         : ExpandFansOrStrips(reader, kind, unflagged, list);
-        if (!read)
-            return kUndecodable;
-    }
-    return YkrStatusSuccess;
+    Triangles output(&triangles, &textured);
+    return Expand(face, stream, unflagged, output) ? YkrStatusSuccess : kUndecodable;
+}
+
+std::array<std::uint64_t, 2> CountAsTriangles(const Tess::Face& face, const UnsignedLongArray& stream,
+                                              Unflagged unflagged) {
+    Triangles output(nullptr, nullptr);
+    Expand(face, stream, unflagged, output);
+    return {output.Count(false), output.Count(true)};
 }
 
 } // namespace Ykr::Detail

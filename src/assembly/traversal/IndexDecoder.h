@@ -29,4 +29,8 @@ YkrStatus DecodeByKind(const Tess::Face& face, const UnsignedLongArray& stream, 
 YkrStatus DecodeAsTriangles(const Tess::Face& face, const UnsignedLongArray& stream, Unflagged unflagged,
                             IndexList& triangles, IndexList& textured);
 
+/// The number of indexes that DecodeAsTriangles() appends to each list, up to where the face cannot be decoded.
+std::array<std::uint64_t, 2> CountAsTriangles(const Tess::Face& face, const UnsignedLongArray& stream,
+                                              Unflagged unflagged);
+
 } // namespace Ykr::Detail

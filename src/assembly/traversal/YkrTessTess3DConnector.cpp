@@ -83,6 +83,18 @@ YkrStatus Tess3DConnector::IndicesPerFaceAsTriangle(const unsigned int& face, st
 
 YkrStatus Tess3DConnector::IndicesAsTriangle(std::vector<unsigned int>& triangles,
                                              std::vector<unsigned int>& texturedTriangles) const {
+    // A first pass over the sizes alone lets the lists grow once. What it counts is bounded by the stream.
+    std::array<std::uint64_t, 2> counts{};
+    const FaceArray& faces = GetEntity().GetFaceTessData();
+    for (unsigned int face = 0; face < faces.size(); ++face) {
+        const std::array<std::uint64_t, 2> added = Detail::CountAsTriangles(
+            faces[face], GetEntity().GetTriangulatedIndexes(), Detail::Unflagged::NormalPerVertexInStrips);
+        counts[0] += added[0];
+        counts[1] += added[1];
+    }
+    triangles.reserve(triangles.size() + counts[0]);
+    texturedTriangles.reserve(texturedTriangles.size() + counts[1]);
+
     for (unsigned int face = 0; face < FacesSize(); ++face) {
         if (const YkrStatus status = IndicesPerFaceAsTriangle(face, triangles, texturedTriangles))
             return status;
