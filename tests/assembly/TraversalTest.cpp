@@ -481,6 +481,18 @@ TEST_F(Traversal, ATessellationWhoseEnterRefusesWalksNoFace) {
     EXPECT_EQ(connector.IndicesAsTriangle(triangles, textured), 0);
     EXPECT_EQ(triangles.size(), 6U * 2 * 3 * 2);
     EXPECT_TRUE(textured.empty());
+
+    // The first face is a fan over the points 0, 12, 18 and 6; the second a strip over 3, 9, 15 and 21, with one
+    // normal.
+    const std::vector<std::vector<unsigned int>> faces = {{0, 0, 0, 12, 0, 18, 0, 0, 0, 18, 0, 6},
+                                                          {3, 9, 3, 15, 3, 3, 3, 15, 3, 9, 3, 21}};
+    for (unsigned int index = 0; index < faces.size(); ++index) {
+        std::vector<unsigned int> face;
+        const Tess::FaceConnector faceConnector(mesh.GetFaceTessData()[index], index, connector);
+        EXPECT_EQ(faceConnector.IndicesAsTriangle(face, textured), 0);
+        EXPECT_EQ(face, faces[index]);
+        EXPECT_EQ(faceConnector.GetFaceNumber(), 6U);
+    }
     double* points = nullptr;
     unsigned int count = 0;
     EXPECT_EQ(connector.Points(points, count), 0);

@@ -14,7 +14,7 @@ public:
     YkrStatus Traverse(Visitor* visitor, const TraverseOptions& options) override;
 
     /// The occurrence whose part definition this is, or null.
-    void SetProductOccurrenceFather(const ProductOccurrence* father);
+    void SetProductOccurrenceFather(const ProductOccurrence* occurrence);
     const ProductOccurrence* GetProductOccurrenceFather() const;
 
 private:

@@ -35,7 +35,7 @@ public:
     bool GetIsInstanciated() const;
 
     /// The occurrence whose child this one is walked as, or null.
-    void SetProductOccurrenceFather(const ProductOccurrence* father);
+    void SetProductOccurrenceFather(const ProductOccurrence* occurrence);
     const ProductOccurrence* GetProductOccurrenceFather() const;
 
     /// Gives `part` the part definition that the occurrence shows, with its status: its own if valid; else the first
