@@ -122,8 +122,8 @@ void Read(benchmark::State& state, YkrHandle (*create)(std::int64_t elements), d
     Measure(state, state.range(), [=] { return read(entity); });
 }
 
-BENCHMARK_CAPTURE(Read, WalkWithClasses, NewShell, WalkWithClasses)->Arg(1'000)->Arg(1'000'000);
-BENCHMARK_CAPTURE(Read, WalkByHand, NewShell, WalkByHand)->Arg(1'000)->Arg(1'000'000);
+BENCHMARK_CAPTURE(Read, WalkWithClasses, NewShell, WalkWithClasses)->RangeMultiplier(10)->Range(1'000, 1'000'000);
+BENCHMARK_CAPTURE(Read, WalkByHand, NewShell, WalkByHand)->RangeMultiplier(10)->Range(1'000, 1'000'000);
 BENCHMARK_CAPTURE(Read, ControlPointsWithClasses, NewCurve, ControlPointsWithClasses)->Arg(1'000)->Arg(1'000'000);
 BENCHMARK_CAPTURE(Read, ControlPointsByHand, NewCurve, ControlPointsByHand)->Arg(1'000)->Arg(1'000'000);
 BENCHMARK_CAPTURE(Read, CoordinatesWithClasses, NewTessellation, CoordinatesWithClasses)->Arg(1'000)->Arg(1'000'000);

@@ -3,7 +3,7 @@
 //
 //     walk_model [--sdk DIR] [FILE]
 //
-// Without arguments it uses the stand-in SDK that was built beside it, and the stand-in's sample model.
+// Without --sdk it uses the stand-in SDK that was built beside it and, without a file, the stand-in's sample model.
 
 #include <Ykr/Ykr.h>
 
@@ -11,6 +11,10 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#ifndef YKR_STANDIN_DIR
+#define YKR_STANDIN_DIR nullptr // Built apart from the project, without the stand-in: --sdk is needed.
+#endif
 
 namespace {
 
@@ -117,19 +121,20 @@ int WalkModel(const char* path) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const bool standIn = arguments.empty() || arguments[0] != "--sdk";
-    if (arguments.size() != (standIn ? 0U : 3U) && arguments.size() != (standIn ? 1U : 3U)) {
+    const bool withSdk = !arguments.empty() && arguments[0] == "--sdk";
+    const char* sdk = withSdk && arguments.size() > 1 ? arguments[1].c_str() : YKR_STANDIN_DIR;
+    const bool fits = withSdk ? arguments.size() == 3 : arguments.size() <= 1;
+    if (!sdk || !fits) {
         std::fputs("usage: walk_model [--sdk DIR] [FILE]\n", stderr);
         return 2;
     }
-    const std::string sdk = standIn ? WALK_MODEL_STANDIN_DIR : arguments[1];
     // "sample" is the one model that the stand-in knows.
     const std::string path = arguments.empty() ? "sample" : arguments.back();
-    if (standIn)
-        std::printf("Using the stand-in SDK in %s%s\n", sdk.c_str(), arguments.empty() ? ", and its sample model" : "");
+    if (!withSdk)
+        std::printf("Using the stand-in SDK in %s%s\n", sdk, arguments.empty() ? ", and its sample model" : "");
 
-    if (Ykr::Load(sdk.c_str()) != YkrStatusSuccess || Ykr::Initialize() != YkrStatusSuccess) {
-        std::fprintf(stderr, "walk_model: cannot start the SDK in %s\n", sdk.c_str());
+    if (Ykr::Load(sdk) != YkrStatusSuccess || Ykr::Initialize() != YkrStatusSuccess) {
+        std::fprintf(stderr, "walk_model: cannot start the SDK in %s\n", sdk);
         Ykr::Unload();
         return 1;
     }

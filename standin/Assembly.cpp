@@ -63,6 +63,8 @@ YkrStatus LoadSampleFromPrcFile(const char* path, YkrHandle* helper, YkrHandle* 
 }
 
 YkrStatus LoadSampleFromPrcStream(const char* buffer, std::uint32_t length, YkrHandle* helper, YkrHandle* model) {
+    if (!buffer && length != 0)
+        return kInvalidArgument;
     return LoadSampleFromPrcFile(std::string(buffer, buffer + length).c_str(), helper, model);
 }
 
@@ -78,6 +80,9 @@ void ServeAssembly() {
     Serve(YkrAsmProductOccurrenceGet, YkrAsmProductOccurrenceCreate, YkrAsmProductOccurrenceEdit);
     YkrAsmProductOccurrenceAddView = AddViewTo<YkrAsmProductOccurrenceData>;
     YkrAsmProductOccurrenceSetProductPrototype = SetProductPrototype;
+    Serve(YkrAsmProductOccurrenceGetCat, YkrAsmProductOccurrenceGetCV5, YkrAsmProductOccurrenceGetInv,
+          YkrAsmProductOccurrenceGetJT, YkrAsmProductOccurrenceGetProe, YkrAsmProductOccurrenceGetSLW,
+          YkrAsmProductOccurrenceGetUg);
 
     Serve(YkrAsmPartDefinitionGet, YkrAsmPartDefinitionCreate, YkrAsmPartDefinitionEdit);
     YkrAsmPartDefinitionAddView = AddViewTo<YkrAsmPartDefinitionData>;

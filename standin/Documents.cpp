@@ -127,6 +127,10 @@ std::string ListedAs(const YkrPDFTextDataEx& text) { return "text " + QuotedPdfT
 std::string ListedAs(const YkrPDFImageData& image) { return "image " + QuotedPdfText(image.FileName); }
 std::string ListedAs(const YkrPDFLinkData& /*link*/) { return "link"; }
 std::string ListedAs(const YkrPDFTableData& /*table*/) { return "table"; }
+std::string ListedAs(const YkrPDF3DAnnotData& annotation) { return "3D annotation " + QuotedPdfText(annotation.Name); }
+std::string ListedAs(const YkrPDF3DViewCarouselData& carousel) {
+    return "view carousel of " + std::to_string(carousel.ButtonCount) + " buttons";
+}
 std::string ListedAs(const YkrPDFGraphicLineData& /*line*/) { return "line"; }
 std::string ListedAs(const YkrPDFGraphicArcData& /*arc*/) { return "arc"; }
 std::string ListedAs(const YkrPDFGraphicBezierCurveData& /*curve*/) { return "curve"; }
@@ -180,6 +184,8 @@ void ServeDocuments() {
     YkrPDFPageInsertLink = InsertOnPdfPage<YkrPDFLinkData>;
     YkrPDFPageInsertTable = InsertOnPdfPage<YkrPDFTableData>;
     YkrPDFPageInsertTableAndSetLayer = InsertOnPdfPage<YkrPDFTableData>;
+    YkrPDFPageInsert3DAnnot = InsertOnPdfPage<YkrPDF3DAnnotData>;
+    YkrPDFPageInsert3DViewCarousel = InsertOnPdfPage<YkrPDF3DViewCarouselData>;
 
     YkrPDFPageDrawLine = PutOnPdfPage;
     YkrPDFPageDrawArc = PutOnPdfPage;

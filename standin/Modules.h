@@ -23,6 +23,7 @@ void ServeSurfaces();
 void ServeMathFunctions();
 void ServeScene();
 void ServeWidgets();
+void ServePdf3D();
 
 inline void ServeAllModules() {
     for (const auto serve : {
@@ -43,6 +44,7 @@ inline void ServeAllModules() {
              ServeGlobal,
              ServeScene,
              ServeWidgets,
+             ServePdf3D,
          })
         serve();
 }

@@ -103,6 +103,8 @@ void HandOutRecord(const Layout& layout, const void* stored, void* data) {
 
 YkrStatus GetRecord(YkrHandle entity, const Structure& structure, void* data, Presence presence) {
     if (!entity && data) {
+        if (!IsRunning())
+            return kNotInitialized;
         Ykr::Detail::ReleaseRecord(structure.layout, data);
         return YkrStatusSuccess;
     }

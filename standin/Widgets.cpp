@@ -60,6 +60,15 @@ YkrStatus SetButtonLabel(YkrHandle button, const char* label) {
     return YkrStatusSuccess;
 }
 
+/// The action is only checked: a button does not list its actions.
+YkrStatus AddButtonAction(YkrHandle button, YkrHandle action) {
+    for (const YkrStatus status : {CheckEntity(button), CheckEntity(action)}) {
+        if (status != YkrStatusSuccess)
+            return status;
+    }
+    return Find<YkrPDFButtonData>(button) ? YkrStatusSuccess : kWrongType;
+}
+
 } // namespace
 
 void ServeWidgets() {
@@ -79,6 +88,7 @@ void ServeWidgets() {
     YkrPDFPageGetField = GetPageField;
     YkrPDFPageGetFields = GetPageFields;
     YkrPDFButtonSetLabel = SetButtonLabel;
+    YkrPDFButtonAddAction = AddButtonAction;
 }
 
 } // namespace StandIn

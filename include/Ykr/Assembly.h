@@ -2,6 +2,7 @@
 
 // Model files, product structure, read and write parameters, and traversal.
 
+#include <Ykr/Asm/AttachmentsInfosSLW.h>
 #include <Ykr/Asm/EntityFilterItem.h>
 #include <Ykr/Asm/Filter.h>
 #include <Ykr/Asm/Layer.h>
@@ -11,10 +12,19 @@
 #include <Ykr/Asm/PartDefinition.h>
 #include <Ykr/Asm/PartDefinitionConnector.h>
 #include <Ykr/Asm/ProductOccurrence.h>
+#include <Ykr/Asm/ProductOccurrenceCat.h>
 #include <Ykr/Asm/ProductOccurrenceConnector.h>
+#include <Ykr/Asm/ProductOccurrenceDataCV5.h>
+#include <Ykr/Asm/ProductOccurrenceDataInv.h>
+#include <Ykr/Asm/ProductOccurrenceDataJT.h>
+#include <Ykr/Asm/ProductOccurrenceDataProe.h>
+#include <Ykr/Asm/ProductOccurrenceDataSLW.h>
+#include <Ykr/Asm/ProductOccurrenceDataUg.h>
 #include <Ykr/Connector.h>
+#include <Ykr/ElementsByRefsetUg.h>
 #include <Ykr/FileContext.h>
 #include <Ykr/FileInformation.h>
+#include <Ykr/PromotedBodyUg.h>
 #include <Ykr/RW/HtmlOffline.h>
 #include <Ykr/RW/ParamsAssembly.h>
 #include <Ykr/RW/ParamsCatiaV4.h>

@@ -29,6 +29,10 @@ public:
     const Ri::Set& GetResultSet() const;
     Ri::Set& GetResultSet();
     void SetResultSet(const Ri::Set& set);
+
+    const Asm::ModelFile& GetResultModeFile() const;
+    Asm::ModelFile& GetResultModeFile();
+    void SetResultModeFile(const Asm::ModelFile& model);
 };
 
 } // namespace Ykr

@@ -32,6 +32,10 @@ public:
     YkrStatus GetBoundingBox(BoundingBox& box) const;
     /// On failure `properties` stays as it was.
     YkrStatus GetMaterialProperties(Misc::MaterialProperties& properties) const;
+
+    /// The same handle seen as a product occurrence, fetched at once. It follows this entity's handle, and keeps the
+    /// last one when the entity is gone.
+    Asm::ProductOccurrence ToAsmProductOccurrence() const;
 };
 
 } // namespace Ykr

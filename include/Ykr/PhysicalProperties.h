@@ -28,6 +28,8 @@ public:
     Vector3d& GetSurfacicGravityCenter();
     void SetSurfacicGravityCenter(const Vector3d& center);
 
+    /// The matrices are nine doubles, in the structure itself. A setter copies nine from `matrix`, and nothing from
+    /// null.
     const double* GetAreaMatrixOfInertia() const;
     double* GetAreaMatrixOfInertia();
     void SetAreaMatrixOfInertia(const double* matrix);

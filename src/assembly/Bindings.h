@@ -21,6 +21,29 @@ template <> struct Binding<Asm::Filter> : Creatable<YkrAsmFilterData, YkrAsmFilt
 template <> struct Binding<Asm::Layer> : Value<YkrAsmLayer> {};
 template <> struct Binding<Asm::LayerFilterItem> : Value<YkrAsmLayerFilterItemData> {};
 
+template <> struct Binding<Asm::AttachmentsInfosSLW> : Value<YkrAsmAttachmentsInfosSLW> {};
+template <> struct Binding<ElementsByRefsetUg> : Value<YkrElementsByRefsetUg> {};
+template <> struct Binding<PromotedBodyUg> : Value<YkrPromotedBodyUg> {};
+
+template <>
+struct Binding<Asm::ProductOccurrenceCat> : ReadOnly<YkrAsmProductOccurrenceDataCat, YkrAsmProductOccurrenceGetCat> {};
+template <>
+struct Binding<Asm::ProductOccurrenceDataCV5>
+    : ReadOnly<YkrAsmProductOccurrenceDataCV5, YkrAsmProductOccurrenceGetCV5> {};
+template <>
+struct Binding<Asm::ProductOccurrenceDataInv>
+    : ReadOnly<YkrAsmProductOccurrenceDataInv, YkrAsmProductOccurrenceGetInv> {};
+template <>
+struct Binding<Asm::ProductOccurrenceDataJT> : ReadOnly<YkrAsmProductOccurrenceDataJT, YkrAsmProductOccurrenceGetJT> {};
+template <>
+struct Binding<Asm::ProductOccurrenceDataProe>
+    : ReadOnly<YkrAsmProductOccurrenceDataProe, YkrAsmProductOccurrenceGetProe> {};
+template <>
+struct Binding<Asm::ProductOccurrenceDataSLW>
+    : ReadOnly<YkrAsmProductOccurrenceDataSLW, YkrAsmProductOccurrenceGetSLW> {};
+template <>
+struct Binding<Asm::ProductOccurrenceDataUg> : ReadOnly<YkrAsmProductOccurrenceDataUg, YkrAsmProductOccurrenceGetUg> {};
+
 template <> struct Binding<FileContext> : Value<YkrFileContextData> {};
 template <> struct Binding<FileInformation> : Value<YkrFileInformationData> {};
 template <> struct Binding<Thumbnail> : Value<YkrThumbnailData> {};

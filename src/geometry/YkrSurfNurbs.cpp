@@ -6,6 +6,7 @@
 #include "geometry/Bindings.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace Ykr::Surf {
@@ -67,7 +68,10 @@ DoubleArray& Nurbs::GetVKnots() { return CachedArray<DoubleArray>(d, d->VKnots);
 
 unsigned int Nurbs::GetControlPointsUSize() const { return d->ControlPointsUSize; }
 unsigned int Nurbs::GetControlPointsVSize() const { return d->ControlPointsVSize; }
-unsigned int Nurbs::GetControlPointsSize() const { return d->ControlPointsUSize * d->ControlPointsVSize; }
+unsigned int Nurbs::GetControlPointsSize() const {
+    const std::uint64_t size = std::uint64_t{d->ControlPointsUSize} * d->ControlPointsVSize;
+    return static_cast<unsigned int>(std::min<std::uint64_t>(size, UINT_MAX));
+}
 
 void Nurbs::SetControlPointsSize(unsigned int uSize, unsigned int vSize) const {
     YkrSurfNurbsData& surface = *DataOf(*this);

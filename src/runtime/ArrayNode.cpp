@@ -1,6 +1,5 @@
 #include "runtime/ArrayNode.h"
-
-#include <Ykr/Library.h>
+#include "runtime/Loader.h"
 
 #include "runtime/Index.h"
 
@@ -34,7 +33,20 @@ void* PointerCell(const ArrayNode& view, const Buffer& buffer) {
     return rows ? FieldAt(rows, view.row * sizeof(void*)) : nullptr;
 }
 
+/// Whether the parent's structure has the row that a Role::Row view shows.
+bool HasRow(const ArrayNode& view) {
+    const void* const structure = view.parent->data;
+    return LoadPointer(FieldAt(structure, view.buffer->pointer)) &&
+           LoadPointer(FieldAt(structure, view.buffer->extent)) && view.row < LengthOf(*view.buffer, structure);
+}
+
+/// A row that the parent lacks shows cells of the view's own, empty at first, until the row is there again.
 void BindCells(ArrayNode& view) noexcept {
+    if (view.role == Role::Row && !HasRow(view)) {
+        view.count = &view.ownCount;
+        view.pointer = &view.ownElements;
+        return;
+    }
     void* const structure = view.parent->data;
     void* const count = view.role == Role::Row ? FieldAt(LoadPointer(FieldAt(structure, view.buffer->extent)),
                                                          view.row * sizeof(std::uint32_t))
@@ -103,16 +115,6 @@ private:
     std::size_t used = 0;
 };
 
-/// The one way in which an array gets other elements. If it throws, nothing has changed.
-void Install(ArrayNode& array, ElementBlock elements, bool keepPrefix) {
-    const auto length = static_cast<std::uint32_t>(elements.Length());
-    SiblingResize siblings(array, length);
-    DropElements(array);
-    siblings.Apply();
-    elements.Install(array.pointer, array.Length(), keepPrefix);
-    *array.count = length;
-}
-
 ElementBlock CopyOf(const ArrayNode& array, Fidelity fidelity) {
     return ElementBlock::Copy(array.slot, LoadPointer(array.pointer), array.Length(), fidelity);
 }
@@ -131,12 +133,33 @@ ElementBlock TakeOwnElements(ArrayNode& array) noexcept {
 
 void ReleaseOwnElements(ArrayNode& array) noexcept {
     const ListReleaser releaser = std::exchange(array.releaser, nullptr);
-    if (releaser && IsLoaded()) {
+    if (releaser && IsSdkRunning()) {
         releaser(&array.ownCount, &array.ownElements);
         ForgetElements(array);
     } else {
         TakeOwnElements(array);
     }
+}
+
+/// A list that goes back through a releaser goes back whole before its cells change, and a copy takes its place.
+void ReturnList(ArrayNode& array) {
+    if (!array.releaser)
+        return;
+    ElementBlock kept = CopyOf(array, Fidelity::Exact);
+    DropElements(array);
+    ReleaseOwnElements(array);
+    TakeIntoOwnCells(array, std::move(kept));
+}
+
+/// The one way in which an array gets other elements. If it throws, its elements have not changed.
+void Install(ArrayNode& array, ElementBlock elements, bool keepPrefix) {
+    ReturnList(array);
+    const auto length = static_cast<std::uint32_t>(elements.Length());
+    SiblingResize siblings(array, length);
+    DropElements(array);
+    siblings.Apply();
+    elements.Install(array.pointer, array.Length(), keepPrefix);
+    *array.count = length;
 }
 
 ArrayNode& NewOwningCopy(const ArrayNode& source) {
@@ -255,10 +278,15 @@ void ForgetElements(ArrayNode& array) noexcept {
 
 void RebindArray(ArrayNode& array) noexcept {
     DropElements(array);
+    if (array.OwnsCells()) // A row that was missing.
+        ReleaseOwnElements(array);
     BindCells(array);
 }
 
 void DetachArray(ArrayNode& array) noexcept {
+    array.buffer = nullptr;
+    if (array.OwnsCells())
+        return;
     DropElements(array);
     try {
         TakeIntoOwnCells(array, CopyOf(array, Fidelity::Exact));
@@ -267,7 +295,6 @@ void DetachArray(ArrayNode& array) noexcept {
     }
     array.count = &array.ownCount;
     array.pointer = &array.ownElements;
-    array.buffer = nullptr;
 }
 
 void DisposeArray(ArrayNode& array) noexcept {

@@ -6,18 +6,18 @@
 namespace Ykr::Detail {
 
 /// Hands a list back to the SDK; it gets the addresses of the count and of the element pointer.
-using ListReleaser = void (*)(void* count, void* pointer);
+using ListReleaser = YkrStatus (*)(void* count, void* pointer);
 
 /// The private part of every array. Its children are the wrappers of its elements.
 struct ArrayNode : ArrayCells, Node, Allocated {
     /// An empty array with cells of its own.
     ArrayNode(const Layout& slotLayout, const Class* elementClass, ARRAY_UNDERLYING_MODE slotMode, bool isSigned);
 
-    bool OwnsCells() const { return buffer == nullptr; }
+    bool OwnsCells() const { return count == &ownCount; }
     std::uint32_t Length() const { return LoadCount(count, signedCount); }
 
     const Layout& slot;
-    const Buffer* buffer = nullptr; ///< What a view shows of its parent's structure.
+    const Buffer* buffer = nullptr; ///< What a view shows of its parent's structure; null once it has none.
     Node** wrappers = nullptr;      ///< One entry for each element, from the first access on.
     ListReleaser releaser = nullptr;
     void* ownElements = nullptr;

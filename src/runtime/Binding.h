@@ -17,8 +17,12 @@ template <class Structure> struct Value {
     static void AdditionalDefault(Data& /*data*/) {}
 
     static constexpr bool kIsEntity = false;
+    static constexpr bool kHasOwner = false;
     static constexpr std::nullptr_t Get{}, Create{}, Modify{};
 };
+
+/// A value that is built for a document and keeps its handle, as an entity does, for the operations that need it.
+template <class Structure> struct OwnedValue : Value<Structure> { static constexpr bool kHasOwner = true; };
 
 /// An entity with a structure that is neither fetched nor committed.
 template <class Structure> struct LocalOnly : Value<Structure> { static constexpr bool kIsEntity = true; };
@@ -77,7 +81,7 @@ template <class Wrapper> const Class& DescribeClass() {
     using Bound = Binding<Wrapper>;
     static const Class type{LayoutOf<typename Bound::Data>(),
                             LayoutOf<typename Bound::Data*>,
-                            Bound::kIsEntity,
+                            Bound::kIsEntity || Bound::kHasOwner,
                             EmbodyWrapper<Wrapper>,
                             Bound::Get,
                             Bound::Create,

@@ -15,4 +15,8 @@ bool YkrSDKLoadLibraryA(const char* directory, unsigned int apiFlags);
 /// Resets every entry point, closes the preloaded libraries in reverse order, and then the SDK.
 void YkrSDKUnloadLibrary() noexcept;
 
+/// Whether the SDK was started by Initialize() and has not been terminated or unloaded since. Only then does it take
+/// back what it gave out; otherwise the library frees it.
+bool IsSdkRunning();
+
 } // namespace Ykr::Detail

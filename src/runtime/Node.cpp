@@ -1,9 +1,9 @@
 #include "runtime/Node.h"
 
 #include <Ykr/Error.h>
-#include <Ykr/Library.h>
 
 #include "runtime/ArrayNode.h"
+#include "runtime/Loader.h"
 
 #include <algorithm>
 #include <functional>
@@ -37,9 +37,9 @@ Node& AllocateNode(const Class& type, std::size_t storage) {
     return *node;
 }
 
-/// Hands contents back to the SDK if they came from it and it is still there. False if the caller must free them.
+/// Hands contents back to the SDK if they came from it and it still runs. False if the caller must free them.
 bool ReturnToSdk(Node& node, void* contents) noexcept {
-    if (!std::exchange(node.fetched, false) || !IsLoaded())
+    if (!std::exchange(node.fetched, false) || !IsSdkRunning())
         return false;
     node.type->get(nullptr, contents);
     return true;
@@ -60,12 +60,36 @@ void Dispose(Node& node) noexcept {
     Free(&node);
 }
 
+enum class Change {
+    Refetch,    ///< Everything handed out stays.
+    Assignment, ///< Referenced wrappers go, and views lose their handles.
+};
+
+void RebindChildren(Node& node, Change change) noexcept;
+
+/// For a view that outlives its record, while the record is still there: it goes on with a copy of the record, or
+/// with the defaults if memory is short.
+void DetachView(Node& view) noexcept {
+    const Layout& layout = view.type->layout;
+    void* const own = OwnStorage(view);
+    try {
+        CloneRecord(layout, own, view.data, Fidelity::Exact);
+    } catch (const std::bad_alloc&) {
+        ReleaseRecord(layout, own);
+    }
+    view.data = own;
+    view.ownsData = true;
+    RebindChildren(view, Change::Refetch);
+}
+
 /// Takes a parent's reference away. True if it was the last; otherwise the node lives on alone.
 bool Disown(Node& child) noexcept {
     if (--child.references == 0)
         return true;
     if (child.kind == Node::Kind::Array)
         DetachArray(AsArray(child));
+    else if (!child.ownsData)
+        DetachView(child);
     child.parent = nullptr;
     return false;
 }
@@ -128,13 +152,6 @@ Node& OptionalNode(Node& parent, const Class& type, void* pointerField) {
     });
 }
 
-enum class Change {
-    Refetch,    ///< Everything handed out stays.
-    Assignment, ///< Referenced wrappers go, and views lose their handles.
-};
-
-void RebindChildren(Node& node, Change change) noexcept;
-
 void RebindOptional(Node& view, void* record, Change change) noexcept {
     if (record)
         view.data = record;
@@ -148,12 +165,11 @@ void RebindOptional(Node& view, void* record, Change change) noexcept {
 /// Points the views at the node's new contents. The old contents must still be alive: elements are dropped here.
 void RebindChildren(Node& node, Change change) noexcept {
     DropChildren(node, [change](const Node& child) {
-        return child.role == Role::Row || child.role == Role::Spare ||
-               (child.role == Role::Referenced && change == Change::Assignment);
+        return child.role == Role::Spare || (child.role == Role::Referenced && change == Change::Assignment);
     });
     for (Node* child = node.firstChild; child; child = child->nextSibling) {
         void* const field = FieldAt(node.data, child->position);
-        if (child->role == Role::Array) {
+        if (child->role == Role::Array || child->role == Role::Row) {
             RebindArray(AsArray(*child));
         } else if (child->role == Role::Optional) {
             RebindOptional(*child, LoadPointer(field), change);
@@ -168,14 +184,30 @@ void RebindChildren(Node& node, Change change) noexcept {
     }
 }
 
-/// A referenced wrapper moves on only if its field has changed, so what the caller did to it otherwise stays.
+/// A referenced wrapper moves on only if its field has changed, so what the caller did to it otherwise stays. It
+/// fetches before it takes the new handle, so that running out of memory leaves it as it was.
 void FollowField(EntityNode& entity, YkrHandle handle) {
     if (handle != entity.fieldValue && handle != entity.holder.Cell()) {
-        entity.holder.Adopt(handle);
-        if (!entity.type->get || FetchNode(entity) != YkrStatusSuccess) {
-            ScratchRecord defaults(entity.type->layout);
-            ReplaceContents(entity, defaults, false);
+        const Class& type = *entity.type;
+        ScratchRecord contents(type.layout);
+        const YkrStatus status = !type.get ? YkrStatusSuccess
+                                 : handle  ? type.get(handle, contents.Data())
+                                           : YkrStatusInvalidHandle;
+        const bool fetched = type.get && status == YkrStatusSuccess;
+        try {
+            entity.holder.Adopt(handle);
+        } catch (const std::bad_alloc&) {
+            if (fetched && IsSdkRunning()) {
+                type.get(nullptr, contents.Data());
+                contents.Forget();
+            }
+            throw;
         }
+        if (type.get)
+            entity.status = status;
+        if (!fetched)
+            contents.Reset();
+        ReplaceContents(entity, contents, fetched);
     }
     entity.fieldValue = handle;
 }
@@ -284,7 +316,7 @@ Node& NewNodeOnCellOf(const Class& type, Node& source) {
 }
 
 Node& NewView(const Class& type, void* record) {
-    Node& view = AllocateNode(type, 0);
+    Node& view = AllocateNode(type, type.layout.size); // Room for a copy, should the view outlive its record.
     view.data = record;
     return view;
 }
@@ -411,7 +443,8 @@ NodePtr::NodePtr(NodePtr&& other) noexcept : node(other.node) {
     try {
         node = &NewDetachedCopy(*node);
     } catch (const std::bad_alloc&) {
-        ++node->references; // A move cannot fail, so this becomes a second view of the same child.
+        ++node->references; // A move cannot fail, so this becomes a second view, which is copied if it outlives its
+                            // parent.
     }
 }
 

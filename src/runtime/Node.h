@@ -17,7 +17,7 @@ struct Class {
     const Layout& layout;
     /// The layout of a slot in an array of pointers to the structure.
     const Layout& (*pointerLayout)();
-    bool isEntity;
+    bool isEntity; ///< Also for a value that keeps a document, which then has a null handle that it never registers.
     Embody embody;
     YkrStatus (*get)(YkrHandle entity, void* data);
     YkrStatus (*create)(YkrHandle owner, const void* data, YkrHandle* created);

@@ -83,6 +83,11 @@ template <class Wrapper> void ShareHandle(Wrapper& entity, YkrHandle handle) {
     Detail::AsEntity(*PrivateOf(entity).Get()).holder.Share(handle);
 }
 
+/// The document that an entity, or an owned value, was built for.
+template <class Wrapper> YkrHandle OwnerOf(const Wrapper& wrapper) {
+    return Detail::AsEntity(*PrivateOf(wrapper).Get()).owner;
+}
+
 /// Returns the status that it stores.
 template <class Wrapper> YkrStatus StoreStatus(Wrapper& entity, YkrStatus status) {
     return Detail::AsEntity(*PrivateOf(entity).Get()).status = status;
@@ -122,11 +127,11 @@ template <class Array> Detail::RawOf<Array>** ElementsCellOf(const Array& array)
     return static_cast<Detail::RawOf<Array>**>(PrivateOf(array).Get()->pointer);
 }
 
-/// Makes a local array go back through `Release(Count*, Raw**)`, once, when it is destroyed or handed other elements.
-/// Without a loaded SDK its elements are freed instead.
+/// Makes a local array go back through `YkrStatus Release(Count*, Raw**)`, once, when it is destroyed or handed other
+/// elements. While the SDK does not run, its elements are freed instead.
 template <auto Release, class Array> void ReleaseThrough(Array& local) {
-    Detail::NodeIn(PrivateOf(local)).releaser = [](void* count, void* pointer) {
-        Release(static_cast<Detail::CountOf<Array>*>(count), static_cast<Detail::RawOf<Array>**>(pointer));
+    Detail::NodeIn(PrivateOf(local)).releaser = [](void* count, void* pointer) -> YkrStatus {
+        return Release(static_cast<Detail::CountOf<Array>*>(count), static_cast<Detail::RawOf<Array>**>(pointer));
     };
 }
 

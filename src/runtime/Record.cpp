@@ -60,10 +60,11 @@ void* CloneText(const void* source, Fidelity fidelity) {
     return *text != '\0' || fidelity == Fidelity::Exact ? DuplicateText(text, std::strlen(text)) : nullptr;
 }
 
+/// A datum of size 0 is not ours: its pointer is copied as it stands.
 void* CloneDatum(const void* datum, std::size_t size, Fidelity fidelity) {
     if (size == YkrTextDatum)
         return CloneText(datum, fidelity);
-    return size != 0 ? std::memcpy(Allocate(size), datum, size) : nullptr;
+    return size != 0 ? std::memcpy(Allocate(size), datum, size) : const_cast<void*>(datum);
 }
 
 void CloneRows(const Buffer& buffer, void* target, const void* sourceRows, Fidelity fidelity) {

@@ -55,6 +55,8 @@ public:
     void* Data() { return bytes; }
     /// For buffers that have gone elsewhere.
     void Forget() { std::memcpy(bytes, layout.defaults, layout.size); }
+    /// Frees what it holds, and starts again with the defaults.
+    void Reset() { ReleaseRecord(layout, bytes); }
 
 private:
     const Layout& layout;

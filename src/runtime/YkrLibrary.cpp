@@ -20,6 +20,7 @@ namespace {
 constexpr Version kInterfaceVersion{13, 1};
 
 bool sdkLoaded = false;
+bool sdkRunning = false;
 bool pdfLibInitialized = false;
 Version loadedVersion{};
 unsigned int apiFlags = 1;
@@ -70,6 +71,7 @@ YkrStatus Unload() {
     if (sdkLoaded)
         Detail::YkrSDKUnloadLibrary();
     sdkLoaded = false;
+    sdkRunning = false;
     pdfLibInitialized = false;
     loadedVersion = {};
     return YkrStatusSuccess;
@@ -83,12 +85,17 @@ YkrStatus Initialize() {
     if (IsInitialized())
         return YkrStatusAlreadyInitialized;
     const YkrStatus status = Call(YkrDllInitialize, kInterfaceVersion.Major, kInterfaceVersion.Minor);
-    return status == YkrStatusSuccess ? SetCallbacksMemory(Allocate, Free) : status;
+    sdkRunning = status == YkrStatusSuccess;
+    return sdkRunning ? SetCallbacksMemory(Allocate, Free) : status;
 }
 
 YkrStatus Terminate() {
     TerminatePDFLib();
-    return IsInitialized() ? Call(YkrDllTerminate) : YkrStatusSuccess;
+    if (!IsInitialized())
+        return YkrStatusSuccess;
+    const YkrStatus status = Call(YkrDllTerminate);
+    sdkRunning = status != YkrStatusSuccess && sdkRunning;
+    return status;
 }
 
 bool IsInitialized() {
@@ -180,6 +187,8 @@ YkrStatus GetFileFormat(const char* path, YkrEModellerType& format) { return Cal
 YkrStatus CheckFileFormat(const char* path, YkrEModellerType format) { return Call(YkrCheckFileFormat, path, format); }
 
 const char* GetErrorMessage(YkrStatus status) { return Call(YkrMiscGetErrorMsg, status); }
+
+bool Detail::IsSdkRunning() { return sdkRunning; }
 
 } // namespace Ykr
 

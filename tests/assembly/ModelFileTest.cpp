@@ -32,6 +32,17 @@ protected:
     template <auto& EntryPoint, class Params> static void ExpectExport(Export<Params> member) {
         ExpectExportBy<EntryPoint, Params>(member);
     }
+
+    /// Expects `load()` to reach `EntryPoint` once, with `first` as its first argument, and to keep its failure.
+    template <auto& EntryPoint, class Load> static void ExpectLoad(const char* first, Load load) {
+        SCOPED_TRACE(first);
+        const auto stub = Stub<EntryPoint>([&](const char* given, auto... /*rest*/) {
+            EXPECT_STREQ(given, first);
+            return kSdkFailure;
+        });
+        EXPECT_EQ(load().GetStatus(), kSdkFailure);
+        EXPECT_EQ(stub.Calls(), 1);
+    }
 };
 
 TEST_F(ModelFiles, LoadsWalksAndChangesAnAssembly) {
@@ -123,6 +134,60 @@ TEST_F(ModelFiles, SeveralFilesNeedAPathForEachName) {
     EXPECT_EQ(ModelFile::LoadFromPRCFiles("root", names, paths, params).GetStatus(), kSdkFailure);
 }
 
+TEST_F(ModelFiles, EachLoaderReachesItsOwnEntryPoint) {
+    const RW::ParamsLoad params;
+    RW::ParamsPrcReadHelper helper;
+    const auto names = ArrayOf<UTF8StringArray>(UTF8String("a"));
+    ExpectLoad<YkrAsmModelFileLoadFromFile>("a.step", [&] { return ModelFile::Load("a.step", params); });
+    ExpectLoad<YkrAsmModelFileLoadFromXMLFile>("a.xml", [&] { return ModelFile::LoadXml("a.xml"); });
+    ExpectLoad<YkrAsmModelFileLoadFromXMLStream>("<a/>", [&] { return ModelFile::LoadXmlStream("<a/>"); });
+    ExpectLoad<YkrAsmModelFileLoadFromPRCFiles>(
+        "files", [&] { return ModelFile::LoadFromPRCFiles("files", names, names, params); });
+    ExpectLoad<YkrAsmModelFileLoadFromMultiplePrcFile>(
+        "file", [&] { return ModelFile::LoadFromMultiplePrcFile("file", names, names, params); });
+    ExpectLoad<YkrAsmModelFileLoadFromPrcFile>("a.prc", [&] { return ModelFile::LoadFromPRCFile("a.prc", helper); });
+    ExpectLoad<YkrAsmModelFileLoadFromPrcStream>("prc", [&] { return ModelFile::LoadPrc("prc", 3, helper); });
+    ExpectLoad<YkrAsmModelFileLoadFromPrcStream>("bytes",
+                                                 [&] { return ModelFile::LoadFromPRCStream("bytes", 5, helper); });
+}
+
+TEST_F(ModelFiles, TheFileContextsAreTheSdksRecordsAdopted) {
+    const ModelFile model = Committed(ModelFile());
+    const auto contexts = Stub<YkrAsmGetFilesContextsFromModelFile>(
+        [&](YkrHandle handle, std::uint32_t* count, YkrFileContextData*** records) {
+            EXPECT_EQ(handle, model.GetId());
+            *count = 2;
+            *records =
+                SdkArray({SdkArray({YkrFileContextData{sizeof(YkrFileContextData), SdkText("a.step"), 1,
+                                                       SdkArray({SdkText("assembly")})}}),
+                          SdkArray({YkrFileContextData{sizeof(YkrFileContextData), SdkText("b.step"), 0, nullptr}})});
+            return kSdkFailure;
+        });
+    FileContextArray found;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(model.GetFilesContexts(found), kSdkFailure);
+        ASSERT_EQ(found.size(), 2U);
+        EXPECT_EQ(found[0].GetFileName(), "a.step");
+        EXPECT_EQ(found[0].GetContexts().at(0), "assembly");
+        EXPECT_EQ(found[1].GetFileName(), "b.step");
+    }
+}
+
+TEST_F(ModelFiles, APrcExportWithAHelperReplacesItWhateverTheStatus) {
+    const ModelFile model = Committed(ModelFile());
+    const auto exported =
+        Stub<YkrAsmModelFileExportToPrcFile>([&](YkrHandle handle, const auto*, const char* path, YkrHandle* helper) {
+            EXPECT_EQ(handle, model.GetId());
+            EXPECT_STREQ(path, "out.prc");
+            *helper = FakeHandle(5);
+            return kSdkFailure;
+        });
+    RW::ParamsPrcWriteHelper helper(FakeHandle(4));
+    EXPECT_EQ(model.ExportToPrcFile({}, "out.prc", helper), kSdkFailure);
+    EXPECT_EQ(helper.GetId(), FakeHandle(5));
+    EXPECT_TRUE(helper.HasOwnership());
+}
+
 TEST_F(ModelFiles, APrcLoaderFillsTheReadHelper) {
     const std::string_view name = StandIn::kSampleModelName;
     RW::ParamsPrcReadHelper helper;
@@ -192,6 +257,16 @@ TEST_F(ModelFiles, ExportsToMemoryKeepEveryByteAndReleaseTheRest) {
         EXPECT_EQ(chain.GetBuffer(), UTF8String("\0c\0", 3));
         EXPECT_EQ(chain.GetNext().GetBuffer(), UTF8String("\0d", 2));
     }
+
+    const auto parasolid =
+        Stub<YkrAsmModelFileExportToParasolidBuffer>([&](YkrHandle handle, const auto*, YkrChainedBuffer_t** head) {
+            EXPECT_EQ(handle, model.GetId());
+            *head = SdkArray({YkrChainedBuffer_t{nullptr, 1, SdkArray({'p'})}});
+            return kSdkFailure;
+        });
+    EXPECT_EQ(model.ExportToParasolidBuffer({}, chain), kSdkFailure);
+    EXPECT_EQ(chain.GetBuffer(), UTF8String("p", 1));
+    EXPECT_FALSE(chain.HasNext());
 }
 
 TEST_F(ModelFiles, AnXmlExportListsItsEntitiesOnlyOnSuccess) {
@@ -224,6 +299,28 @@ TEST_F(ModelFiles, SewingFetchesTheModelThatReplacesTheOldOne) {
     EXPECT_EQ(model.Sew(0.1, {}), 0);
     EXPECT_EQ(model.GetId(), sewn.GetId());
     EXPECT_EQ(HandlesIn(model.GetPOccurrences()), HandlesIn(sewn.GetPOccurrences()));
+}
+
+TEST_F(ModelFiles, ChangesInsideTheSdkLeaveTheWrappersAsTheyWere) {
+    ModelFile model = Sample();
+    Asm::ProductOccurrence& root = model.GetPOccurrences().at(0);
+    const auto unload = StubStatus<YkrAsmModelFileUnloadParts>(0);
+    const auto unloadOne = StubStatus<YkrAsmProductOccurrenceUnload>(0);
+    const auto simplify = StubStatus<YkrSimplifyModelFileCurveAndSurfaceAsAnalytic>(0);
+    const auto simplifyTypes = StubStatus<YkrSimplifyModelFileWithAnalytics>(0);
+    const auto adapt = StubStatus<YkrAdaptAndReplaceAllBrepInModelFile>(0);
+    const auto adaptAdvanced = StubStatus<YkrAdaptAndReplaceAllBrepInModelFileAdvanced>(0);
+    const auto modelGets = Spy<YkrAsmModelFileGet>();
+    const auto occurrenceGets = Spy<YkrAsmProductOccurrenceGet>();
+
+    CopyAndAdaptBrepModelErrorArray errors;
+    EXPECT_EQ(model.UnloadParts(model.GetPOccurrences()), 0);
+    EXPECT_EQ(root.Unload(), 0);
+    EXPECT_EQ(model.SimplifyCurveAndSurfaceAsAnalytic(0.1), 0);
+    EXPECT_EQ(model.SimplifyWithAnalytics(0.1, EntityTypeArray()), 0);
+    EXPECT_EQ(model.AdaptAndReplaceAllBrep({}), 0);
+    EXPECT_EQ(model.AdaptAndReplaceAllBrepAdvanced({}, errors), 0);
+    EXPECT_EQ(modelGets.Calls() + occurrenceGets.Calls(), 0);
 }
 
 TEST_F(ModelFiles, ACutFillsBothArraysFromOneCount) {

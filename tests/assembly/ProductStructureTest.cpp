@@ -54,8 +54,9 @@ TEST_F(ProductStructure, ANewPrototypeMayBelongToTheOldOne) {
     ASSERT_EQ(outer.SetProductPrototype(inner), 0);
     ASSERT_EQ(instance.SetProductPrototype(outer), 0);
 
+    const Asm::ProductOccurrence& prototype = instance.GetPrototype();
     EXPECT_EQ(instance.SetProductPrototype(instance.GetPrototype().GetPrototype()), 0);
-    EXPECT_EQ(instance.GetPrototype().GetId(), inner.GetId());
+    EXPECT_EQ(prototype.GetId(), inner.GetId());
 }
 
 TEST_F(ProductStructure, TextsReachAStringAndNeverTheCallersBuffer) {
@@ -155,6 +156,75 @@ TEST_F(ProductStructure, FileQueriesReleaseWhatTheyOverwrite) {
         EXPECT_EQ(thumbnail.ExtractFromFile(path), 0);
         EXPECT_THAT(ValuesIn(bytes), testing::ElementsAre(0, *path));
     }
+}
+
+TEST_F(ProductStructure, AnEntitySeenAsAnOccurrenceFollowsItsCell) {
+    Asm::ProductOccurrence inches;
+    inches.SetUnit(25.4);
+    const YkrHandle first = Committed(inches).GetId();
+    const YkrHandle second = Committed(Asm::ProductOccurrence()).GetId();
+
+    auto entity = std::make_unique<Entity>(first);
+    const Asm::ProductOccurrence occurrence = entity->ToAsmProductOccurrence();
+    EXPECT_EQ(occurrence.GetId(), first);
+    EXPECT_EQ(occurrence.GetUnit(), 25.4);
+    *entity = Entity(second);
+    EXPECT_EQ(occurrence.GetId(), second);
+    entity.reset();
+    EXPECT_EQ(occurrence.GetId(), second);
+}
+
+TEST_F(ProductStructure, OtherModulesHandOutOccurrencesModelsAndFilters) {
+    Asm::ProductOccurrence inches;
+    inches.SetUnit(25.4);
+    const auto occurrence = Committed(inches);
+
+    Misc::Markup::LinkedItem link;
+    EXPECT_EQ(link.GetTargetProductOccurrence().GetStatus(), YkrStatusInvalidHandle);
+    link.SetTargetProductOccurrence(occurrence);
+    EXPECT_EQ(Misc::Markup::LinkedItem(Committed(link).GetId()).GetTargetProductOccurrence().GetUnit(), 25.4);
+
+    YkrMiscReferenceOnTessData reference;
+    reference.TargetProductOccurrence = occurrence.GetId();
+    EXPECT_EQ(Misc::ReferenceOnTess(Seed(reference)).GetTargetProductOccurrence().GetUnit(), 25.4);
+
+    const auto filter = Committed(Asm::Filter());
+    Mkp::View view;
+    view.SetDisplayFilters(ArrayOf<Asm::FilterArray>(filter, filter));
+    EXPECT_EQ(HandlesIn(Mkp::View(Committed(view).GetId()).GetDisplayFilters()), std::vector(2, filter.GetId()));
+
+    Asm::ModelFile millimetres;
+    millimetres.SetUnit(1);
+    const YkrHandle result = Committed(millimetres).GetId();
+    const auto compare = Stub<YkrCompareFacesInBrepModels>([&](YkrHandle, YkrHandle, double, auto* output) {
+        output->ResultModelFile = result;
+        return 0;
+    });
+    CompareOutput output;
+    ASSERT_EQ(Asm::ModelFile().CompareFacesInBrepModels(Asm::ModelFile(), 0.1, output), 0);
+    EXPECT_EQ(output.GetResultModeFile().GetId(), result);
+    EXPECT_EQ(output.GetResultModeFile().GetUnit(), 1);
+}
+
+TEST_F(ProductStructure, PushingAnEntityReferenceChangesNothingHere) {
+    Misc::CascadedAttributes attributes;
+    attributes.SetLayer(3);
+    const auto occurrence = Committed(Asm::ProductOccurrence());
+    const auto get = Spy<YkrMiscCascadedAttributesGet>();
+    const auto push =
+        Stub<YkrMiscCascadedAttributesEntityReferencePush>([&](YkrHandle self, YkrHandle pushed, void* answer) {
+            EXPECT_EQ(self, attributes.GetId());
+            EXPECT_EQ(pushed, occurrence.GetId());
+            EXPECT_NE(answer, nullptr);
+            return kSdkFailure;
+        });
+    Variant value(Variant::Int32);
+    value.AsInt32() = 5;
+    EXPECT_EQ(attributes.EntityReferencePush(occurrence, value), kSdkFailure);
+    EXPECT_EQ(push.Calls(), 1);
+    EXPECT_EQ(get.Calls(), 0);
+    EXPECT_EQ(attributes.GetLayer(), 3);
+    EXPECT_EQ(value.AsInt32(), 5);
 }
 
 } // namespace

@@ -240,12 +240,14 @@ YkrStatus ReleaseLabels(std::uint32_t* count, LabelData** labels) {
     return YkrStatusSuccess;
 }
 
+YkrStatus FillLabels(std::uint32_t* count, LabelData** labels) {
+    *count = 1;
+    *labels = SdkArray({LabelData{sizeof(LabelData), SdkText("x"), {}}});
+    return YkrStatusSuccess;
+}
+
 TEST_F(MachineryTest, AListGoesBackOnceAndNeverAfterAFailure) {
-    const auto fill = [](std::uint32_t* count, LabelData** labels) {
-        *count = 1;
-        *labels = SdkArray({LabelData{sizeof(LabelData), SdkText("x"), {}}});
-        return YkrStatusSuccess;
-    };
+    const auto fill = FillLabels;
     {
         LabelArray labels;
         ReceiveList<ReleaseLabels>(labels, fill);
@@ -263,6 +265,50 @@ TEST_F(MachineryTest, AListGoesBackOnceAndNeverAfterAFailure) {
     ReceiveArray(shape.GetLabels(), fill);
     EXPECT_EQ(sampleSdk->releases, 3);
     EXPECT_THAT(HandlesIn(shape.GetParts()), ElementsAre(nullptr));
+}
+
+// The sanitizers' leak check sees what is not freed.
+TEST_F(MachineryTest, WhatOutlivesTheSessionIsFreedHere) {
+    {
+        const Shape shape(NewShape("a"));
+        LabelArray labels;
+        ReceiveList<ReleaseLabels>(labels, FillLabels);
+        ASSERT_EQ(Terminate(), YkrStatusSuccess);
+    }
+    EXPECT_EQ(sampleSdk->releases, 0);
+    ASSERT_EQ(Initialize(), YkrStatusSuccess);
+}
+
+TEST_F(MachineryTest, ARowSurvivesARefetchAndShowsTheNewRow) {
+    Shape editor(NewShape("a"));
+    const auto commitLoops = [&](std::initializer_list<std::uint32_t*> loops,
+                                 std::initializer_list<std::uint32_t> sizes) {
+        ShapeData& data = *DataOf(editor);
+        DataRelease(data);
+        data.LoopCount = static_cast<std::uint32_t>(sizes.size());
+        data.LoopSizes = sizes.size() != 0 ? SdkArray(sizes) : nullptr;
+        data.Indexes = loops.size() != 0 ? SdkArray(loops) : nullptr;
+        editor.Commit();
+    };
+    commitLoops({SdkArray({7U, 8U})}, {2});
+    Shape shape(editor.GetId());
+    UnsignedLongArray& firstLoop = shape.GetIndexes(0);
+    EXPECT_EQ(firstLoop.size(), 2U);
+
+    commitLoops({SdkArray({9U}), SdkArray({1U, 2U})}, {1, 2});
+    shape.Fetch();
+    ASSERT_EQ(firstLoop.size(), 1U);
+    EXPECT_EQ(firstLoop[0], 9U);
+
+    commitLoops({}, {});
+    shape.Fetch();
+    EXPECT_EQ(firstLoop.size(), 0U);
+    firstLoop.resize(3);
+
+    commitLoops({SdkArray({5U})}, {1});
+    shape.Fetch();
+    ASSERT_EQ(firstLoop.size(), 1U);
+    EXPECT_EQ(firstLoop[0], 5U);
 }
 
 TEST_F(MachineryTest, RunningOutOfMemoryLeavesTheOldValue) {
@@ -284,6 +330,15 @@ TEST_F(MachineryTest, RunningOutOfMemoryLeavesTheOldValue) {
         walked = shape;
         const Label moved = std::move(walked.GetLabels()[0]);
         EXPECT_EQ(moved.GetText(), "x");
+    });
+    // Without memory for its copy, what was moved out of an element views it, and keeps it, or the defaults, when the
+    // element goes.
+    FailEachAllocation([&] {
+        LabelArray labels = ArrayOf<LabelArray>(Label("x"));
+        const Label kept = std::move(labels[0]);
+        labels.clear();
+        const UTF8String text = kept.GetText();
+        EXPECT_TRUE(text == "x" || text.is_null());
     });
 }
 

@@ -127,10 +127,14 @@ TEST_F(Annotations, ASupportReplacesTheLinkedItemWhateverTheStatus) {
 
 TEST_F(Annotations, AScreenLocationShowsThroughAPlaneThatWasReadBefore) {
     const YkrHandle plane = Committed(Surf::Plane()).GetId();
+    const Mkp::Definition markup(Seed(YkrMarkupDefinitionData{}));
     const auto stub = Stub<YkrMarkupPositionIsScreenLocation>(
-        [&](YkrHandle /*markup*/, YkrBool* onScreen, YkrMDPosition2DData* position, YkrVector2dData* offset) {
+        [&](YkrHandle asked, YkrBool* onScreen, YkrMDPosition2DData* position, YkrVector2dData* offset) {
+            EXPECT_EQ(asked, markup.GetId());
             *onScreen = 1;
             position->Plane = plane;
+            position->Position.X = 2;
+            offset->X = 3;
             offset->Y = 4;
             return kSdkFailure;
         });
@@ -139,10 +143,15 @@ TEST_F(Annotations, AScreenLocationShowsThroughAPlaneThatWasReadBefore) {
     MD::Position2D position;
     Vector2d offset;
     EXPECT_FALSE(position.GetPlane());
-    EXPECT_EQ(Mkp::Definition().PositionIsScreenLocation(onScreen, position, offset), kSdkFailure);
+    EXPECT_EQ(markup.PositionIsScreenLocation(onScreen, position, offset), kSdkFailure);
     EXPECT_EQ(onScreen, 1);
     EXPECT_EQ(position.GetPlane().GetId(), plane);
     EXPECT_EQ(offset.GetY(), 4);
+
+    // An offset that views the position gets what the SDK gave as the offset.
+    markup.PositionIsScreenLocation(onScreen, position, position.GetPosition());
+    EXPECT_EQ(position.GetPosition().GetX(), 3);
+    EXPECT_EQ(position.GetPosition().GetY(), 4);
 }
 
 template <class Definition> void ExpectAFontForEachNote() {

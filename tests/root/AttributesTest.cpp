@@ -169,6 +169,7 @@ TEST_F(Attributes, AMissingNumberIsZeroAndABufferOfUnknownTypeIsLeftAlone) {
     data.AttributeDataType = YkrEAttributeDataType{9};
     data.AttributeData = &foreign;
     EXPECT_EQ(static_cast<int>(single.GetAttributeData().GetType()), 9);
+    EXPECT_EQ(Peek<YkrMiscSingleAttributeData>(Misc::SingleAttribute(single)).AttributeData, &foreign);
     single.SetAttributeData(Integer(1));
     EXPECT_EQ(single.GetAttributeData().AsInt32(), 1);
 }
@@ -179,6 +180,16 @@ TEST_F(Attributes, TheOldValueSurvivesALackOfMemory) {
     FailEachAllocation([&] { single.SetAttributeData(Text("steel")); },
                        [&] { EXPECT_EQ(single.GetAttributeData().AsReal(), 2.5); });
     EXPECT_EQ(TextIn(single), "steel");
+}
+
+// A terminated SDK refuses to take its structures back; the sanitizers' leak check sees whether they are freed here.
+TEST_F(Attributes, AFetchedAttributeThatOutlivesTheSessionIsFreedHere) {
+    {
+        const Misc::Attribute fetched(NewAttribute("a", {Text("steel")}).GetId());
+        ASSERT_EQ(TextIn(fetched.GetSingleAttributes().at(0)), "steel");
+        ASSERT_EQ(Terminate(), YkrStatusSuccess);
+    }
+    ASSERT_EQ(Initialize(), YkrStatusSuccess);
 }
 
 TEST_F(Attributes, ListsOutliveTheirSource) {

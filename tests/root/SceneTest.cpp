@@ -67,22 +67,26 @@ TEST_F(SceneTest, OnlyASuccessfulPushRefetches) {
     const Misc::CascadedAttributes father;
     Misc::CascadedAttributes child;
     const Root::BaseWithGraphics entity(SeedEntity());
+    const YkrHandle placement = Seed(YkrRiCoordinateSystemData{});
     YkrStatus outcome = kSdkFailure;
     const auto push = Stub<YkrMiscCascadedAttributesPush>([&](YkrHandle attributes, YkrHandle pushed, YkrHandle above) {
         EXPECT_EQ(pushed, entity.GetId());
         EXPECT_EQ(above, father.GetId());
         YkrMiscCascadedAttributesData computed;
         computed.Layer = 7;
+        computed.CoordinateSystem = placement;
         Seed(computed, attributes);
         return outcome;
     });
 
+    const Ri::CoordinateSystem& coordinateSystem = child.GetCoordinateSystem();
     EXPECT_EQ(child.Push(entity, father), kSdkFailure);
     EXPECT_EQ(child.GetLayer(), 0);
 
     outcome = YkrStatusSuccess;
     EXPECT_EQ(child.Push(entity, father), YkrStatusSuccess);
     EXPECT_EQ(child.GetLayer(), 7);
+    EXPECT_EQ(coordinateSystem.GetId(), placement);
 
     const auto failing = StubStatus<YkrMiscCascadedAttributesGet>(kSdkFailure);
     EXPECT_EQ(child.Push(entity, father), YkrStatusSuccess);

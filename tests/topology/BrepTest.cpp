@@ -110,9 +110,36 @@ private:
     std::vector<YkrHandle> vertexIds;
 };
 
-TEST_F(BrepTest, ABoxIsWalkedFromItsHandleDownToItsCorners) {
-    const Topo::BrepData brep(brepId);
-    const Topo::Shell& shell = brep.GetConnexes().at(0).GetShells().at(0);
+/// A set that holds the box as a model, with a tessellation of two faces: the first of two triangles, the second of
+/// one.
+YkrHandle NewSetOfTheBox(YkrHandle brepId) {
+    Tess::Tess3D tessellation;
+    tessellation.GetTriangulatedIndexes() = ArrayOf<UnsignedLongArray>(0U, 1U, 2U, 0U, 2U, 3U, 4U, 5U, 6U);
+    Tess::FaceArray& faces = tessellation.GetFaceTessData();
+    faces.resize(2);
+    faces[0].GetSizesTriangulated() = ArrayOf<UnsignedLongArray>(2U);
+    faces[1].SetStartTriangulated(6);
+    faces[1].GetSizesTriangulated() = ArrayOf<UnsignedLongArray>(1U);
+    Tess::Base points(Committed(tessellation).GetId());
+    points.GetCoords().resize(21);
+    points.GetCoords()[20] = 7.5;
+
+    Ri::BrepModel model;
+    model.SetBrepData(Topo::BrepData(brepId));
+    Ri::RepresentationItem item(Committed(model).GetId());
+    item.SetTessBase(Committed(points));
+    Ri::Set set = Committed(Ri::Set());
+    set.SetRepItems(ArrayOf<Ri::RepresentationItemArray>(Committed(item)));
+    EXPECT_EQ(set.Edit(), YkrStatusSuccess);
+    return set.GetId();
+}
+
+TEST_F(BrepTest, ABoxIsWalkedFromTheHandleOfItsSetDownToItsCornersAndTriangles) {
+    const Ri::Set set(NewSetOfTheBox(brepId));
+    const Ri::RepresentationItem& item = set.GetRepItems().at(0);
+    ASSERT_EQ(Entity(item.GetId()).GetEntityType(), YkrEntityTypeRiBrepModel);
+    const Ri::BrepModel model(item.GetId());
+    const Topo::Shell& shell = model.GetBrepData().GetConnexes().at(0).GetShells().at(0);
     EXPECT_THAT(ValuesIn(shell.GetOrientationWithShell()), ElementsAre(0, 1, 0, 1, 0, 1));
 
     for (unsigned int side = 0; side < kSides.size(); ++side) {
@@ -125,6 +152,31 @@ TEST_F(BrepTest, ABoxIsWalkedFromItsHandleDownToItsCorners) {
         }
         EXPECT_THAT(corners, testing::ElementsAreArray(kSides[side]));
     }
+
+    const Tess::Base& points = item.GetTessBase();
+    EXPECT_EQ(points.GetCoords().size(), 21U);
+    EXPECT_EQ(points.GetCoords()[20], 7.5);
+    const Tess::Tess3D tessellation(points.GetId());
+    const Tess::FaceArray& faces = tessellation.GetFaceTessData();
+    ASSERT_EQ(faces.size(), 2U);
+    EXPECT_THAT(ValuesIn(faces[0].GetSizesTriangulated()), ElementsAre(2U));
+    EXPECT_EQ(faces[1].GetStartTriangulated(), 6U);
+    EXPECT_THAT(ValuesIn(faces[1].GetSizesTriangulated()), ElementsAre(1U));
+    EXPECT_EQ(tessellation.GetTriangulatedIndexes()[6], 4U);
+}
+
+TEST_F(BrepTest, BuildingTheSetOfTheBoxAndWalkingItSurvivesEachFailedAllocation) {
+    FailEachAllocation([&] {
+        const Ri::Set set(NewSetOfTheBox(brepId));
+        const Ri::BrepModel model(set.GetRepItems().at(0).GetId());
+        const Topo::Shell& shell = model.GetBrepData().GetConnexes().at(0).GetShells().at(0);
+        for (unsigned int side = 0; side < shell.GetFaces().size(); ++side) {
+            const Topo::CoEdgeArray& coEdges = shell.GetFaces()[side].GetLoops().at(0).GetCoEdges();
+            for (unsigned int index = 0; index < coEdges.size(); ++index)
+                EXPECT_TRUE(coEdges[index].GetEdge().GetStartVertex());
+        }
+        EXPECT_EQ(Tess::Tess3D(set.GetRepItems()[0].GetTessBase().GetId()).GetFaceTessData().size(), 2U);
+    });
 }
 
 TEST_F(BrepTest, TheFacesAndOrientationsOfAShellKeepOneSize) {

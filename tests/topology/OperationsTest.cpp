@@ -65,15 +65,19 @@ TEST_F(GeometricOperations, CollisionsBorrowThePlacementAndGoBackOnceUnlessTheTe
     group.GetRepresentationItems().resize(1);
     group.GetRepresentationItems()[0].SetPlacement(placement);
     YkrStatus status = YkrStatusSuccess;
+    std::uint32_t found = 1;
+    YkrCollisionResultData* handedOut = nullptr;
     int releases = 0;
     const auto stub = Stub<YkrCollisionCompute>([&](auto* first, auto, auto, auto* count, auto** records) {
         if (!first) {
             ++releases;
+            EXPECT_EQ(*records, handedOut);
+            EXPECT_EQ(*count, found);
             Free(*records);
         } else if (status == YkrStatusSuccess) {
             EXPECT_EQ(first->RepresentationItems[0].Placement, placement);
-            *count = 1;
-            *records = SdkArray({YkrCollisionResultData{}});
+            *count = found;
+            *records = handedOut = found != 0 ? SdkArray({YkrCollisionResultData{}}) : nullptr;
         }
         return status;
     });
@@ -81,9 +85,19 @@ TEST_F(GeometricOperations, CollisionsBorrowThePlacementAndGoBackOnceUnlessTheTe
     EXPECT_EQ(releases, 1);
     CollisionParameter().Compute(group, {}).clear();
     EXPECT_EQ(releases, 2);
+    {
+        CollisionResultArray results = CollisionParameter().Compute(group, {});
+        results.resize(3);
+        EXPECT_EQ(releases, 3);
+        EXPECT_EQ(results.size(), 3u);
+    }
+    EXPECT_EQ(releases, 3);
+    found = 0;
+    EXPECT_EQ(CollisionParameter().Compute(group, {}).size(), 0u);
+    EXPECT_EQ(releases, 4);
     status = kSdkFailure;
     EXPECT_EQ(CollisionParameter().Compute(group, {}).size(), 0u);
-    EXPECT_EQ(releases, 2);
+    EXPECT_EQ(releases, 4);
 }
 
 TEST_F(GeometricOperations, AProjectionKeepsEveryResultAndSurvivesAFailure) {

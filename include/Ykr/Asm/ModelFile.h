@@ -52,9 +52,9 @@ public:
     static YkrStatus ActivateXMLTrace(signed char on);
 
     /// @name Loaders
-    /// They throw nothing when the SDK fails: GetStatus() of the result gives the load status or, if that is 0, the
-    /// status of the fetch. A load that ends with a warning therefore tests false, although the model has a handle and
-    /// can be read and walked. The forms without parameters use a default RW::ParamsLoad.
+    /// They throw nothing when the SDK fails: GetStatus() of the result gives the load status or, if that is 0 and the
+    /// SDK gave a handle, the status of the fetch. A load that ends with a warning therefore tests false, although the
+    /// model has a handle and can be read and walked. The forms without parameters use a default RW::ParamsLoad.
     /// @{
     static ModelFile Load(const UTF8String& path, const RW::ParamsLoad& params);
     static ModelFile Load(const UTF8String& path);

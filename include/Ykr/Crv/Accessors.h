@@ -9,12 +9,14 @@
 
 namespace Ykr::Crv {
 
+/// The 2D flag that every curve but a NURBS has at byte 2 of its structure.
 template <class Curve> class YKR_API Is2DAccessors {
 public:
     signed char GetIs2D() const;
     void SetIs2D(signed char is2D);
 };
 
+/// The placement of the curve, for the classes that call it Trsf.
 template <class Curve> class YKR_API TrsfAccessors {
 public:
     const Misc::CartesianTransformation& GetTrsf() const;
@@ -22,6 +24,7 @@ public:
     void SetTrsf(const Misc::CartesianTransformation& transformation);
 };
 
+/// The placement of the curve, for the classes that call it Transformation.
 template <class Curve> class YKR_API TransformationAccessors {
 public:
     const Misc::CartesianTransformation& GetTransformation() const;
@@ -29,6 +32,7 @@ public:
     void SetTransformation(const Misc::CartesianTransformation& transformation);
 };
 
+/// The parameterization of the curve, for the classes that call it Param.
 template <class Curve> class YKR_API ParamAccessors {
 public:
     const Parameterization& GetParam() const;
@@ -36,6 +40,7 @@ public:
     void SetParam(const Parameterization& parameterization);
 };
 
+/// The parameterization of the curve, for the classes that call it Parameterization.
 template <class Curve> class YKR_API ParameterizationAccessors {
 public:
     const Parameterization& GetParameterization() const;

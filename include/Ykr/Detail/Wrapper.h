@@ -12,8 +12,9 @@
 /// The standard members of a value class that declares its own constructors.
 ///
 /// A value owns one SDK structure, or is a view that reads and writes a structure inside its parent. A copy is deep
-/// and always owns its structure; assigning to a view writes through. Moving out of a wrapper that a getter or an
-/// array handed out copies it, so that the parent stays whole.
+/// and always owns its structure; assigning to a view writes through. Constructing from a wrapper that a getter or an
+/// array handed out, by moving, copies it, so that the parent stays whole; move assignment from one swaps contents,
+/// which leaves the parent whole too, with the target's old contents in that member.
 #define YKR_VALUE_MEMBERS(Name) \
 private: \
     friend struct ::Ykr::Detail::Access; \

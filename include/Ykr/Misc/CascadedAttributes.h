@@ -34,7 +34,8 @@ public:
     void SetCoordinateSystem(const Ri::CoordinateSystem& coordinateSystem);
 
     /// Has the SDK compute the attributes of `entity` below `father`, and fetches them if it succeeds. The result is
-    /// the status of the computation; GetStatus() gives that of the fetch. References from GetCoordinateSystem() end.
+    /// the status of the computation; GetStatus() gives that of the fetch. References from GetCoordinateSystem() stay,
+    /// and show the new coordinate system.
     YkrStatus Push(const Root::BaseWithGraphics& entity, const CascadedAttributes& father);
 
     /// Push() for one face of the tessellation of an item.
@@ -43,6 +44,10 @@ public:
 
     /// Push() for a block of a drawing. The index goes to the SDK as it is.
     YkrStatus DrawingBlockPush(const Drawing::Block& block, unsigned int index, const CascadedAttributes& father);
+
+    /// Hands the SDK the attributes and an occurrence, and returns its status. It neither fetches nor drops anything.
+    /// What the SDK answers besides its status is of no known type, so `value` is left as it is.
+    YkrStatus EntityReferencePush(const Asm::ProductOccurrence& occurrence, Variant& value);
 };
 
 } // namespace Ykr::Misc

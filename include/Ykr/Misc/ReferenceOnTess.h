@@ -20,6 +20,11 @@ public:
 
     const UnsignedLongArray& GetAdditionalIndexes() const;
     UnsignedLongArray& GetAdditionalIndexes();
+
+    /// The occurrence that the item is seen in; without one, a wrapper with status -102.
+    const Asm::ProductOccurrence& GetTargetProductOccurrence() const;
+    Asm::ProductOccurrence& GetTargetProductOccurrence();
+    void SetTargetProductOccurrence(const Asm::ProductOccurrence& target);
 };
 
 } // namespace Ykr::Misc

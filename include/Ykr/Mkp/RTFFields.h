@@ -2,8 +2,6 @@
 
 #include <Ykr/Mkp/RTFField.h>
 
-#include <memory>
-
 namespace Ykr::Mkp {
 
 /// The fields of a rich text, as the SDK's reader splits it. Failures are not reported: a text that the reader rejects
@@ -23,7 +21,7 @@ public:
 
 private:
     struct Private;
-    std::unique_ptr<Private> d;
+    Private* const d; ///< Owned; a raw pointer keeps <memory> out of the public headers.
 };
 
 } // namespace Ykr::Mkp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Ykr/Asm/Filter.h>
 #include <Ykr/Detail/Wrapper.h>
 #include <Ykr/Graph/SceneDisplayParameters.h>
 #include <Ykr/Misc/Markup/LinkedItem.h>
@@ -35,6 +36,10 @@ public:
     const Misc::Markup::LinkedItemArray& GetLinkedItems() const;
     Misc::Markup::LinkedItemArray& GetLinkedItems();
     void SetLinkedItems(const Misc::Markup::LinkedItemArray& linkedItems);
+
+    const Asm::FilterArray& GetDisplayFilters() const;
+    Asm::FilterArray& GetDisplayFilters();
+    void SetDisplayFilters(const Asm::FilterArray& filters);
 
     /// @name Flags
     /// Each call asks the SDK, and answers false if that fails.

@@ -11,6 +11,10 @@ class YKR_API ActionResumeAnimation final : public AbstractEntity {
     YKR_ENTITY(ActionResumeAnimation)
 
 public:
+    /// A wrapper of the handle, with the default contents.
+    const Annot3D& GetAnnot3D() const;
+    void SetAnnot3D(const Annot3D& annotation);
+
     operator Action() const;
 };
 

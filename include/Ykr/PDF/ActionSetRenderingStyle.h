@@ -12,6 +12,10 @@ class YKR_API ActionSetRenderingStyle final : public AbstractEntity {
     YKR_ENTITY(ActionSetRenderingStyle)
 
 public:
+    /// A wrapper of the handle, with the default contents.
+    const Annot3D& GetAnnot3D() const;
+    void SetAnnot3D(const Annot3D& annotation);
+
     YkrPDFERenderingStyle GetRenderingStyle() const;
     void SetRenderingStyle(YkrPDFERenderingStyle renderingStyle);
 

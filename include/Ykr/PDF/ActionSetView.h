@@ -11,6 +11,10 @@ class YKR_API ActionSetView final : public AbstractEntity {
     YKR_ENTITY(ActionSetView)
 
 public:
+    /// A wrapper of the handle, with the default contents.
+    const Annot3D& GetAnnot3D() const;
+    void SetAnnot3D(const Annot3D& annotation);
+
     UTF8String GetViewName() const;
     void SetViewName(const UTF8String& viewName);
 

@@ -11,6 +11,10 @@ class YKR_API ActionStartAnimation final : public AbstractEntity {
     YKR_ENTITY(ActionStartAnimation)
 
 public:
+    /// A wrapper of the handle, with the default contents.
+    const Annot3D& GetAnnot3D() const;
+    void SetAnnot3D(const Annot3D& annotation);
+
     UTF8String GetAnimName() const;
     void SetAnimName(const UTF8String& animName);
 

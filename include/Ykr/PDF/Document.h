@@ -53,6 +53,25 @@ public:
     YkrStatus ExportToWebFormat(const RW::ParamsExportHtml& params, const UTF8String& first, const UTF8String& second,
                                 int flags);
     YkrStatus ExportAsImage(int number, double factor, YkrPDFEImageFormat format, const UTF8String& path, int& result);
+    /// @name 3D content
+    /// A stream that is created takes the place of `stream`; on failure that stays as it was.
+    /// @{
+    /// The SDK also puts a new write helper into `helper`.
+    YkrStatus StreamCreateFromModelFileAsPRC(const Asm::ModelFile& modelFile, const RW::ParamsExportPrc& params,
+                                             Stream3D& stream, RW::ParamsPrcWriteHelper& helper);
+    YkrStatus StreamCreateFromModelFileAsU3D(const Asm::ModelFile& modelFile, const RW::ParamsExportU3D& params,
+                                             Stream3D& stream);
+    /// The flag is passed to the SDK as it is.
+    YkrStatus StreamCreateFromFile(const UTF8String& path, signed char flag, Stream3D& stream);
+
+    /// Passes the structures of the artwork, the annotation and the view, committed or not, and the helper's cell.
+    /// What the texts, numbers and flag mean is the SDK's.
+    YkrStatus UpdateData(const UTF8String& first, int second, int third, const Asm::ModelFile& modelFile,
+                         const RW::ParamsExportPrc& params, const RW::ParamsPrcWriteHelper& helper,
+                         const Artwork3D& artwork, const Annot3D& annotation, signed char flag, const View& view,
+                         const UTF8String& fourth, const UTF8String& fifth);
+    /// @}
+
     /// The handle stays, but neither the document nor what was built for it may be used again.
     YkrStatus Close();
 };

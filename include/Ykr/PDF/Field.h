@@ -33,6 +33,8 @@ public:
     DropDownList ToDropDownList() const;
     RadioButton ToRadioButton() const;
     ScrollTable ToScrollTable() const;
+    ViewCarousel ToViewCarousel() const;
+    DataFilter ToDataFilter() const;
     /// @}
 };
 

@@ -72,6 +72,17 @@ public:
     YkrStatus InsertTextFieldInTable(const Table& table, const TextField& textField, int row, int column);
     /// @}
 
+    /// @name 3D content, committed
+    /// @{
+    YkrStatus Insert3DAnnot(const Annot3D& annotation, const Rect& position);
+    YkrStatus FieldSet3DAnnot(const UTF8String& name, const Annot3D& annotation);
+    YkrStatus AnnotSetActionJavascript(const Annot3D& annotation, YkrPDFEEventActionType event,
+                                       const UTF8String& script);
+    YkrStatus Insert3DViewCarousel(const ViewCarousel& carousel);
+    /// @}
+
+    /// The SDK writes the handle into the cell of `filter`, which registers nothing.
+    YkrStatus GetDataFilterFromDropDownListField(const UTF8String& name, DataFilter& filter) const;
     /// On success `field` is fetched, and keeps the outcome of that as its own status.
     YkrStatus GetField(const UTF8String& name, Field& field) const;
     /// On failure `fields` stays as it was.

@@ -3,6 +3,7 @@
 #include <Ykr/Sdk/Graph.h>
 #include <Ykr/Sdk/Material.h>
 #include <Ykr/Sdk/Scene.h>
+#include <Ykr/Sdk/Transformation.h>
 #include <Ykr/Sdk/Values.h>
 
 /// How far the content of a product occurrence is loaded.
@@ -182,4 +183,189 @@ static_assert(offsetof(YkrThumbnailData, ByteCount) == 20);
 
 template <class Visitor> void VisitBuffers(YkrThumbnailData& data, Visitor& visit) {
     visit.Arrays(data.ByteCount, data.Buffer);
+}
+
+// What a product occurrence keeps of the CAD system that it was read from. The SDK fills these structures for an
+// occurrence handle and takes nothing back; the library interprets none of their values.
+
+/// The kind of a CATIA file.
+enum YkrEProductOccurrenceTypeCat : std::int32_t {};
+/// The kind of an Inventor occurrence.
+enum YkrEProductOccurrenceTypeInv : std::int32_t {};
+/// The kind of a SolidWorks occurrence.
+enum YkrEProductOccurrenceTypeSLW : std::int32_t {};
+
+struct YkrAsmProductOccurrenceDataCat {
+    std::uint16_t StructSize = sizeof(YkrAsmProductOccurrenceDataCat);
+    YkrEProductOccurrenceTypeCat CatiaFileType{};
+    std::int32_t ModelNumber{};
+    std::uint32_t IdWorkspace{};
+    std::int32_t TypeWorkspace{};
+    char* ModelName{};
+    char* User{};
+    char* Datm{};
+    char* Timem{};
+    char* Version{};
+    char* Release{};
+};
+static_assert(sizeof(YkrAsmProductOccurrenceDataCat) == 72);
+static_assert(offsetof(YkrAsmProductOccurrenceDataCat, ModelName) == 24);
+
+template <class Visitor> void VisitBuffers(YkrAsmProductOccurrenceDataCat& data, Visitor& visit) {
+    visit.Texts(data.ModelName, data.User, data.Datm, data.Timem, data.Version, data.Release);
+}
+
+struct YkrAsmProductOccurrenceDataCV5 {
+    std::uint16_t StructSize = sizeof(YkrAsmProductOccurrenceDataCV5);
+    char* RootFilePath{};
+    std::int32_t RootModificationTime{};
+    std::int32_t RootUpdateIndex{};
+    std::int32_t CurrentAsmProductIdentifier{};
+    std::int32_t NotUpdatedAsmProductIdentifier{};
+    std::int32_t CLSID[4]{};
+    YkrBool ProductInError{};
+    YkrBool HasCGMInformation{};
+    YkrBool FromCATPart{};
+    char* Version{};
+    char* PartNumber{};
+};
+static_assert(sizeof(YkrAsmProductOccurrenceDataCV5) == 72);
+static_assert(offsetof(YkrAsmProductOccurrenceDataCV5, CLSID) == 32);
+static_assert(offsetof(YkrAsmProductOccurrenceDataCV5, ProductInError) == 48);
+static_assert(offsetof(YkrAsmProductOccurrenceDataCV5, Version) == 56);
+
+template <class Visitor> void VisitBuffers(YkrAsmProductOccurrenceDataCV5& data, Visitor& visit) {
+    visit.Texts(data.RootFilePath, data.Version, data.PartNumber);
+}
+
+struct YkrAsmProductOccurrenceDataInv {
+    std::uint16_t StructSize = sizeof(YkrAsmProductOccurrenceDataInv);
+    YkrEProductOccurrenceTypeInv Type{};
+    std::int32_t CLSID[4]{};
+    std::int32_t NodeID{};
+    std::uint32_t OccurrenceIDCount{};
+    std::int32_t* OccurrenceID{};
+    std::uint32_t FlexibleOccurrenceIDCount{};
+    std::int32_t* FlexibleOccurrenceIDs{};
+    YkrBool IsSubstituted{};
+};
+static_assert(sizeof(YkrAsmProductOccurrenceDataInv) == 64);
+static_assert(offsetof(YkrAsmProductOccurrenceDataInv, OccurrenceIDCount) == 28);
+static_assert(offsetof(YkrAsmProductOccurrenceDataInv, FlexibleOccurrenceIDs) == 48);
+static_assert(offsetof(YkrAsmProductOccurrenceDataInv, IsSubstituted) == 56);
+
+template <class Visitor> void VisitBuffers(YkrAsmProductOccurrenceDataInv& data, Visitor& visit) {
+    visit.Arrays(data.OccurrenceIDCount, data.OccurrenceID);
+    visit.Arrays(data.FlexibleOccurrenceIDCount, data.FlexibleOccurrenceIDs);
+}
+
+struct YkrAsmProductOccurrenceDataJT {
+    std::uint16_t StructSize = sizeof(YkrAsmProductOccurrenceDataJT);
+    std::uint16_t ValidDisplayFields{};
+};
+static_assert(sizeof(YkrAsmProductOccurrenceDataJT) == 4);
+template <> inline constexpr bool YkrIsPlain<YkrAsmProductOccurrenceDataJT> = true;
+
+struct YkrAsmProductOccurrenceDataProe {
+    std::uint16_t StructSize = sizeof(YkrAsmProductOccurrenceDataProe);
+    double Accuracy{};
+    char* PartName{};
+    std::int32_t ProEMemberType{};
+    std::int32_t ProEMemberId{};
+    YkrBool XprOrXas{};
+    YkrBool HasFamilyTable{};
+    YkrBool HasBooleanOperation{};
+    YkrBool HasFlexibleComponent{};
+    YkrMiscCartesianTransformationData* DefaultExplodePosition{};
+    std::uint32_t ExplodedProductCount{};
+    YkrHandle* ExplodedProducts{};
+};
+static_assert(sizeof(YkrAsmProductOccurrenceDataProe) == 64);
+static_assert(offsetof(YkrAsmProductOccurrenceDataProe, XprOrXas) == 32);
+static_assert(offsetof(YkrAsmProductOccurrenceDataProe, DefaultExplodePosition) == 40);
+
+template <class Visitor> void VisitBuffers(YkrAsmProductOccurrenceDataProe& data, Visitor& visit) {
+    visit.Texts(data.PartName);
+    visit.Optional(data.DefaultExplodePosition);
+    visit.Arrays(data.ExplodedProductCount, data.ExplodedProducts);
+}
+
+/// It has no size field.
+struct YkrAsmAttachmentsInfosSLW {
+    std::int32_t RiIndex{};
+    std::int32_t ConfigID{};
+    char* ReplacedFilePath{};
+    std::uint32_t PathInAssemblyTreeCount{};
+    char** PathsInAssemblyTree{};
+};
+static_assert(sizeof(YkrAsmAttachmentsInfosSLW) == 32);
+
+template <class Visitor> void VisitBuffers(YkrAsmAttachmentsInfosSLW& data, Visitor& visit) {
+    visit.Texts(data.ReplacedFilePath);
+    visit.Arrays(data.PathInAssemblyTreeCount, data.PathsInAssemblyTree);
+}
+
+struct YkrAsmProductOccurrenceDataSLW {
+    std::uint16_t StructSize = sizeof(YkrAsmProductOccurrenceDataSLW);
+    char* NodeSlwID{};
+    std::int32_t IndexCfg{};
+    char* CfgName{};
+    YkrEProductOccurrenceTypeSLW Type{};
+    std::uint32_t AttachementCount{};
+    YkrAsmAttachmentsInfosSLW* Attachements{};
+};
+static_assert(sizeof(YkrAsmProductOccurrenceDataSLW) == 48);
+static_assert(offsetof(YkrAsmProductOccurrenceDataSLW, AttachementCount) == 36);
+
+template <class Visitor> void VisitBuffers(YkrAsmProductOccurrenceDataSLW& data, Visitor& visit) {
+    visit.Texts(data.NodeSlwID, data.CfgName);
+    visit.Arrays(data.AttachementCount, data.Attachements);
+}
+
+/// It has no size field.
+struct YkrPromotedBodyUg {
+    std::uint32_t BaseTagOcc{};
+    std::uint32_t BaseTag{};
+    std::uint32_t PromotedBodyID{};
+};
+static_assert(sizeof(YkrPromotedBodyUg) == 12);
+template <> inline constexpr bool YkrIsPlain<YkrPromotedBodyUg> = true;
+
+/// It has no size field.
+struct YkrElementsByRefsetUg {
+    char* Refset{};
+    std::uint32_t ElementCount{};
+    std::uint32_t* Elements{};
+};
+static_assert(sizeof(YkrElementsByRefsetUg) == 24);
+
+template <class Visitor> void VisitBuffers(YkrElementsByRefsetUg& data, Visitor& visit) {
+    visit.Texts(data.Refset);
+    visit.Arrays(data.ElementCount, data.Elements);
+}
+
+struct YkrAsmProductOccurrenceDataUg {
+    std::uint16_t StructSize = sizeof(YkrAsmProductOccurrenceDataUg);
+    char* RootFilePath{};
+    char* FileName{};
+    char* InstanceFileName{};
+    char* RefSet{};
+    char* PartUID{};
+    std::uint32_t InstanceTag{};
+    std::uint32_t PromotedBodyCount{};
+    YkrPromotedBodyUg* PromotedBodies{};
+    std::uint32_t ChildrenByRefsetCount{};
+    YkrElementsByRefsetUg* ChildrenByRefsets{};
+    std::uint32_t SolidsByRefsetCount{};
+    YkrElementsByRefsetUg* SolidsByRefsets{};
+};
+static_assert(sizeof(YkrAsmProductOccurrenceDataUg) == 96);
+static_assert(offsetof(YkrAsmProductOccurrenceDataUg, PromotedBodyCount) == 52);
+static_assert(offsetof(YkrAsmProductOccurrenceDataUg, SolidsByRefsets) == 88);
+
+template <class Visitor> void VisitBuffers(YkrAsmProductOccurrenceDataUg& data, Visitor& visit) {
+    visit.Texts(data.RootFilePath, data.FileName, data.InstanceFileName, data.RefSet, data.PartUID);
+    visit.Arrays(data.PromotedBodyCount, data.PromotedBodies);
+    visit.Arrays(data.ChildrenByRefsetCount, data.ChildrenByRefsets);
+    visit.Arrays(data.SolidsByRefsetCount, data.SolidsByRefsets);
 }

@@ -534,6 +534,7 @@ struct YkrRWParamsTranslateToPkPartsData {
     YkrBool ExportNormalsWithTessellation{1};
 };
 static_assert(sizeof(YkrRWParamsTranslateToPkPartsData) == 64);
+static_assert(offsetof(YkrRWParamsTranslateToPkPartsData, UseUTF8ForNameAttribute) == 51);
 template <class Visitor> void VisitBuffers(YkrRWParamsTranslateToPkPartsData& data, Visitor& visit) {
     visit.Texts(data.PSBodyShopPath);
     visit.Optional(data.Mapper);

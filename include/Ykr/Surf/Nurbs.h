@@ -37,6 +37,7 @@ public:
 
     unsigned int GetControlPointsUSize() const;
     unsigned int GetControlPointsVSize() const;
+    /// The U count times the V count, or UINT_MAX if the product does not fit.
     unsigned int GetControlPointsSize() const;
     /// Changes the surface, although it is const. Points and weights keep their (u, v); new points lie at the origin
     /// and, on a rational surface, have weight 1.0.

@@ -19,8 +19,8 @@ YkrStatus QueryAndDiscardText(TextQuery* query, YkrHandle occurrence, char* call
     return status;
 }
 
-void ReleaseLayerList(std::uint32_t* count, YkrAsmLayer** layers) {
-    Call(YkrAsmProductOccurrenceGetLayerList, nullptr, count, layers);
+YkrStatus ReleaseLayerList(std::uint32_t* count, YkrAsmLayer** layers) {
+    return Call(YkrAsmProductOccurrenceGetLayerList, nullptr, count, layers);
 }
 
 } // namespace
@@ -160,9 +160,7 @@ FRM::FeatureTreeArray& ProductOccurrence::GetFeatureTree() {
 void ProductOccurrence::SetFeatureTree(const FRM::FeatureTreeArray& trees) { StoreArray(d, d->FeatureTree, trees); }
 
 YkrStatus ProductOccurrence::SetProductPrototype(const ProductOccurrence& prototype) {
-    const YkrStatus status = Call(YkrAsmProductOccurrenceSetProductPrototype, GetId(), prototype.GetId());
-    DropCachedEntity(d, d->Prototype);
-    return FetchOnSuccess(*this, status);
+    return FetchOnSuccess(*this, Call(YkrAsmProductOccurrenceSetProductPrototype, GetId(), prototype.GetId()));
 }
 
 YkrStatus ProductOccurrence::AddView(Mkp::View& view) {

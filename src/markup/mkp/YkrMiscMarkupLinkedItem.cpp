@@ -1,5 +1,7 @@
 #include <Ykr/Misc/Markup/LinkedItem.h>
 
+#include <Ykr/Asm/ProductOccurrence.h>
+
 #include "markup/Bindings.h"
 
 namespace Ykr::Misc::Markup {
@@ -24,6 +26,16 @@ void LinkedItem::SetLeaderShowControl(signed char leaderShowControl) {
 YkrBool LinkedItem::GetLeaderDeleteControl() const { return d->LeaderDeleteControl; }
 void LinkedItem::SetLeaderDeleteControl(signed char leaderDeleteControl) {
     d->LeaderDeleteControl = ToFlag(leaderDeleteControl);
+}
+
+const Asm::ProductOccurrence& LinkedItem::GetTargetProductOccurrence() const {
+    return CachedEntity<Asm::ProductOccurrence>(d, d->TargetProductOccurrence);
+}
+Asm::ProductOccurrence& LinkedItem::GetTargetProductOccurrence() {
+    return CachedEntity<Asm::ProductOccurrence>(d, d->TargetProductOccurrence);
+}
+void LinkedItem::SetTargetProductOccurrence(const Asm::ProductOccurrence& target) {
+    StoreHandle(d, d->TargetProductOccurrence, target);
 }
 
 const Entity& LinkedItem::GetReference() const { return CachedEntity<Entity>(d, d->Reference); }

@@ -32,11 +32,14 @@ void Definition::SetLeaderNotIntersectWithBox(signed char leaderNotIntersectWith
 
 YkrStatus Definition::PositionIsScreenLocation(YkrBool& isScreenLocation, MD::Position2D& position,
                                                Vector2d& offset) const {
-    // The position is filled apart and then taken over, so that its cached plane follows.
-    YkrMDPosition2DData filled = *DataOf(position);
+    // The outputs are filled apart and then taken over, so that the position's cached plane follows, and an offset
+    // that views the position is not overwritten by it.
+    YkrMDPosition2DData filledPosition = *DataOf(position);
+    YkrVector2dData filledOffset = *DataOf(offset);
     const YkrStatus status =
-        Call(YkrMarkupPositionIsScreenLocation, GetId(), &isScreenLocation, &filled, DataOf(offset));
-    AdoptData(position, filled);
+        Call(YkrMarkupPositionIsScreenLocation, GetId(), &isScreenLocation, &filledPosition, &filledOffset);
+    AdoptData(position, filledPosition);
+    *DataOf(offset) = filledOffset;
     return status;
 }
 

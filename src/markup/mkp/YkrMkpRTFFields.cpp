@@ -2,6 +2,7 @@
 
 #include "markup/Bindings.h"
 
+#include <memory>
 #include <vector>
 
 namespace Ykr::Mkp {
@@ -17,20 +18,21 @@ struct RTFFields::Private {
     std::vector<RTFField> fields;
 };
 
-RTFFields::RTFFields(const UTF8String& richText) : d(std::make_unique<Private>()) {
-    if (Call(YkrMkpRTFFieldCreate, richText.c_str(), &d->reader) != YkrStatusSuccess)
-        return;
-
+RTFFields::RTFFields(const UTF8String& richText) : d(new Private) {
+    std::unique_ptr<Private> whileReading(d);
+    // Without a reader, every call below would be the SDK's release.
+    const bool hasReader = Call(YkrMkpRTFFieldCreate, richText.c_str(), &d->reader) == YkrStatusSuccess && d->reader;
     const auto readNext = [this](YkrMkpRTFFieldData* data) { return Call(YkrMkpRTFFieldGet, d->reader, data); };
-    while (true) {
+    while (hasReader) {
         RTFField field;
         if (ReceiveFetchedData(field, readNext) != YkrStatusSuccess)
-            return;
+            break;
         d->fields.push_back(std::move(field));
     }
+    whileReading.release();
 }
 
-RTFFields::~RTFFields() = default;
+RTFFields::~RTFFields() { delete d; }
 
 unsigned int RTFFields::GetNumberOfFields() const { return static_cast<unsigned int>(d->fields.size()); }
 

@@ -51,6 +51,10 @@ void View::SetLinkedItems(const Misc::Markup::LinkedItemArray& linkedItems) {
     StoreArray(d, d->LinkedItems, linkedItems);
 }
 
+const Asm::FilterArray& View::GetDisplayFilters() const { return CachedArray<Asm::FilterArray>(d, d->DisplayFilters); }
+Asm::FilterArray& View::GetDisplayFilters() { return CachedArray<Asm::FilterArray>(d, d->DisplayFilters); }
+void View::SetDisplayFilters(const Asm::FilterArray& filters) { StoreArray(d, d->DisplayFilters, filters); }
+
 bool View::IsCameraSet() const { return FlagsOf(*this).IsCameraSet != 0; }
 bool View::IsPMIFilteringSet() const { return FlagsOf(*this).IsPMIFilteringSet != 0; }
 bool View::IsGeomFilteringSet() const { return FlagsOf(*this).IsGeomFilteringSet != 0; }

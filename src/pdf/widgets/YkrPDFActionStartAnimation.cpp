@@ -1,10 +1,15 @@
 #include <Ykr/PDF/ActionStartAnimation.h>
 
+#include <Ykr/PDF/Annot3D.h>
+
 #include "pdf/WidgetBindings.h"
 
 namespace Ykr::PDF {
 
 YKR_DEFINE_ENTITY(ActionStartAnimation)
+
+const Annot3D& ActionStartAnimation::GetAnnot3D() const { return CachedEntity<Annot3D>(d, d->Annot3D); }
+void ActionStartAnimation::SetAnnot3D(const Annot3D& annotation) { StoreHandle(d, d->Annot3D, annotation); }
 
 UTF8String ActionStartAnimation::GetAnimName() const { return d->AnimName; }
 void ActionStartAnimation::SetAnimName(const UTF8String& animName) { StoreText(d->AnimName, animName); }

@@ -152,7 +152,7 @@ YkrStatus GetUnit(unsigned int index, Misc::AttributeUnit& unit) {
     if (const YkrStatus status = Call(YkrGlobalGetUnit, index, &handle); status != YkrStatusSuccess)
         return status;
     unit = Misc::AttributeUnit(handle);
-    return Call(YkrGlobalGetUnitData, handle, DataOf(unit)); // The structure is new: there is nothing to release.
+    return ReceiveData(unit, [&](YkrMiscAttributeUnitData* data) { return Call(YkrGlobalGetUnitData, handle, data); });
 }
 
 } // namespace Ykr::Global

@@ -1,5 +1,7 @@
 #include <Ykr/Misc/ReferenceOnTess.h>
 
+#include <Ykr/Asm/ProductOccurrence.h>
+
 #include "root/SceneBindings.h"
 
 namespace Ykr::Misc {
@@ -20,6 +22,16 @@ const UnsignedLongArray& ReferenceOnTess::GetAdditionalIndexes() const {
 }
 UnsignedLongArray& ReferenceOnTess::GetAdditionalIndexes() {
     return CachedArray<UnsignedLongArray>(d, d->AdditionalIndexes);
+}
+
+const Asm::ProductOccurrence& ReferenceOnTess::GetTargetProductOccurrence() const {
+    return CachedEntity<Asm::ProductOccurrence>(d, d->TargetProductOccurrence);
+}
+Asm::ProductOccurrence& ReferenceOnTess::GetTargetProductOccurrence() {
+    return CachedEntity<Asm::ProductOccurrence>(d, d->TargetProductOccurrence);
+}
+void ReferenceOnTess::SetTargetProductOccurrence(const Asm::ProductOccurrence& target) {
+    StoreHandle(d, d->TargetProductOccurrence, target);
 }
 
 } // namespace Ykr::Misc

@@ -1,5 +1,6 @@
 #include <Ykr/Misc/CascadedAttributes.h>
 
+#include <Ykr/Asm/ProductOccurrence.h>
 #include <Ykr/Drawing/Block.h>
 #include <Ykr/Ri/RepresentationItem.h>
 #include <Ykr/Root/BaseWithGraphics.h>
@@ -41,23 +42,25 @@ void CascadedAttributes::SetCoordinateSystem(const Ri::CoordinateSystem& coordin
 }
 
 YkrStatus CascadedAttributes::Push(const Root::BaseWithGraphics& entity, const CascadedAttributes& father) {
-    DropCachedEntity(d, d->CoordinateSystem);
     return FetchOnSuccess(*this, Call(YkrMiscCascadedAttributesPush, GetId(), entity.GetId(), father.GetId()));
 }
 
 YkrStatus CascadedAttributes::PushTessFace(const Ri::RepresentationItem& item, const Tess::Base& tessellation,
                                            const Tess::Face& face, unsigned int faceIndex,
                                            const CascadedAttributes& father) {
-    DropCachedEntity(d, d->CoordinateSystem);
     return FetchOnSuccess(*this, Call(YkrMiscCascadedAttributesPushTessFace, GetId(), item.GetId(),
                                       tessellation.GetId(), DataOf(face), faceIndex, father.GetId()));
 }
 
 YkrStatus CascadedAttributes::DrawingBlockPush(const Drawing::Block& block, unsigned int index,
                                                const CascadedAttributes& father) {
-    DropCachedEntity(d, d->CoordinateSystem);
     return FetchOnSuccess(
         *this, Call(YkrDrawingBlockPushMiscCascadedAttributes, GetId(), block.GetId(), index, father.GetId()));
+}
+
+YkrStatus CascadedAttributes::EntityReferencePush(const Asm::ProductOccurrence& occurrence, Variant& /*value*/) {
+    void* answer = nullptr;
+    return Call(YkrMiscCascadedAttributesEntityReferencePush, GetId(), occurrence.GetId(), &answer);
 }
 
 } // namespace Ykr::Misc

@@ -1,5 +1,7 @@
 #include <Ykr/CompareOutput.h>
 
+#include <Ykr/Asm/ModelFile.h>
+
 #include "topology/OperationBindings.h"
 
 namespace Ykr {
@@ -23,5 +25,11 @@ BoolArray& CompareOutput::GetNewFaceMatch() { return CachedArray<BoolArray>(d, d
 const Ri::Set& CompareOutput::GetResultSet() const { return CachedEntity<Ri::Set>(d, d->ResultSet); }
 Ri::Set& CompareOutput::GetResultSet() { return CachedEntity<Ri::Set>(d, d->ResultSet); }
 void CompareOutput::SetResultSet(const Ri::Set& set) { StoreHandle(d, d->ResultSet, set); }
+
+const Asm::ModelFile& CompareOutput::GetResultModeFile() const {
+    return CachedEntity<Asm::ModelFile>(d, d->ResultModelFile);
+}
+Asm::ModelFile& CompareOutput::GetResultModeFile() { return CachedEntity<Asm::ModelFile>(d, d->ResultModelFile); }
+void CompareOutput::SetResultModeFile(const Asm::ModelFile& model) { StoreHandle(d, d->ResultModelFile, model); }
 
 } // namespace Ykr

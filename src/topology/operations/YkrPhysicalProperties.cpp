@@ -32,13 +32,15 @@ void PhysicalProperties::SetSurfacicGravityCenter(const Vector3d& center) {
 const double* PhysicalProperties::GetAreaMatrixOfInertia() const { return d->AreaMatrixOfInertia; }
 double* PhysicalProperties::GetAreaMatrixOfInertia() { return d->AreaMatrixOfInertia; }
 void PhysicalProperties::SetAreaMatrixOfInertia(const double* matrix) {
-    std::memmove(d->AreaMatrixOfInertia, matrix, sizeof d->AreaMatrixOfInertia);
+    if (matrix)
+        std::memmove(d->AreaMatrixOfInertia, matrix, sizeof d->AreaMatrixOfInertia);
 }
 
 const double* PhysicalProperties::GetVolumeMatrixOfInertia() const { return d->VolumeMatrixOfInertia; }
 double* PhysicalProperties::GetVolumeMatrixOfInertia() { return d->VolumeMatrixOfInertia; }
 void PhysicalProperties::SetVolumeMatrixOfInertia(const double* matrix) {
-    std::memmove(d->VolumeMatrixOfInertia, matrix, sizeof d->VolumeMatrixOfInertia);
+    if (matrix)
+        std::memmove(d->VolumeMatrixOfInertia, matrix, sizeof d->VolumeMatrixOfInertia);
 }
 
 YkrBool PhysicalProperties::GetUseGeometryOnRiBRep() const { return d->UseGeometryOnRiBRep; }

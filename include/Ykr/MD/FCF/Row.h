@@ -12,7 +12,7 @@ class YKR_API Row final : public AbstractEntity {
 
 public:
     /// Refills `target` with the semantic form of this row, whatever its kind. The target keeps its handle and its
-    /// status, and on failure its contents too.
+    /// status, and on failure its contents too. A row without a handle returns -102 and calls nothing.
     YkrStatus GetSemantic(DrawingRow& target) const;
 };
 

@@ -22,6 +22,11 @@ public:
     YkrBool GetLeaderDeleteControl() const;
     void SetLeaderDeleteControl(signed char leaderDeleteControl);
 
+    /// Without one, a wrapper with status -102.
+    const Asm::ProductOccurrence& GetTargetProductOccurrence() const;
+    Asm::ProductOccurrence& GetTargetProductOccurrence();
+    void SetTargetProductOccurrence(const Asm::ProductOccurrence& target);
+
     /// Of any kind: build the class that fits its entity type on the same handle.
     const Entity& GetReference() const;
     Entity& GetReference();

@@ -54,13 +54,13 @@
     X(YkrAsmProductOccurrenceEdit, YkrEdit<YkrAsmProductOccurrenceData>) \
     X(YkrAsmProductOccurrenceDeepCopy, YkrStatus(YkrHandle occurrence, YkrHandle* copy)) \
     X(YkrAsmProductOccurrenceGetFather, YkrUnknownPrototype) \
-    X(YkrAsmProductOccurrenceGetSLW, YkrUnknownPrototype) \
-    X(YkrAsmProductOccurrenceGetCat, YkrUnknownPrototype) \
-    X(YkrAsmProductOccurrenceGetCV5, YkrUnknownPrototype) \
-    X(YkrAsmProductOccurrenceGetUg, YkrUnknownPrototype) \
-    X(YkrAsmProductOccurrenceGetProe, YkrUnknownPrototype) \
-    X(YkrAsmProductOccurrenceGetInv, YkrUnknownPrototype) \
-    X(YkrAsmProductOccurrenceGetJT, YkrUnknownPrototype) \
+    X(YkrAsmProductOccurrenceGetSLW, YkrGet<YkrAsmProductOccurrenceDataSLW>) \
+    X(YkrAsmProductOccurrenceGetCat, YkrGet<YkrAsmProductOccurrenceDataCat>) \
+    X(YkrAsmProductOccurrenceGetCV5, YkrGet<YkrAsmProductOccurrenceDataCV5>) \
+    X(YkrAsmProductOccurrenceGetUg, YkrGet<YkrAsmProductOccurrenceDataUg>) \
+    X(YkrAsmProductOccurrenceGetProe, YkrGet<YkrAsmProductOccurrenceDataProe>) \
+    X(YkrAsmProductOccurrenceGetInv, YkrGet<YkrAsmProductOccurrenceDataInv>) \
+    X(YkrAsmProductOccurrenceGetJT, YkrGet<YkrAsmProductOccurrenceDataJT>) \
     X(YkrAsmProductOccurrenceGetLayerList, YkrStatus(YkrHandle occurrence, std::uint32_t* count, YkrAsmLayer** layers)) \
     X(YkrAsmProductOccurrenceGetIdentifier, YkrStatus(YkrHandle occurrence, char** text)) \
     X(YkrAsmPartDefinitionGet, YkrGet<YkrAsmPartDefinitionData>) \

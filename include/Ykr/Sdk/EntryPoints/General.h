@@ -4,13 +4,14 @@
 #include <Ykr/Sdk/HLR.h>
 #include <Ykr/Sdk/Operations.h>
 #include <Ykr/Sdk/PDF.h>
+#include <Ykr/Sdk/PDF3D.h>
 #include <Ykr/Sdk/RW.h>
 #include <Ykr/Sdk/Topo.h>
 #include <Ykr/Sdk/Values.h>
 
 // clang-format off
 #define YKR_GENERAL_ENTRY_POINTS(X) \
-    X(YkrGet3DPDFStreams, YkrUnknownPrototype) \
+    X(YkrGet3DPDFStreams, YkrStatus(const char* path, YkrStream3DPDFData** streams, std::int32_t* count)) \
     X(YkrConvertPDFToImage, YkrStatus(const char* pdfPath, int number, YkrPDFEImageFormat format, const char* path, int* result, double factor)) \
     X(YkrPrcIdMapCreate, YkrUnknownPrototype) \
     X(YkrPrcIdMapFindEntity, YkrUnknownPrototype) \

@@ -18,7 +18,7 @@
     X(YkrMiscCascadedAttributesPushTessFace, \
       YkrStatus(YkrHandle attributes, YkrHandle item, YkrHandle tessellation, const YkrTessFaceData* face, \
                 std::uint32_t faceIndex, YkrHandle father)) \
-    X(YkrMiscCascadedAttributesEntityReferencePush, YkrUnknownPrototype) \
+    X(YkrMiscCascadedAttributesEntityReferencePush, YkrStatus(YkrHandle attributes, YkrHandle occurrence, void* answer)) \
     X(YkrMiscPointerFromIndexGet, YkrStatus(std::uint32_t index, YkrEEntityType type, YkrHandle* entity)) \
     X(YkrMiscRootBaseInsertAttribute, YkrStatus(YkrHandle entity, YkrHandle attribute)) \
     X(YkrMiscMarkupLinkedItemGet, YkrGet<YkrMiscMarkupLinkedItemData>) \

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Ykr/Sdk/PDF.h>
+#include <Ykr/Sdk/PDF3D.h>
 #include <Ykr/Sdk/PDFGraphics.h>
 #include <Ykr/Sdk/PDFWidgets.h>
 #include <Ykr/Sdk/RW.h>
@@ -13,12 +14,12 @@
     X(YkrPDFPageFieldSetActionJavascript, YkrStatus(YkrHandle page, const char* name, YkrPDFEEventActionType event, const char* script)) \
     X(YkrPDFDocumentSetActionJavascript, YkrStatus(YkrHandle document, YkrPDFEEventActionType event, const char* script)) \
     X(YkrPDFPageSetActionJavascript, YkrStatus(YkrHandle page, YkrPDFEEventActionType event, const char* script)) \
-    X(YkrPDF3DAnnotSetActionJavascript, YkrUnknownPrototype) \
+    X(YkrPDF3DAnnotSetActionJavascript, YkrStatus(YkrHandle page, YkrHandle annotation, YkrPDFEEventActionType event, const char* script)) \
     X(YkrPDFDocumentAddImageAsIcon, YkrStatus(YkrHandle document, YkrHandle image, const char* name)) \
     X(YkrPDFDocumentAddImageAsIcon2, YkrUnknownPrototype) \
-    X(YkrPDFGetBOMInfo, YkrUnknownPrototype) \
+    X(YkrPDFGetBOMInfo, YkrStatus(YkrHandle modelFile, YkrHandle helper, int flag, std::int32_t* count, YkrPDFBomElementInfoData** elements, YkrPDF3DNodesReferencesData** references)) \
     X(YkrPDFFreeBOMInfo, YkrUnknownPrototype) \
-    X(YkrPDFGetModelFileNodes, YkrUnknownPrototype) \
+    X(YkrPDFGetModelFileNodes, YkrStatus(YkrHandle modelFile, YkrHandle helper, YkrPDFModelFileNodesData** nodes)) \
     X(YkrPDFCheckBoxCreate, YkrCreateIn<YkrPDFCheckBoxData>) \
     X(YkrPDFPageInsertCheckBox, YkrStatus(YkrHandle page, YkrHandle widget, const YkrPDFRectData* position)) \
     X(YkrPDFRadioButtonCreate, YkrCreateIn<YkrPDFRadioButtonData>) \
@@ -28,35 +29,35 @@
     X(YkrPDFDropDownListCreate, YkrCreateIn<YkrPDFDropDownListData>) \
     X(YkrPDFPageInsertDropDownList, YkrStatus(YkrHandle page, YkrHandle widget, const YkrPDFRectData* position)) \
     X(YkrPDFDefineViewCarousel, YkrUnknownPrototype) \
-    X(YkrPDF3DViewCarouselCreate, YkrUnknownPrototype) \
-    X(YkrPDFPageInsert3DViewCarousel, YkrUnknownPrototype) \
+    X(YkrPDF3DViewCarouselCreate, YkrCreateIn<YkrPDF3DViewCarouselData>) \
+    X(YkrPDFPageInsert3DViewCarousel, YkrStatus(YkrHandle page, YkrHandle carousel)) \
     X(YkrPDFDefineSlideTable, YkrUnknownPrototype) \
     X(YkrPDFDefineSlideTable2, YkrUnknownPrototype) \
     X(YkrPDFSlideTableLinkTo3DNodes, YkrUnknownPrototype) \
     X(YkrPDFScrollTableCreate, YkrCreateIn<YkrPDFScrollTableData>) \
     X(YkrPDFPageInsertScrollTable, YkrStatus(YkrHandle page, YkrHandle table, std::int32_t x, std::int32_t y)) \
     X(YkrPDFDataTableCreate, YkrCreateIn<YkrPDFDataTableData>) \
-    X(YkrPDFDataTable3DViewsCreate, YkrUnknownPrototype) \
+    X(YkrPDFDataTable3DViewsCreate, YkrStatus(YkrHandle document, YkrHandle artwork, YkrHandle modelFile, std::uint16_t value, const YkrPDFTable3DViewsData* description, YkrHandle* created)) \
     X(YkrPDFObjectDataTableCreate, YkrUnknownPrototype) \
     X(YkrPDFDataTableSetInitIndex, YkrStatus(YkrHandle table, std::uint32_t index)) \
-    X(YkrPDFDataRelationshipCreate, YkrUnknownPrototype) \
-    X(YkrPDFPageGetDataFilterFromDropDownListField, YkrUnknownPrototype) \
-    X(YkrPDF3DAnnotGet3DNodeScene, YkrUnknownPrototype) \
-    X(YkrPDF3DAnnotGet3DViewList, YkrUnknownPrototype) \
+    X(YkrPDFDataRelationshipCreate, YkrStatus(YkrHandle document, const YkrPDFDataRelationshipData* relationship)) \
+    X(YkrPDFPageGetDataFilterFromDropDownListField, YkrStatus(YkrHandle page, const char* name, YkrHandle* filter)) \
+    X(YkrPDF3DAnnotGet3DNodeScene, YkrStatus(YkrHandle annotation, YkrHandle* nodeScene)) \
+    X(YkrPDF3DAnnotGet3DViewList, YkrStatus(YkrHandle annotation, YkrHandle* viewList)) \
     X(YkrPDFTextFieldBindToTable, YkrStatus(YkrHandle widget, YkrHandle table, std::int32_t value)) \
     X(YkrPDFScrollTableBindToTable, YkrStatus(YkrHandle widget, YkrHandle table, std::int32_t count, const std::int32_t* columns)) \
     X(YkrPDFListBoxBindToTable, YkrStatus(YkrHandle widget, YkrHandle table, std::int32_t value)) \
     X(YkrPDFDropDownListBindToTable, YkrStatus(YkrHandle widget, YkrHandle table, std::int32_t value)) \
-    X(YkrPDF3DNodeSceneBindToTable, YkrUnknownPrototype) \
-    X(YkrPDF3DViewListBindToTable, YkrUnknownPrototype) \
-    X(YkrPDF3DViewCarouselBindToTable, YkrUnknownPrototype) \
-    X(YkrPDFDataFilterWidgetBindToTable, YkrUnknownPrototype) \
+    X(YkrPDF3DNodeSceneBindToTable, YkrStatus(YkrHandle nodeScene, YkrHandle table, std::int32_t value)) \
+    X(YkrPDF3DViewListBindToTable, YkrStatus(YkrHandle viewList, YkrHandle table)) \
+    X(YkrPDF3DViewCarouselBindToTable, YkrStatus(YkrHandle carousel, YkrHandle table)) \
+    X(YkrPDFDataFilterWidgetBindToTable, YkrStatus(YkrHandle filter, YkrHandle table, std::int32_t count, const std::int32_t* values, const char* text)) \
     X(YkrPDFButtonBindToTable, YkrStatus(YkrHandle widget, YkrHandle table, std::int32_t count, const std::int32_t* columns)) \
     X(YkrPDFWidgetSetTargetBehaviour, YkrStatus(YkrHandle first, YkrHandle second, YkrPDFEWidgetTargetBehaviour behaviour)) \
     X(YkrPDF3DAnnotActivatePMICrossHighlightAndSelect, YkrUnknownPrototype) \
     X(YkrPDF3DViewListEnableViewTransitions, YkrUnknownPrototype) \
     X(YkrPDFCheckBoxSetForFitSelectedMode, YkrUnknownPrototype) \
-    X(YkrPDFDocumentUpdateData, YkrUnknownPrototype) \
+    X(YkrPDFDocumentUpdateData, YkrStatus(YkrHandle document, const char* first, int second, int third, YkrHandle modelFile, const YkrRWParamsExportPrcData* params, YkrHandle* helper, const YkrPDF3DArtworkData2* artwork, const YkrPDF3DAnnotData* annotation, int flag, const YkrPDFViewData* view, const char* fourth, const char* fifth)) \
     X(YkrPDFLayerCreate, YkrCreateIn<YkrPDFLayerData>) \
     X(YkrPDFLayerGet, YkrGet<YkrPDFLayerData>) \
     X(YkrPDFDocumentGetNumberLayers, YkrStatus(YkrHandle document, int* count)) \
@@ -68,7 +69,7 @@
     X(YkrPDFPageInsertTableAndSetLayer, YkrStatus(YkrHandle page, YkrHandle table, int x, int y, YkrHandle layer)) \
     X(YkrPDFPageInsertTextAndSetLayer, YkrStatus(YkrHandle page, YkrHandle text, int x, int y, YkrHandle layer)) \
     X(YkrPDFPageInsertScrollTableAndSetLayer, YkrStatus(YkrHandle page, YkrHandle table, std::int32_t x, std::int32_t y, YkrHandle layer)) \
-    X(YkrPDFGetStreams, YkrUnknownPrototype) \
+    X(YkrPDFGetStreams, YkrStatus(const char* path, std::uint32_t value, YkrStream3DPDFData** streams, std::int32_t* count)) \
     X(YkrPDFInitializePDFLib, YkrUnknownPrototype) \
     X(YkrPDFInitializePDFLibAndResourceDirectory, YkrStatus(const char* directory)) \
     X(YkrPDFTerminatePDFLib, YkrStatus()) \
@@ -120,26 +121,26 @@
     X(YkrPDFWidgetGetName, YkrStatus(YkrHandle widget, char** name)) \
     X(YkrPDFPageFieldSetVisibility, YkrStatus(YkrHandle page, const char* name, int visibility)) \
     X(YkrPDF3DArtworkCreate, YkrUnknownPrototype) \
-    X(YkrPDF3DArtworkCreate2, YkrUnknownPrototype) \
-    X(YkrPDF3DAnnotCreate, YkrUnknownPrototype) \
-    X(YkrPDFPageInsert3DAnnot, YkrUnknownPrototype) \
-    X(YkrPDFPageFieldSet3DAnnot, YkrUnknownPrototype) \
-    X(YkrPDF3DStreamCreateFromModelFileAsPRC, YkrUnknownPrototype) \
-    X(YkrPDF3DStreamCreateFromModelFileAsU3D, YkrUnknownPrototype) \
-    X(YkrPDF3DStreamCreateFromFile, YkrUnknownPrototype) \
-    X(YkrPDFMakeSnapshotFromModelFile, YkrUnknownPrototype) \
-    X(YkrPDFViewCreate, YkrUnknownPrototype) \
-    X(YkrPDF3DArtworkAddView, YkrUnknownPrototype) \
-    X(YkrPDF3DArtworkGetViews, YkrUnknownPrototype) \
-    X(YkrPDFViewGetExternalName, YkrUnknownPrototype) \
-    X(YkrPDF3DArtworkGetBoundingSphere, YkrUnknownPrototype) \
-    X(YkrPDFAnimKeyFrameCreate, YkrUnknownPrototype) \
-    X(YkrPDFTargetEntityCreate, YkrUnknownPrototype) \
-    X(YkrPDFGetEntitiesFromName, YkrUnknownPrototype) \
+    X(YkrPDF3DArtworkCreate2, YkrCreateIn<YkrPDF3DArtworkData2>) \
+    X(YkrPDF3DAnnotCreate, YkrCreateIn<YkrPDF3DAnnotData>) \
+    X(YkrPDFPageInsert3DAnnot, YkrStatus(YkrHandle page, YkrHandle annotation, const YkrPDFRectData* position)) \
+    X(YkrPDFPageFieldSet3DAnnot, YkrStatus(YkrHandle page, const char* name, YkrHandle annotation)) \
+    X(YkrPDF3DStreamCreateFromModelFileAsPRC, YkrStatus(YkrHandle document, YkrHandle modelFile, const YkrRWParamsExportPrcData* params, YkrHandle* stream, YkrHandle* helper)) \
+    X(YkrPDF3DStreamCreateFromModelFileAsU3D, YkrStatus(YkrHandle document, YkrHandle modelFile, const YkrRWParamsExportU3DData* params, YkrHandle* stream)) \
+    X(YkrPDF3DStreamCreateFromFile, YkrStatus(YkrHandle document, const char* path, int flag, YkrHandle* stream)) \
+    X(YkrPDFMakeSnapshotFromModelFile, YkrStatus(YkrHandle modelFile, const YkrPDFSnapshotOptionsData* options, const char* path)) \
+    X(YkrPDFViewCreate, YkrCreateIn<YkrPDFViewData>) \
+    X(YkrPDF3DArtworkAddView, YkrStatus(YkrHandle artwork, YkrHandle view)) \
+    X(YkrPDF3DArtworkGetViews, YkrStatus(YkrHandle artwork, std::uint32_t* count, YkrHandle** views)) \
+    X(YkrPDFViewGetExternalName, YkrStatus(YkrHandle view, char** name)) \
+    X(YkrPDF3DArtworkGetBoundingSphere, YkrStatus(YkrHandle artwork, double* radius, YkrVector3dData* center)) \
+    X(YkrPDFAnimKeyFrameCreate, YkrCreate<YkrPDFAnimKeyFrameData>) \
+    X(YkrPDFTargetEntityCreate, YkrCreate<YkrPDFTargetEntityData>) \
+    X(YkrPDFGetEntitiesFromName, YkrStatus(YkrHandle modelFile, std::uint32_t count, const char* const* names, const std::int32_t* indexes, YkrHandle*** handles, std::uint32_t** counts)) \
     X(YkrPDFAnimMotionCreate, YkrUnknownPrototype) \
-    X(YkrPDFAnimMotionCreate2, YkrUnknownPrototype) \
-    X(YkrPDFAnimationCreate, YkrUnknownPrototype) \
-    X(YkrPDF3DArtworkEditAnimationJavascript, YkrUnknownPrototype) \
+    X(YkrPDFAnimMotionCreate2, YkrCreate<YkrPDFAnimMotionData2>) \
+    X(YkrPDFAnimationCreate, YkrCreate<YkrPDFAnimationData>) \
+    X(YkrPDF3DArtworkEditAnimationJavascript, YkrStatus(YkrHandle artwork, const char* script, int flag)) \
     X(YkrPDFButtonCreate, YkrCreateIn<YkrPDFButtonData>) \
     X(YkrPDFPageInsertButton, YkrStatus(YkrHandle page, YkrHandle widget, const YkrPDFRectData* position)) \
     X(YkrPDFPageInsertButtonInTable, YkrStatus(YkrHandle page, YkrHandle table, YkrHandle widget, std::int32_t row, std::int32_t column)) \
@@ -224,8 +225,8 @@
     X(YkrPDFUpdateDocumentFromXml, YkrUnknownPrototype) \
     X(YkrPDFUpdateTextFieldsData, YkrUnknownPrototype) \
     X(YkrPDFGetBOMInfoFromRead, YkrUnknownPrototype) \
-    X(YkrPDFFreeBOMInfoElementInfo, YkrUnknownPrototype) \
-    X(YkrPDFFreeBOMInfoNodesReferences, YkrUnknownPrototype) \
+    X(YkrPDFFreeBOMInfoElementInfo, YkrStatus(std::int32_t count, YkrPDFBomElementInfoData** elements)) \
+    X(YkrPDFFreeBOMInfoNodesReferences, YkrStatus(std::int32_t count, YkrPDF3DNodesReferencesData** references)) \
     X(YkrPDFDocumentUpdateDataWithXML, YkrUnknownPrototype) \
     X(YkrPDFGetModelFileNodesFromRead, YkrUnknownPrototype) \
     X(YkrPDFGetModelFileNodesFromWrite, YkrUnknownPrototype) \

@@ -1,0 +1,167 @@
+// Turns a model into a 3D PDF document: the model becomes a PRC stream, shown by an artwork with two views, in an
+// annotation on a page that has a title and a button that switches to the second view.
+//
+//     make_3d_pdf [--sdk DIR] [FILE] OUTPUT
+//
+// Without --sdk it uses the stand-in SDK and its sample model. The stand-in writes a listing of the document, not a
+// PDF file.
+
+#include <Ykr/Ykr.h>
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#ifndef YKR_STANDIN_DIR
+#define YKR_STANDIN_DIR nullptr // Built apart from the project, without the stand-in: --sdk is needed.
+#endif
+
+namespace {
+
+struct Arguments {
+    const char* sdk = YKR_STANDIN_DIR;
+    const char* model = "sample"; // The one model that the stand-in knows.
+    const char* output = nullptr;
+    bool standIn = true;
+};
+
+/// False if the arguments do not fit the usage line.
+bool Parse(int argc, char** argv, Arguments& arguments) {
+    int next = 1;
+    if (next + 1 < argc && std::strcmp(argv[next], "--sdk") == 0) {
+        arguments.sdk = argv[next + 1];
+        arguments.standIn = false;
+        next += 2;
+    }
+    if (argc - next == 2)
+        arguments.model = argv[next++];
+    if (argc - next != 1)
+        return false;
+    arguments.output = argv[next];
+    return arguments.sdk != nullptr;
+}
+
+int Fail(const char* what, const char* detail, YkrStatus status) {
+    std::fprintf(stderr, "make_3d_pdf: %s %s (status %d)\n", what, detail, status);
+    return 1;
+}
+
+/// Runs each step while all before it succeeded, and keeps the first failure.
+class Steps {
+public:
+    template <class Step> void Then(Step step) {
+        if (status == YkrStatusSuccess)
+            status = step();
+    }
+    YkrStatus Status() const { return status; }
+
+private:
+    YkrStatus status = YkrStatusSuccess;
+};
+
+Ykr::PDF::Rect RectAt(int left, int bottom, int right, int top) {
+    Ykr::PDF::Rect rect;
+    rect.SetLeft(left);
+    rect.SetBottom(bottom);
+    rect.SetRight(right);
+    rect.SetTop(top);
+    return rect;
+}
+
+/// A view of the whole model from the given side, with z up.
+Ykr::PDF::View ViewFrom(const Ykr::PDF::Document& document, const char* name, double x, double y) {
+    Ykr::PDF::View view(document);
+    view.SetExternalName(name);
+    view.GetPosition().SetX(x);
+    view.GetPosition().SetY(y);
+    view.GetUp().SetZ(1);
+    view.SetZoom(1);
+    return view;
+}
+
+int Make(const Arguments& arguments) {
+    using namespace Ykr;
+    const Asm::ModelFile model = Asm::ModelFile::Load(arguments.model);
+    if (!model)
+        return Fail("cannot load", arguments.model, model.GetStatus());
+
+    PDF::Document document;
+    PDF::Page page;
+    RW::ParamsPrcWriteHelper helper;
+    PDF::Stream3D stream;
+    Steps steps;
+    steps.Then([&] { return document.GetStatus(); });
+    steps.Then([&] { return document.AppendNewPage(page); });
+    steps.Then([&] { return document.StreamCreateFromModelFileAsPRC(model, RW::ParamsExportPrc(), stream, helper); });
+
+    // What is shown: the stream, from the front and from the side.
+    PDF::Artwork3D artwork(document);
+    artwork.SetStream(stream);
+    PDF::View front = ViewFrom(document, "Front", 0, -10);
+    PDF::View side = ViewFrom(document, "Side", 10, 0);
+    steps.Then([&] { return artwork.Commit(); });
+    for (PDF::View* const view : {&front, &side}) {
+        steps.Then([&] { return view->Commit(); });
+        steps.Then([&] { return artwork.AddView(*view); });
+    }
+
+    // How it is shown: an annotation under a title.
+    PDF::Annot3D annotation(document);
+    annotation.SetName(arguments.model);
+    annotation.SetArtwork(artwork);
+    annotation.SetShowToolbar(1);
+    PDF::Text title(document);
+    title.SetText(arguments.model);
+    title.SetFontSize(24);
+    steps.Then([&] { return annotation.Commit(); });
+    steps.Then([&] { return page.Insert3DAnnot(annotation, RectAt(50, 150, 550, 650)); });
+    steps.Then([&] { return title.Commit(); });
+    steps.Then([&] { return page.InsertText(title, 50, 700); });
+
+    // A button that switches the annotation to the side view.
+    PDF::ActionSetView showSide;
+    showSide.SetAnnot3D(annotation);
+    showSide.SetViewName("Side");
+    PDF::Button button(document);
+    button.SetName("Side view");
+    steps.Then([&] { return showSide.Commit(); });
+    steps.Then([&] { return button.Commit(); });
+    steps.Then([&] { return button.AddAction(showSide); });
+    steps.Then([&] { return button.SetLabel("Side"); });
+    steps.Then([&] { return page.InsertButton(button, RectAt(50, 100, 150, 130)); });
+    if (steps.Status() != YkrStatusSuccess)
+        return Fail("cannot build the document", arguments.output, steps.Status());
+
+    if (const YkrStatus status = document.Save(0, arguments.output); status != YkrStatusSuccess)
+        return Fail("cannot save", arguments.output, status);
+    document.Close();
+    if (arguments.standIn)
+        std::printf("Wrote %s: the stand-in's listing of the document, not a PDF file.\n", arguments.output);
+    else
+        std::printf("Wrote %s.\n", arguments.output);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Arguments arguments;
+    if (!Parse(argc, argv, arguments)) {
+        std::fputs("usage: make_3d_pdf [--sdk DIR] [FILE] OUTPUT\n", stderr);
+        return 2;
+    }
+    if (arguments.standIn)
+        std::printf("Using the stand-in SDK in %s.\n", arguments.sdk);
+    YkrStatus status = Ykr::Load(arguments.sdk);
+    if (status == YkrStatusSuccess)
+        status = Ykr::Initialize();
+    if (status == YkrStatusSuccess)
+        status = Ykr::InitializePDFLibAndResourceDirectory(arguments.sdk);
+    const int result =
+        status == YkrStatusSuccess ? Make(arguments) : Fail("cannot start the SDK in", arguments.sdk, status);
+    if (Ykr::IsLoaded()) {
+        Ykr::Terminate();
+        Ykr::Unload();
+    }
+    return result;
+}

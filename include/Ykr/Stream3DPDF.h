@@ -1,0 +1,35 @@
+#pragma once
+
+#include <Ykr/Detail/Wrapper.h>
+#include <Ykr/Sdk/PDF3D.h>
+
+namespace Ykr {
+
+/// A 3D stream found in a PDF file on disk: its bytes, whether they are PRC, and an identifier.
+///
+/// An element of a listed array shows the SDK's memory in place and must not outlive the array; a copy of it owns its
+/// bytes.
+class YKR_API Stream3DPDF final {
+    YKR_VALUE(Stream3DPDF)
+
+public:
+    /// The bytes, which are binary: a zero byte ends nothing.
+    const CharArray& GetStream() const;
+    CharArray& GetStream();
+
+    signed char GetIsPrc() const;
+    void SetIsPrc(signed char isPrc);
+
+    unsigned int GetIdentifier() const;
+    void SetIdentifier(unsigned int identifier);
+
+    /// @name Listing the streams of a file
+    /// On failure `streams` stays as it was. Otherwise it holds the SDK's list until it is destroyed or refilled.
+    /// @{
+    static YkrStatus GetStreams(const UTF8String& path, Stream3DPDFArray& streams);
+    /// The same through the other entry point; the value is passed as it is.
+    static YkrStatus GetStreams(const UTF8String& path, unsigned int value, Stream3DPDFArray& streams);
+    /// @}
+};
+
+} // namespace Ykr

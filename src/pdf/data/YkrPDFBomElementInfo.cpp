@@ -1,0 +1,59 @@
+#include <Ykr/PDF/Bom/ElementInfo.h>
+
+#include <Ykr/Asm/ModelFile.h>
+#include <Ykr/RW/ParamsPrcWriteHelper.h>
+
+#include "pdf/SceneBindings.h"
+
+namespace Ykr::PDF::Bom {
+namespace {
+
+/// A list that FreeBOMInfo() gave back already is empty, and goes back no more.
+YkrStatus ReleaseBomElements(std::int32_t* count, YkrPDFBomElementInfoData** elements) {
+    return *elements ? Call(YkrPDFFreeBOMInfoElementInfo, *count, elements) : YkrStatusSuccess;
+}
+
+YkrStatus ReleaseBomReferences(std::int32_t* count, YkrPDF3DNodesReferencesData** references) {
+    return *references ? Call(YkrPDFFreeBOMInfoNodesReferences, *count, references) : YkrStatusSuccess;
+}
+
+/// Gives a list back early. On success the array is left empty, so that it gives nothing back when it goes.
+template <class Array, class Release> YkrStatus GiveBack(const Array& list, Release release) {
+    const YkrStatus status = Call(release, list.size(), ElementsCellOf(list));
+    if (status == YkrStatusSuccess)
+        ForgetElements(list);
+    return status;
+}
+
+} // namespace
+
+YKR_DEFINE_VALUE(ElementInfo)
+
+UTF8String ElementInfo::GetName() const { return d->Name; }
+void ElementInfo::SetName(const UTF8String& name) { StoreText(d->Name, name); }
+
+int ElementInfo::GetLevel() const { return d->Level; }
+void ElementInfo::SetLevel(int level) { d->Level = level; }
+
+YkrStatus ElementInfo::GetBOMInfo(const Asm::ModelFile& modelFile, const RW::ParamsPrcWriteHelper& helper,
+                                  signed char flag, ElementInfoArray& elements, NodesReferencesArray& references) {
+    ElementInfoArray rows;
+    NodesReferencesArray rowReferences;
+    std::int32_t count = 0; // One for both lists.
+    const YkrStatus status = Call(YkrPDFGetBOMInfo, modelFile.GetId(), helper.GetId(), flag, &count,
+                                  ElementsCellOf(rows), ElementsCellOf(rowReferences));
+    *CountCellOf(rows) = *ElementsCellOf(rows) ? count : 0;
+    *CountCellOf(rowReferences) = *ElementsCellOf(rowReferences) ? count : 0;
+    ReleaseThrough<ReleaseBomElements>(rows);
+    ReleaseThrough<ReleaseBomReferences>(rowReferences);
+    HandOver(rows, elements);
+    HandOver(rowReferences, references);
+    return status;
+}
+
+YkrStatus ElementInfo::FreeBOMInfo(const ElementInfoArray& elements, const NodesReferencesArray& references) {
+    const YkrStatus status = GiveBack(elements, YkrPDFFreeBOMInfoElementInfo);
+    return status == YkrStatusSuccess ? GiveBack(references, YkrPDFFreeBOMInfoNodesReferences) : status;
+}
+
+} // namespace Ykr::PDF::Bom

@@ -1,0 +1,606 @@
+#include "support/Allocations.h"
+#include "support/Contract.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <unistd.h>
+
+namespace Ykr::Test {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(PdfScene, EntityContract,
+                         testing::ValuesIn(std::vector{
+                             HandleOnlyClass<PDF::Stream3D>(),
+                             OwnedEntityClass<PDF::Artwork3D, YkrPDF3DArtworkData2, PDF::Document>(),
+                             OwnedEntityClass<PDF::Annot3D, YkrPDF3DAnnotData, PDF::Document>(),
+                             OwnedEntityClass<PDF::View, YkrPDFViewData, PDF::Document>(),
+                             OwnedEntityClass<PDF::ViewCarousel, YkrPDF3DViewCarouselData, PDF::Document>(),
+                             HandleOnlyClass<PDF::ViewList>(),
+                             EntityClass<PDF::Animation, YkrPDFAnimationData>(Kind::CreateOnly),
+                             EntityClass<PDF::Anim::Motion, YkrPDFAnimMotionData2>(Kind::CreateOnly),
+                             EntityClass<PDF::Anim::KeyFrame, YkrPDFAnimKeyFrameData>(Kind::CreateOnly),
+                             EntityClass<PDF::TargetEntity, YkrPDFTargetEntityData>(Kind::CreateOnly),
+                             EntityClass<PDF::DataTable3DViews, YkrPDFTable3DViewsData>(Kind::LocalOnly),
+                             HandleOnlyClass<PDF::DataFilter>(),
+                             HandleOnlyClass<PDF::NodeScene>(),
+                         }),
+                         ClassName);
+
+INSTANTIATE_TEST_SUITE_P(PdfScene, ValueContract,
+                         testing::ValuesIn(std::vector{
+                             ValueClass<Stream3DPDF, YkrStream3DPDFData>(),
+                             ValueClass<PDF::SectionDisplay, YkrPDFSectionDisplayData>(),
+                             ValueClass<PDF::SnapshotOptions, YkrPDFSnapshotOptionsData>(),
+                             ValueClass<PDF::Anim::Transformation, YkrPDFAnimTransformationData>(),
+                             ValueClass<PDF::Anim::Appearance, YkrPDFAnimAppearanceData>(),
+                             ValueClass<PDF::Anim::Camera, YkrPDFAnimCameraData>(),
+                             ValueClass<PDF::MapIndex, YkrPDFMapIndexData>(),
+                             ValueClass<PDF::ModelFileNodes, YkrPDFModelFileNodesData>(),
+                             ValueClass<PDF::Node, YkrPDFNodeData>(),
+                             ValueClass<PDF::NodeAttribute, YkrPDFNodeAttributeData>(),
+                             ValueClass<PDF::Bom::ElementInfo, YkrPDFBomElementInfoData>(),
+                             ValueClass<PDF::NodesReferences, YkrPDF3DNodesReferencesData>(),
+                             DescribeCase<PDF::DataRelationship, YkrPDFDataRelationshipData>(
+                                 Kind::LocalOnly,
+                                 []() -> void* { return new PDF::DataRelationship(PDF::Document(SeedEntity())); }),
+                         }),
+                         ClassName);
+
+using PdfScene = SdkTest;
+
+/// Takes back a list that a stub handed out, as the SDK would.
+template <class Element, class Count> YkrStatus SceneTakeBack(Element** elements, Count count) {
+    for (Count index = 0; *elements && index < count; ++index)
+        DataRelease((*elements)[index]);
+    Free(std::exchange(*elements, nullptr));
+    return YkrStatusSuccess;
+}
+
+/// The arguments with which `operation` calls the entry point, whose status it must return. Handles print as numbers.
+template <auto& EntryPoint, class Operation> std::string SceneArguments(Operation operation) {
+    std::ostringstream seen;
+    const auto print = [&](auto argument) {
+        if constexpr (std::is_same_v<decltype(argument), const char*>)
+            seen << ' ' << (argument ? argument : "null");
+        else if constexpr (std::is_same_v<decltype(argument), YkrHandle>)
+            seen << " #" << reinterpret_cast<std::uintptr_t>(argument);
+        else if constexpr (std::is_pointer_v<decltype(argument)>)
+            seen << (argument ? " &" : " null");
+        else
+            seen << ' ' << argument;
+    };
+    const auto stub = Stub<EntryPoint>([&](auto... arguments) {
+        (print(arguments), ...);
+        return kSdkFailure;
+    });
+    EXPECT_EQ(operation(), kSdkFailure);
+    return seen.str().erase(0, 1);
+}
+
+TEST_F(PdfScene, OperationsPassTheirArgumentsInOrder) {
+    PDF::Page page(FakeHandle(1));
+    const PDF::Annot3D annotation(FakeHandle(2));
+    PDF::Artwork3D artwork(FakeHandle(3));
+    const PDF::DataTable table(FakeHandle(4));
+    const PDF::Rect position;
+    const auto values = ArrayOf<LongArray>(7, 8);
+
+    EXPECT_EQ(SceneArguments<YkrPDFPageInsert3DAnnot>([&] { return page.Insert3DAnnot(annotation, position); }),
+              "#1 #2 &");
+    EXPECT_EQ(SceneArguments<YkrPDFPageFieldSet3DAnnot>([&] { return page.FieldSet3DAnnot("f", annotation); }),
+              "#1 f #2");
+    EXPECT_EQ(SceneArguments<YkrPDF3DAnnotSetActionJavascript>(
+                  [&] { return page.AnnotSetActionJavascript(annotation, YkrPDFEEventActionType{5}, "go()"); }),
+              "#1 #2 5 go()");
+    EXPECT_EQ(SceneArguments<YkrPDFPageInsert3DViewCarousel>(
+                  [&] { return page.Insert3DViewCarousel(PDF::ViewCarousel(FakeHandle(5))); }),
+              "#1 #5");
+    EXPECT_EQ(SceneArguments<YkrPDF3DArtworkAddView>([&] { return artwork.AddView(PDF::View(FakeHandle(6))); }),
+              "#3 #6");
+    EXPECT_EQ(SceneArguments<YkrPDF3DArtworkEditAnimationJavascript>(
+                  [&] { return artwork.EditAnimationJavascript(nullptr, -2); }),
+              "#3 null -2");
+    EXPECT_EQ(SceneArguments<YkrPDF3DViewCarouselBindToTable>(
+                  [&] { return PDF::ViewCarousel(FakeHandle(5)).BindToTable(PDF::DataTable3DViews(FakeHandle(4))); }),
+              "#5 #4");
+    EXPECT_EQ(SceneArguments<YkrPDF3DViewListBindToTable>([&] { return PDF::ViewList().BindToTable(table); }), "#0 #4");
+    EXPECT_EQ(SceneArguments<YkrPDF3DNodeSceneBindToTable>(
+                  [&] { return PDF::NodeScene(FakeHandle(7)).BindToTable(table, -3); }),
+              "#7 #4 -3");
+    EXPECT_EQ(SceneArguments<YkrPDFDataFilterWidgetBindToTable>(
+                  [&] { return PDF::DataFilter(FakeHandle(8)).BindToTable(table, values, "x"); }),
+              "#8 #4 2 & x");
+    EXPECT_EQ(SceneArguments<YkrPDFDataRelationshipCreate>(
+                  [&] { return PDF::DataRelationship(PDF::Document(FakeHandle(9))).Create(); }),
+              "#9 &");
+    EXPECT_EQ(SceneArguments<YkrPDF3DStreamCreateFromFile>([&] {
+                  return PDF::Stream3D::CreateFromFile(PDF::Document(FakeHandle(9)), "in.prc", -1).GetStatus();
+              }),
+              "#9 in.prc -1 &");
+}
+
+TEST_F(PdfScene, ACopyOfADocumentBoundObjectCommitsInTheSameDocument) {
+    const PDF::Document document(FakeHandle(9)), other(FakeHandle(10));
+    PDF::View view(document);
+    PDF::View copy(view);
+    PDF::View assigned(other);
+    assigned = view;
+    PDF::DataRelationship relationship(document);
+    const PDF::DataRelationship copiedRelationship(relationship);
+    std::vector<YkrHandle> owners;
+    const auto create = Stub<YkrPDFViewCreate>([&](YkrHandle owner, const YkrPDFViewData*, YkrHandle*) {
+        owners.push_back(owner);
+        return kSdkFailure;
+    });
+    const auto relate = Stub<YkrPDFDataRelationshipCreate>([&](YkrHandle owner, const YkrPDFDataRelationshipData*) {
+        owners.push_back(owner);
+        return kSdkFailure;
+    });
+    copy.Commit();
+    assigned.Commit();
+    copiedRelationship.Create();
+    relationship.Create();
+    EXPECT_THAT(owners, testing::ElementsAre(document.GetId(), other.GetId(), document.GetId(), document.GetId()));
+}
+
+TEST_F(PdfScene, AStreamCarriesTheStatusOfItsCreationAndTheDocumentKeepsTheOldOneOnFailure) {
+    const PDF::Document document(FakeHandle(9));
+    YkrStatus status = kSdkFailure;
+    const auto create = Stub<YkrPDF3DStreamCreateFromFile>([&](YkrHandle, const char*, int, YkrHandle* created) {
+        *created = FakeHandle(20);
+        return status;
+    });
+    const PDF::Stream3D failed = PDF::Stream3D::CreateFromFile(document, "x", 0);
+    EXPECT_EQ(failed.GetStatus(), kSdkFailure);
+    EXPECT_EQ(failed.GetId(), FakeHandle(20));
+    EXPECT_FALSE(failed);
+
+    PDF::Stream3D kept(FakeHandle(21));
+    PDF::Document open(FakeHandle(9));
+    EXPECT_EQ(open.StreamCreateFromFile("x", 0, kept), kSdkFailure);
+    EXPECT_EQ(kept.GetId(), FakeHandle(21));
+    status = YkrStatusSuccess;
+    EXPECT_EQ(open.StreamCreateFromFile("x", 0, kept), YkrStatusSuccess);
+    EXPECT_EQ(kept.GetId(), FakeHandle(20));
+    EXPECT_TRUE(kept);
+}
+
+TEST_F(PdfScene, ListedStreamsAreBinaryGoBackOnceEachAndSurviveAsCopies) {
+    const char bytes[] = {'P', 0, 'R', 'C'};
+    int released = 0;
+    const auto list = [&](const char* path, YkrStream3DPDFData** streams, std::int32_t* count) {
+        if (!path) {
+            ++released;
+            EXPECT_EQ(*count, 1);
+            SceneTakeBack(streams, *count);
+            return YkrStatusSuccess;
+        }
+        *streams = SdkArray({YkrStream3DPDFData{}});
+        (*streams)->Length = sizeof bytes;
+        (*streams)->Stream = SdkArray({bytes[0], bytes[1], bytes[2], bytes[3]});
+        (*streams)->Identifier = 7;
+        *count = 1;
+        return YkrStatusSuccess;
+    };
+    const auto first = Stub<YkrGet3DPDFStreams>(list);
+    std::vector<std::string> second;
+    const auto withValue = Stub<YkrPDFGetStreams>(
+        [&](const char* path, std::uint32_t value, YkrStream3DPDFData** streams, std::int32_t* count) {
+            second.push_back((path ? path : "null") + std::string(" ") + std::to_string(value));
+            return list(path, streams, count);
+        });
+
+    auto streams = std::make_unique<Stream3DPDFArray>();
+    ASSERT_EQ(Stream3DPDF::GetStreams("a.pdf", *streams), YkrStatusSuccess);
+    EXPECT_EQ(Stream3DPDF::GetStreams("a.pdf", *streams), YkrStatusSuccess);
+    EXPECT_EQ(released, 1);
+    const Stream3DPDF copy = (*streams)[0];
+    ASSERT_EQ(Stream3DPDF::GetStreams("b.pdf", 3, *streams), YkrStatusSuccess);
+    streams.reset();
+    EXPECT_EQ(released, 3);
+    EXPECT_THAT(second, testing::ElementsAre("b.pdf 3", "null 0"));
+    ASSERT_EQ(copy.GetStream().size(), sizeof bytes);
+    EXPECT_EQ(std::memcmp(copy.GetStream().GetArray(), bytes, sizeof bytes), 0);
+    EXPECT_EQ(copy.GetIdentifier(), 7U);
+}
+
+TEST_F(PdfScene, TheViewsOfAnArtworkGoBackOnceThroughANullArtwork) {
+    std::vector<YkrHandle> artworks;
+    const auto list = Stub<YkrPDF3DArtworkGetViews>([&](YkrHandle artwork, std::uint32_t* count, YkrHandle** views) {
+        artworks.push_back(artwork);
+        if (!artwork)
+            return SceneTakeBack(views, *count);
+        *views = SdkArray({FakeHandle(5), FakeHandle(6)});
+        *count = 2;
+        return YkrStatusSuccess;
+    });
+    const PDF::Artwork3D artwork(FakeHandle(3));
+    {
+        PDF::ViewArray views;
+        ASSERT_EQ(artwork.GetViews(views), YkrStatusSuccess);
+        EXPECT_THAT(HandlesIn(views), testing::ElementsAre(FakeHandle(5), FakeHandle(6)));
+        EXPECT_FALSE(views[0].HasOwnership());
+    }
+    EXPECT_THAT(artworks, testing::ElementsAre(FakeHandle(3), nullptr));
+}
+
+TEST_F(PdfScene, AViewAsksTheSdkForItsExternalNameOnlyWithAHandle) {
+    char lent[] = "lent";
+    const auto ask = Stub<YkrPDFViewGetExternalName>([&](YkrHandle, char** name) {
+        *name = lent;
+        return YkrStatusSuccess;
+    });
+    PDF::View view{PDF::Document()};
+    view.SetExternalName("local");
+    EXPECT_EQ(view.GetExternalName(), "local");
+    EXPECT_EQ(ask.Calls(), 0);
+    PDF::View committed(FakeHandle(6));
+    committed.SetExternalName("local");
+    EXPECT_EQ(committed.GetExternalName(), "lent");
+    EXPECT_EQ(std::as_const(committed).GetExternalName(), "local");
+}
+
+TEST_F(PdfScene, ATableOfViewsKeepsTheSdksStatusAndACopyKeepsEverything) {
+    const PDF::Document document(FakeHandle(9));
+    const PDF::Artwork3D artwork(FakeHandle(3));
+    const Asm::ModelFile model(FakeHandle(4));
+    const auto create = StubStatus<YkrPDFDataTable3DViewsCreate>(kSdkFailure);
+    const PDF::DataTable3DViews failed(document, artwork, model, 1);
+    EXPECT_EQ(failed.GetStatus(), kSdkFailure);
+    EXPECT_FALSE(failed);
+
+    PDF::DataTable3DViews description;
+    description.SetViewSize(2);
+    description.SetViewIndex(1, 4);
+    description.SetViewLabel(1, "Side");
+    description.SetViewImage(1, PDF::Image(FakeHandle(11)));
+    PDF::DataTable table{PDF::Document()};
+    table.SetSize(1, 1);
+    table.Text(0, 0) = "cell";
+    description.SetTable(table);
+    EXPECT_THROW(description.GetViewLabel(2), std::out_of_range);
+
+    const PDF::DataTable3DViews copy(description);
+    ASSERT_EQ(copy.GetViewSize(), 2U);
+    EXPECT_FALSE(copy.GetViewLabel(0).is_null());
+    EXPECT_EQ(copy.GetViewLabel(0), "");
+    EXPECT_EQ(copy.GetViewLabel(1), "Side");
+    EXPECT_EQ(copy.GetViewIndex(1), 4);
+    EXPECT_EQ(copy.GetViewImage(1).GetId(), FakeHandle(11));
+    EXPECT_STREQ(copy.GetTable().Text(0, 0).c_str(), "cell");
+
+    description.SetViewLabel(1, nullptr);
+    EXPECT_EQ(description.GetViewLabel(1), "");
+    FailEachAllocation([&] { description.SetViewSize(1); }, [&] { EXPECT_EQ(description.GetViewIndex(1), 4); });
+    EXPECT_EQ(description.GetViewIndex(0), 0);
+    EXPECT_EQ(description.GetViewLabel(0), "");
+    EXPECT_STREQ(description.GetTable().Text(0, 0).c_str(), "cell");
+}
+
+TEST_F(PdfScene, TheNodesOfAModelFileAreAdoptedFromTheSdk) {
+    bool hasList = true;
+    const auto nodes = Stub<YkrPDFGetModelFileNodes>([&](YkrHandle, YkrHandle, YkrPDFModelFileNodesData** list) {
+        if (!hasList)
+            return kSdkFailure;
+        *list = SdkArray({YkrPDFModelFileNodesData{}});
+        (*list)->NodeCount = 1;
+        (*list)->Nodes = SdkArray({SdkArray({YkrPDFNodeData{}})});
+        (*list)->Nodes[0]->Name = SdkText("Box");
+        return YkrStatusSuccess;
+    });
+    const Asm::ModelFile model(FakeHandle(4));
+    const RW::ParamsPrcWriteHelper helper(FakeHandle(5));
+    const PDF::ModelFileNodes found(model, helper);
+    ASSERT_EQ(found.GetNodes().size(), 1);
+    EXPECT_EQ(found.GetNodes()[0].GetName(), "Box");
+    hasList = false;
+    EXPECT_EQ(PDF::ModelFileNodes(model, helper).GetNodes().size(), 0);
+}
+
+TEST_F(PdfScene, TargetsFoundByNameAreCopiedAndTheSdksListsFreed) {
+    const auto find =
+        Stub<YkrPDFGetEntitiesFromName>([](YkrHandle, std::uint32_t count, const char* const* names,
+                                           const std::int32_t* indexes, YkrHandle*** handles, std::uint32_t** counts) {
+            EXPECT_EQ(count, 3U);
+            EXPECT_STREQ(names[2], "c");
+            EXPECT_EQ(indexes[2], 9);
+            const std::uint32_t lengths[] = {2, 0, 1};
+            *counts = static_cast<std::uint32_t*>(std::malloc(sizeof lengths));
+            std::memcpy(*counts, lengths, sizeof lengths);
+            *handles = static_cast<YkrHandle**>(std::malloc(3 * sizeof(YkrHandle*)));
+            for (std::uint32_t name = 0; name < 3; ++name) {
+                (*handles)[name] = static_cast<YkrHandle*>(std::malloc(2 * sizeof(YkrHandle)));
+                (*handles)[name][0] = FakeHandle(10 * name + 1);
+                (*handles)[name][1] = FakeHandle(10 * name + 2);
+            }
+            return YkrStatusSuccess;
+        });
+    const PDF::TargetEntitiesArray found = PDF::Anim::Motion::GetEntitiesFromName(
+        Asm::ModelFile(FakeHandle(4)), ArrayOf<UTF8StringArray>("a", "b", "c"), ArrayOf<LongArray>(0, 0, 9));
+    EXPECT_EQ(found.GetStatus(), YkrStatusSuccess);
+    ASSERT_EQ(found.GetNumberOfTargetArrays(), 3U);
+    EXPECT_THAT(HandlesIn(found.GetTargets(0)), testing::ElementsAre(FakeHandle(1), FakeHandle(2)));
+    EXPECT_EQ(found.GetTargets(1).size(), 0U);
+    EXPECT_THAT(HandlesIn(found.GetTargets(2)), testing::ElementsAre(FakeHandle(21)));
+    EXPECT_FALSE(found.GetTargets(0)[0].HasOwnership());
+
+    const auto failing = StubStatus<YkrPDFGetEntitiesFromName>(kSdkFailure);
+    const PDF::TargetEntitiesArray none = PDF::Anim::Motion::GetEntitiesFromName(Asm::ModelFile(FakeHandle(4)), {}, {});
+    EXPECT_EQ(none.GetStatus(), kSdkFailure);
+    EXPECT_EQ(none.GetNumberOfTargetArrays(), 0U);
+}
+
+TEST_F(PdfScene, TheBillOfMaterialsGoesBackOnceAlsoAfterAFailure) {
+    std::vector<std::string> released;
+    YkrStatus status = kSdkFailure;
+    const auto get =
+        Stub<YkrPDFGetBOMInfo>([&](YkrHandle, YkrHandle, int flag, std::int32_t* count,
+                                   YkrPDFBomElementInfoData** elements, YkrPDF3DNodesReferencesData** references) {
+            EXPECT_EQ(flag, -1);
+            *count = 1;
+            *elements = SdkArray({YkrPDFBomElementInfoData{}});
+            (*elements)->Name = SdkText("Row");
+            *references = SdkArray({YkrPDF3DNodesReferencesData{}});
+            return status;
+        });
+    YkrStatus elementStatus = kSdkFailure;
+    const auto freeElements =
+        Stub<YkrPDFFreeBOMInfoElementInfo>([&](std::int32_t count, YkrPDFBomElementInfoData** elements) {
+            released.push_back("rows " + std::to_string(count));
+            return elementStatus == YkrStatusSuccess ? SceneTakeBack(elements, count) : elementStatus;
+        });
+    const auto freeReferences =
+        Stub<YkrPDFFreeBOMInfoNodesReferences>([&](std::int32_t count, YkrPDF3DNodesReferencesData** references) {
+            released.push_back("references " + std::to_string(count));
+            return SceneTakeBack(references, count);
+        });
+    const Asm::ModelFile model(FakeHandle(4));
+    const RW::ParamsPrcWriteHelper helper(FakeHandle(5));
+    {
+        PDF::Bom::ElementInfoArray elements;
+        PDF::NodesReferencesArray references;
+        EXPECT_EQ(PDF::Bom::ElementInfo::GetBOMInfo(model, helper, -1, elements, references), kSdkFailure);
+        ASSERT_EQ(elements.size(), 1);
+        EXPECT_EQ(elements[0].GetName(), "Row");
+        EXPECT_EQ(PDF::Bom::ElementInfo::FreeBOMInfo(elements, references), kSdkFailure);
+        EXPECT_EQ(elements.size(), 1);
+        elementStatus = YkrStatusSuccess;
+        status = YkrStatusSuccess;
+        EXPECT_EQ(PDF::Bom::ElementInfo::GetBOMInfo(model, helper, -1, elements, references), YkrStatusSuccess);
+        EXPECT_EQ(PDF::Bom::ElementInfo::FreeBOMInfo(elements, references), YkrStatusSuccess);
+        EXPECT_EQ(elements.size(), 0);
+        EXPECT_EQ(references.size(), 0);
+    }
+    EXPECT_THAT(released, testing::ElementsAre("rows 1", "rows 1", "references 1", "rows 1", "references 1"));
+}
+
+TEST_F(PdfScene, UpdatingADocumentPassesStructuresAndTheCellOfTheHelper) {
+    PDF::Document document(FakeHandle(9));
+    const Asm::ModelFile model(FakeHandle(4));
+    const RW::ParamsExportPrc params;
+    const RW::ParamsPrcWriteHelper helper(FakeHandle(5));
+    PDF::Artwork3D artwork(document);
+    artwork.SetJavaScriptFileName("a.js");
+    PDF::Annot3D annotation(document);
+    annotation.SetName("annotation");
+    PDF::View view(document);
+    view.SetInternalName("view");
+    const auto update = Stub<YkrPDFDocumentUpdateData>(
+        [&](YkrHandle owner, const char* first, int second, int third, YkrHandle modelFile,
+            const YkrRWParamsExportPrcData* exported, YkrHandle* helperCell, const YkrPDF3DArtworkData2* artworkData,
+            const YkrPDF3DAnnotData* annotationData, int flag, const YkrPDFViewData* viewData, const char* fourth,
+            const char* fifth) {
+            EXPECT_EQ(owner, document.GetId());
+            EXPECT_STREQ(first, "1");
+            EXPECT_EQ(second + third + flag, 2 + 3 - 1);
+            EXPECT_EQ(modelFile, model.GetId());
+            EXPECT_EQ(exported->StructSize, sizeof(YkrRWParamsExportPrcData));
+            EXPECT_EQ(*helperCell, helper.GetId());
+            EXPECT_STREQ(artworkData->JavaScriptFileName, "a.js");
+            EXPECT_STREQ(annotationData->Name, "annotation");
+            EXPECT_STREQ(viewData->InternalName, "view");
+            EXPECT_EQ(fourth, nullptr);
+            EXPECT_STREQ(fifth, "5");
+            return kSdkFailure;
+        });
+    EXPECT_EQ(document.UpdateData("1", 2, 3, model, params, helper, artwork, annotation, -1, view, nullptr, "5"),
+              kSdkFailure);
+}
+
+TEST_F(PdfScene, MapIndexesAreCheckedWithTheirOwnMessage) {
+    PDF::DataRelationship relationship{PDF::Document()};
+    EXPECT_EQ(OutOfRangeMessage([&] { relationship.SetMapIndexes(0, 1, 2); }), "out of range");
+    relationship.GetMapIndex().resize(3);
+    EXPECT_EQ(relationship.SetMapIndexes(2, 4, 5), 0);
+    EXPECT_EQ(OutOfRangeMessage([&] { relationship.SetMapIndexes(-1, 0, 0); }), "out of range");
+    EXPECT_EQ(relationship.GetMapIndex()[2].GetIndexes()[1], 5);
+    EXPECT_EQ(Peek<YkrPDFDataRelationshipData>(relationship).MapIndexes[1].StructSize, 12);
+}
+
+TEST_F(PdfScene, AKeyFrameHasOnlyThePartsThatWereSet) {
+    PDF::Anim::KeyFrame frame;
+    EXPECT_EQ(ThrownStatus([&] { frame.GetCameraData(); }), YkrStatusAbsent);
+    PDF::Anim::Camera camera;
+    camera.GetPosition().SetX(1);
+    frame.SetCameraData(camera);
+    frame.GetCameraData().SetZoom(2);
+    EXPECT_EQ(Peek<YkrPDFAnimKeyFrameData>(frame).CameraData->Position.X, 1);
+    EXPECT_EQ(Peek<YkrPDFAnimKeyFrameData>(frame).CameraData->Zoom, 2);
+    EXPECT_EQ(Peek<YkrPDFAnimKeyFrameData>(frame).CameraData->Up.StructSize, 32);
+
+    PDF::Anim::KeyFrame other;
+    other.SetTransformationData(PDF::Anim::Transformation());
+    other = frame;
+    EXPECT_FALSE(other.HasTransformationData());
+    EXPECT_EQ(other.GetCameraData().GetZoom(), 2);
+}
+
+/// The stand-in's listing of a saved document.
+std::string SavedScene(PDF::Document& document) {
+    const std::string file = testing::TempDir() + "scene-" + std::to_string(getpid());
+    EXPECT_EQ(document.Save(0, file.c_str()), YkrStatusSuccess);
+    std::ifstream saved(file);
+    std::string listing(std::istreambuf_iterator<char>(saved), {});
+    std::filesystem::remove(file);
+    return listing;
+}
+
+TEST_F(PdfScene, AModelBecomesAnAnimatedAnnotationWithTablesAndACarousel) {
+    PDF::Document document;
+    PDF::Page page;
+    ASSERT_EQ(document.AppendNewPage(page), YkrStatusSuccess);
+    const Asm::ModelFile model = Asm::ModelFile::Load(StandIn::kSampleModelName);
+    RW::ParamsPrcWriteHelper helper;
+    PDF::Stream3D stream;
+    ASSERT_EQ(document.StreamCreateFromModelFileAsPRC(model, RW::ParamsExportPrc(), stream, helper), YkrStatusSuccess);
+    ASSERT_TRUE(stream);
+    ASSERT_NE(helper.GetId(), nullptr);
+
+    // The first box slides along x, from its place to one further on.
+    const PDF::TargetEntitiesArray targets =
+        PDF::Anim::Motion::GetEntitiesFromName(model, ArrayOf<UTF8StringArray>("Box 1"), ArrayOf<LongArray>(0));
+    ASSERT_EQ(targets.GetNumberOfTargetArrays(), 1U);
+    ASSERT_EQ(targets.GetTargets(0).size(), 1U);
+    PDF::Anim::KeyFrame start, end;
+    end.SetTime(2);
+    PDF::Anim::Transformation moved;
+    moved.GetMatrix()[12] = 1;
+    end.SetTransformationData(moved);
+    PDF::Anim::Motion motion;
+    motion.SetTargetEntities(targets.GetTargets(0));
+    motion.GetKeyFrames().resize(2);
+    const PDF::Anim::KeyFrame first = Committed(start), last = Committed(end);
+    motion.GetKeyFrames()[0] = first;
+    motion.GetKeyFrames()[1] = last;
+    const auto createMotion = YkrPDFAnimMotionCreate2;
+    const auto motionSeen = Stub<YkrPDFAnimMotionCreate2>([&](const YkrPDFAnimMotionData2* data, YkrHandle* created) {
+        EXPECT_EQ(data->TargetEntities[0], targets.GetTargets(0)[0].GetId());
+        EXPECT_THAT(std::vector(data->KeyFrames, data->KeyFrames + data->KeyFrameCount),
+                    testing::ElementsAre(first.GetId(), last.GetId()));
+        return createMotion(data, created);
+    });
+    PDF::Animation animation;
+    animation.SetName("Slide");
+    animation.SetMotions(ArrayOf<PDF::Anim::MotionArray>(Committed(motion)));
+
+    PDF::Artwork3D artwork(document);
+    artwork.SetStream(stream);
+    artwork.SetAnimations(ArrayOf<PDF::AnimationArray>(Committed(animation)));
+    ASSERT_EQ(artwork.Commit(), YkrStatusSuccess);
+    std::vector<YkrHandle> views;
+    for (const char* const name : {"Front", "Side"}) {
+        PDF::View view(document);
+        view.SetExternalName(name);
+        const PDF::View committed = Committed(view);
+        ASSERT_EQ(artwork.AddView(committed), YkrStatusSuccess);
+        views.push_back(committed.GetId());
+    }
+    std::vector<YkrHandle> viewLists;
+    const auto listViews = YkrPDF3DArtworkGetViews;
+    const auto viewsSeen = Stub<YkrPDF3DArtworkGetViews>([&](YkrHandle owner, std::uint32_t* count, YkrHandle** list) {
+        viewLists.push_back(owner);
+        return listViews(owner, count, list);
+    });
+    {
+        PDF::ViewArray listed;
+        ASSERT_EQ(artwork.GetViews(listed), YkrStatusSuccess);
+        EXPECT_EQ(HandlesIn(listed), views);
+    }
+    EXPECT_THAT(viewLists, testing::ElementsAre(artwork.GetId(), nullptr));
+
+    PDF::Annot3D annotation(document);
+    annotation.SetName("Sample");
+    annotation.SetArtwork(artwork);
+    const auto createAnnotation = YkrPDF3DAnnotCreate;
+    const auto annotationSeen =
+        Stub<YkrPDF3DAnnotCreate>([&](YkrHandle owner, const YkrPDF3DAnnotData* data, YkrHandle* created) {
+            EXPECT_EQ(owner, document.GetId());
+            EXPECT_EQ(data->Artwork, artwork.GetId());
+            return createAnnotation(owner, data, created);
+        });
+    ASSERT_EQ(annotation.Commit(), YkrStatusSuccess);
+    PDF::Rect frame;
+    frame.SetRight(400);
+    frame.SetTop(300);
+    ASSERT_EQ(page.Insert3DAnnot(annotation, frame), YkrStatusSuccess);
+    PDF::Text title(document);
+    title.SetText("The sample");
+    ASSERT_EQ(page.InsertText(Committed(title), 10, 320), YkrStatusSuccess);
+    PDF::ActionSetView showSide;
+    showSide.SetAnnot3D(annotation);
+    showSide.SetViewName("Side");
+    PDF::Button button(document);
+    button.SetName("Side view");
+    ASSERT_EQ(button.Commit(), YkrStatusSuccess);
+    ASSERT_EQ(button.AddAction(Committed(showSide)), YkrStatusSuccess);
+    ASSERT_EQ(page.InsertButton(button, frame), YkrStatusSuccess);
+
+    // The bill of materials fills a table that the scene of the annotation is bound to.
+    const auto freeRows = Spy<YkrPDFFreeBOMInfoElementInfo>();
+    const auto freeReferences = Spy<YkrPDFFreeBOMInfoNodesReferences>();
+    PDF::DataTable bom(document);
+    {
+        PDF::Bom::ElementInfoArray rows;
+        PDF::NodesReferencesArray references;
+        ASSERT_EQ(PDF::Bom::ElementInfo::GetBOMInfo(model, helper, 0, rows, references), YkrStatusSuccess);
+        ASSERT_EQ(rows.size(), 3);
+        bom.SetSize(3, 2);
+        for (int row = 0; row < rows.size(); ++row) {
+            bom.Text(row, 0) = rows[row].GetName().c_str();
+            bom.Text(row, 1) = references[row].GetUUIDsForNodes()[0];
+        }
+    }
+    EXPECT_EQ(freeRows.Calls(), 1);
+    EXPECT_EQ(freeReferences.Calls(), 1);
+    const auto createTable = YkrPDFDataTableCreate;
+    const auto tableSeen = Stub<YkrPDFDataTableCreate>([&](YkrHandle owner, const YkrPDFDataTableData* data,
+                                                           YkrHandle* created) {
+        EXPECT_EQ(owner, document.GetId());
+        EXPECT_THAT(std::vector<std::string>(data->Cells, data->Cells + 6),
+                    testing::ElementsAre("Assembly", "node:Assembly", "Box 1", "node:Box 1", "Box 2", "node:Box 2"));
+        return createTable(owner, data, created);
+    });
+    ASSERT_EQ(bom.Commit(), YkrStatusSuccess);
+    PDF::NodeScene scene;
+    ASSERT_EQ(annotation.Get3DNodeScene(scene), YkrStatusSuccess);
+    EXPECT_EQ(scene.BindToTable(bom, 1), YkrStatusSuccess);
+
+    // The carousel shows the views that a copy of a description lists.
+    PDF::DataTable3DViews description;
+    description.SetViewSize(2);
+    description.SetViewLabel(0, "Front");
+    description.SetViewLabel(1, "Side");
+    description.SetViewIndex(1, 1);
+    const PDF::DataTable3DViews copied(description);
+    const auto createViews = YkrPDFDataTable3DViewsCreate;
+    const auto viewsTableSeen = Stub<YkrPDFDataTable3DViewsCreate>(
+        [&](YkrHandle owner, YkrHandle shown, YkrHandle modelFile, std::uint16_t value,
+            const YkrPDFTable3DViewsData* data, YkrHandle* created) {
+            EXPECT_THAT(std::vector({owner, shown, modelFile}),
+                        testing::ElementsAre(document.GetId(), artwork.GetId(), model.GetId()));
+            EXPECT_EQ(value, 2);
+            EXPECT_THAT(std::vector<std::string>(data->ViewLabels, data->ViewLabels + data->ViewSize),
+                        testing::ElementsAre("Front", "Side"));
+            EXPECT_EQ(data->ViewIndexes[1], 1);
+            return createViews(owner, shown, modelFile, value, data, created);
+        });
+    const PDF::DataTable3DViews viewTable(document, artwork, model, 2, copied);
+    ASSERT_TRUE(viewTable);
+    PDF::ViewCarousel carousel(document);
+    carousel.SetButtonNames(ArrayOf<UTF8StringArray>("Front", "Side"));
+    ASSERT_EQ(carousel.Commit(), YkrStatusSuccess);
+    EXPECT_EQ(carousel.BindToTable(viewTable), YkrStatusSuccess);
+    EXPECT_EQ(page.Insert3DViewCarousel(carousel), YkrStatusSuccess);
+
+    const std::string listing = SavedScene(document);
+    EXPECT_EQ(document.Close(), YkrStatusSuccess);
+    for (const char* const line : {"3D annotation \"Sample\"", "text \"The sample\"", "view carousel of 2 buttons"})
+        EXPECT_THAT(listing, testing::HasSubstr(line));
+}
+
+} // namespace
+} // namespace Ykr::Test
