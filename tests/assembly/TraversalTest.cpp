@@ -1,8 +1,10 @@
+#include "support/Allocations.h"
 #include "support/Sdk.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace Ykr::Test {
@@ -237,6 +239,29 @@ TEST_F(Traversal, EveryChildVisitorSeesTheWholeWalkOfTheSampleInOrder) {
     EXPECT_EQ(first.trace, expected);
     EXPECT_EQ(second.trace, expected);
     EXPECT_EQ(all.GetCurrentPOFather(), nullptr);
+}
+
+TEST_F(Traversal, RunningOutOfMemoryLeavesTheVisitorFitForTheNextWalk) {
+    std::unique_ptr<Recorder> recorder;
+    const auto walk = [&] {
+        const Asm::ModelFile model(sample.GetId());
+        Walk(model, *recorder, WithFlags(TraverseAnnotations | TraverseTessellation | TraverseBrepTopology));
+    };
+    const std::size_t allocations = FailEachAllocation(
+        [&] {
+            recorder.reset();
+            recorder = std::make_unique<Recorder>();
+            walk();
+        },
+        [&] {
+            if (!recorder)
+                return; // The visitor itself could not be made.
+            // The same visitor, whose walk was cut short.
+            recorder->trace.clear();
+            walk();
+            EXPECT_EQ(recorder->Count("+occurrence Box 2"), 1U);
+        });
+    EXPECT_GT(allocations, 100U);
 }
 
 TEST_F(Traversal, TheOptionsChooseHowInstancesOfOnePrototypeAreWalked) {
