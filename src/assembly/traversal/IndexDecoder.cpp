@@ -30,7 +30,7 @@ constexpr std::uint32_t kOneNormalFlag = 0x40000000;
 constexpr std::uint32_t kCountMask = 0x3fffffff;
 
 /// How the indexes of one triangle, fan or strip lie in the stream.
-struct Layout {
+struct PrimitiveLayout {
     bool sharedNormal;
     std::uint32_t vertexWidth; ///< The indexes of a vertex, the normal's included.
 
@@ -39,7 +39,9 @@ struct Layout {
     }
 };
 
-Layout LayoutOf(const Kind& kind, bool sharedNormal) { return {sharedNormal, kind.textured ? 3U : 2U}; }
+PrimitiveLayout PrimitiveLayoutOf(const Kind& kind, bool sharedNormal) {
+    return {sharedNormal, kind.textured ? 3U : 2U};
+}
 
 /// Reads the sizes and the stream of one face, and never past their ends.
 class FaceReader {
@@ -104,8 +106,8 @@ public:
     }
 
     /// The triangle of three vertices of one triangle, fan or strip, each with its normal first.
-    void Add(const Kind& kind, const unsigned int* entries, Layout layout, std::uint64_t first, std::uint64_t second,
-             std::uint64_t third) {
+    void Add(const Kind& kind, const unsigned int* entries, PrimitiveLayout layout, std::uint64_t first,
+             std::uint64_t second, std::uint64_t third) {
         counts[kind.textured] += 3 * layout.vertexWidth;
         if (IndexList* list = lists[kind.textured]) {
             AddVertex(*list, entries, layout, first);
@@ -117,7 +119,7 @@ public:
     std::uint64_t Count(bool textured) const { return counts[textured]; }
 
 private:
-    static void AddVertex(IndexList& list, const unsigned int* entries, Layout layout, std::uint64_t vertex) {
+    static void AddVertex(IndexList& list, const unsigned int* entries, PrimitiveLayout layout, std::uint64_t vertex) {
         if (layout.sharedNormal) {
             list.push_back(entries[0]);
             Append(list, entries + 1 + vertex * (layout.vertexWidth - 1), layout.vertexWidth - 1);
@@ -130,13 +132,15 @@ private:
     std::array<std::uint64_t, 2> counts{};
 };
 
-void AddFan(Triangles& output, const Kind& kind, const unsigned int* entries, Layout layout, std::uint64_t vertices) {
+void AddFan(Triangles& output, const Kind& kind, const unsigned int* entries, PrimitiveLayout layout,
+            std::uint64_t vertices) {
     for (std::uint64_t index = 1; index + 1 < vertices; ++index)
         output.Add(kind, entries, layout, 0, index, index + 1);
 }
 
 /// Every second triangle is turned, so that all keep one orientation.
-void AddStrip(Triangles& output, const Kind& kind, const unsigned int* entries, Layout layout, std::uint64_t vertices) {
+void AddStrip(Triangles& output, const Kind& kind, const unsigned int* entries, PrimitiveLayout layout,
+              std::uint64_t vertices) {
     for (std::uint64_t index = 0; index + 2 < vertices; ++index) {
         if (index % 2 == 0)
             output.Add(kind, entries, layout, index + 1, index + 2, index);
@@ -147,7 +151,7 @@ void AddStrip(Triangles& output, const Kind& kind, const unsigned int* entries, 
 
 /// The number of entries of one kind, read from the sizes; false where they end or refuse.
 bool CountEntries(FaceReader& reader, const Kind& kind, std::uint64_t& entries) {
-    const Layout layout = LayoutOf(kind, kind.oneNormal);
+    const PrimitiveLayout layout = PrimitiveLayoutOf(kind, kind.oneNormal);
     std::uint32_t count = 0;
     if (!reader.NextCount(kind, count))
         return false;
@@ -170,7 +174,7 @@ bool CountEntries(FaceReader& reader, const Kind& kind, std::uint64_t& entries) 
 
 bool ExpandTriangles(FaceReader& reader, const Kind& kind, Triangles& output) {
     std::uint32_t count = 0;
-    const Layout layout = LayoutOf(kind, kind.oneNormal);
+    const PrimitiveLayout layout = PrimitiveLayoutOf(kind, kind.oneNormal);
     if (!reader.NextCount(kind, count))
         return false;
     const unsigned int* entries = nullptr;
@@ -197,7 +201,7 @@ bool ExpandFansOrStrips(FaceReader& reader, const Kind& kind, Unflagged unflagge
         if (kind.oneNormal && !sharedNormal && unflagged == Unflagged::NormalPerVertexInStrips && kind.flag != 0x0080)
             return false;
         const std::uint64_t vertices = kind.oneNormal ? size & kCountMask : size;
-        const Layout layout = LayoutOf(kind, sharedNormal);
+        const PrimitiveLayout layout = PrimitiveLayoutOf(kind, sharedNormal);
         const unsigned int* entries = nullptr;
         if (!reader.Take(layout.EntriesFor(vertices), entries))
             return false;
