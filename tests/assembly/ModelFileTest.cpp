@@ -188,6 +188,68 @@ TEST_F(ModelFiles, APrcExportWithAHelperReplacesItWhateverTheStatus) {
     EXPECT_TRUE(helper.HasOwnership());
 }
 
+TEST_F(ModelFiles, EachQueryHandsTheModelAndItsOutputsToItsOwnEntryPoint) {
+    const ModelFile model = Committed(ModelFile());
+    const YkrHandle handle = model.GetId();
+    double unit = 0;
+    const auto units = Stub<YkrAsmModelFileGetUnit>([&](YkrHandle given, double* value) {
+        EXPECT_EQ(given, handle);
+        *value = 25.4;
+        return kSdkFailure;
+    });
+    EXPECT_EQ(model.GetUnit(unit), kSdkFailure);
+    EXPECT_EQ(unit, 25.4);
+
+    BoundingBox drawn;
+    BoundingBox computed;
+    const auto draw = Stub<YkrDrawGetBoundingBox>([&](YkrHandle given, YkrBoundingBoxData* box, std::uint32_t flags) {
+        EXPECT_EQ(given, handle);
+        EXPECT_EQ(box, &Peek<YkrBoundingBoxData>(drawn));
+        EXPECT_EQ(flags, 3U);
+        return kSdkFailure;
+    });
+    const auto compute = Stub<YkrMiscComputeBoundingBox>([&](YkrHandle given, const void* options, auto* box) {
+        EXPECT_EQ(given, handle);
+        EXPECT_EQ(options, nullptr);
+        box->Max.X = 2;
+        return 4;
+    });
+    EXPECT_EQ(model.GetBoundingBox(drawn, 3), kSdkFailure);
+    EXPECT_EQ(model.ComputeBoundingBox(computed), 4);
+    EXPECT_EQ(computed.GetMax().GetX(), 2);
+
+    PhysicalProperties properties;
+    const auto physical = Stub<YkrComputeModelFilePhysicalProperties>([&](YkrHandle given, auto* data) {
+        EXPECT_EQ(given, handle);
+        EXPECT_EQ(data, &Peek<YkrPhysicalPropertiesData>(properties));
+        return 5;
+    });
+    EXPECT_EQ(model.ComputePhysicalProperties(properties), 5);
+
+    ProjectPointCloudManager manager;
+    const auto create = Stub<YkrProjectPointCloudManagerCreateFromModelFile>([&](YkrHandle given, YkrHandle* created) {
+        EXPECT_EQ(given, handle);
+        *created = FakeHandle(6);
+        return kSdkFailure;
+    });
+    ModelFile target(handle);
+    EXPECT_EQ(target.CreateProjectPointCloudManager(manager), kSdkFailure);
+    EXPECT_EQ(manager.GetId(), FakeHandle(6));
+
+    const auto parse = Stub<YkrXmlParsing>([&](YkrHandle given, const char* text) {
+        EXPECT_EQ(given, handle);
+        EXPECT_STREQ(text, "<model/>");
+        return 7;
+    });
+    const auto drawing = Stub<YkrDraw>([&](YkrHandle given, std::uint32_t flags) {
+        EXPECT_EQ(given, handle);
+        EXPECT_EQ(flags, 8U);
+        return 8;
+    });
+    EXPECT_EQ(target.XmlParsing("<model/>"), 7);
+    EXPECT_EQ(target.Draw(8), 8);
+}
+
 TEST_F(ModelFiles, APrcLoaderFillsTheReadHelper) {
     const std::string_view name = StandIn::kSampleModelName;
     RW::ParamsPrcReadHelper helper;

@@ -19,6 +19,18 @@ protected:
         return index;
     }
 
+    /// Two rows go into one table, and only the second of them is at the index after the first.
+    template <class Row>
+    static void ExpectATableOfItsOwn(YkrStatus (*insert)(const Row&, unsigned int&),
+                                     YkrStatus (*get)(unsigned int, Row&)) {
+        SCOPED_TRACE(typeid(Row).name());
+        const unsigned int first = Inserted(insert, Row());
+        EXPECT_EQ(Inserted(insert, Row()), first + 1);
+        Row read;
+        EXPECT_EQ(get(first + 1, read), YkrStatusSuccess);
+        EXPECT_NE(get(first + 2, read), YkrStatusSuccess);
+    }
+
     /// A pattern whose lines all have the number of lines as their angle.
     static Graph::HatchingPattern Hatching(unsigned int lineCount) {
         Graph::HatchingPatternLineArray lines;
@@ -57,6 +69,16 @@ TEST_F(GlobalTest, GraphicsLeadToAnInsertedStyleAndItsColor) {
     Graph::RgbColor color;
     ASSERT_EQ(Global::GetRgbColor(style.GetRgbColorIndex(), color), YkrStatusSuccess);
     EXPECT_EQ(color.GetGreen(), 0.5);
+}
+
+TEST_F(GlobalTest, EachKindOfRowGoesIntoItsTableAndComesBack) {
+    ExpectATableOfItsOwn(Global::InsertPicture, Global::GetPicture);
+    ExpectATableOfItsOwn(Global::InsertMaterial, Global::GetMaterial);
+    ExpectATableOfItsOwn(Global::InsertTextureApplication, Global::GetTextureApplication);
+    ExpectATableOfItsOwn(Global::InsertLinePattern, Global::GetLinePattern);
+    ExpectATableOfItsOwn(Global::InsertDottingPattern, Global::GetDottingPattern);
+    ExpectATableOfItsOwn(Global::InsertSolidPattern, Global::GetSolidPattern);
+    ExpectATableOfItsOwn(Global::InsertVPicturePattern, Global::GetVPicturePattern);
 }
 
 TEST_F(GlobalTest, EachCountIsItsOwnAndZeroOnFailure) {
