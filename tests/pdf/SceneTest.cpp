@@ -302,9 +302,11 @@ TEST_F(PdfScene, TheNodesOfAModelFileAreAdoptedFromTheSdk) {
 }
 
 TEST_F(PdfScene, TargetsFoundByNameAreCopiedAndTheSdksListsFreed) {
+    static YkrHandle neverHandedOut[2];
+    YkrStatus status = YkrStatusSuccess;
     const auto find =
-        Stub<YkrPDFGetEntitiesFromName>([](YkrHandle, std::uint32_t count, const char* const* names,
-                                           const std::int32_t* indexes, YkrHandle*** handles, std::uint32_t** counts) {
+        Stub<YkrPDFGetEntitiesFromName>([&](YkrHandle, std::uint32_t count, const char* const* names,
+                                            const std::int32_t* indexes, YkrHandle*** handles, std::uint32_t** counts) {
             EXPECT_EQ(count, 3U);
             EXPECT_STREQ(names[2], "c");
             EXPECT_EQ(indexes[2], 9);
@@ -313,14 +315,22 @@ TEST_F(PdfScene, TargetsFoundByNameAreCopiedAndTheSdksListsFreed) {
             std::memcpy(*counts, lengths, sizeof lengths);
             *handles = static_cast<YkrHandle**>(std::malloc(3 * sizeof(YkrHandle*)));
             for (std::uint32_t name = 0; name < 3; ++name) {
-                (*handles)[name] = static_cast<YkrHandle*>(std::malloc(2 * sizeof(YkrHandle)));
-                (*handles)[name][0] = FakeHandle(10 * name + 1);
-                (*handles)[name][1] = FakeHandle(10 * name + 2);
+                // A failed search promises nothing about the rows: here they are not the system's to free.
+                YkrHandle* const row = status == YkrStatusSuccess
+                                           ? static_cast<YkrHandle*>(std::malloc(2 * sizeof(YkrHandle)))
+                                           : neverHandedOut;
+                row[0] = FakeHandle(10 * name + 1);
+                row[1] = FakeHandle(10 * name + 2);
+                (*handles)[name] = row;
             }
-            return YkrStatusSuccess;
+            return status;
         });
-    const PDF::TargetEntitiesArray found = PDF::Anim::Motion::GetEntitiesFromName(
-        Asm::ModelFile(FakeHandle(4)), ArrayOf<UTF8StringArray>("a", "b", "c"), ArrayOf<LongArray>(0, 0, 9));
+    const Asm::ModelFile model(FakeHandle(4));
+    const auto names = ArrayOf<UTF8StringArray>("a", "b", "c");
+    const auto indexes = ArrayOf<LongArray>(0, 0, 9);
+    // The sanitizers see a row that a failed allocation leaves behind.
+    PDF::TargetEntitiesArray found;
+    FailEachAllocation([&] { found = PDF::Anim::Motion::GetEntitiesFromName(model, names, indexes); });
     EXPECT_EQ(found.GetStatus(), YkrStatusSuccess);
     ASSERT_EQ(found.GetNumberOfTargetArrays(), 3U);
     EXPECT_THAT(HandlesIn(found.GetTargets(0)), testing::ElementsAre(FakeHandle(1), FakeHandle(2)));
@@ -328,8 +338,8 @@ TEST_F(PdfScene, TargetsFoundByNameAreCopiedAndTheSdksListsFreed) {
     EXPECT_THAT(HandlesIn(found.GetTargets(2)), testing::ElementsAre(FakeHandle(21)));
     EXPECT_FALSE(found.GetTargets(0)[0].HasOwnership());
 
-    const auto failing = StubStatus<YkrPDFGetEntitiesFromName>(kSdkFailure);
-    const PDF::TargetEntitiesArray none = PDF::Anim::Motion::GetEntitiesFromName(Asm::ModelFile(FakeHandle(4)), {}, {});
+    status = kSdkFailure;
+    const PDF::TargetEntitiesArray none = PDF::Anim::Motion::GetEntitiesFromName(model, names, indexes);
     EXPECT_EQ(none.GetStatus(), kSdkFailure);
     EXPECT_EQ(none.GetNumberOfTargetArrays(), 0U);
 }
@@ -390,21 +400,21 @@ TEST_F(PdfScene, UpdatingADocumentPassesStructuresAndTheCellOfTheHelper) {
     PDF::View view(document);
     view.SetInternalName("view");
     const auto update = Stub<YkrPDFDocumentUpdateData>(
-        [&](YkrHandle owner, const char* first, int second, int third, YkrHandle modelFile,
+        [&](YkrHandle owner, const char* firstText, int firstNumber, int secondNumber, YkrHandle modelFile,
             const YkrRWParamsExportPrcData* exported, YkrHandle* helperCell, const YkrPDF3DArtworkData2* artworkData,
-            const YkrPDF3DAnnotData* annotationData, int flag, const YkrPDFViewData* viewData, const char* fourth,
-            const char* fifth) {
+            const YkrPDF3DAnnotData* annotationData, int flag, const YkrPDFViewData* viewData, const char* secondText,
+            const char* thirdText) {
             EXPECT_EQ(owner, document.GetId());
-            EXPECT_STREQ(first, "1");
-            EXPECT_EQ(second + third + flag, 2 + 3 - 1);
+            EXPECT_STREQ(firstText, "1");
+            EXPECT_THAT(std::vector({firstNumber, secondNumber, flag}), testing::ElementsAre(2, 3, -1));
             EXPECT_EQ(modelFile, model.GetId());
             EXPECT_EQ(exported->StructSize, sizeof(YkrRWParamsExportPrcData));
             EXPECT_EQ(*helperCell, helper.GetId());
             EXPECT_STREQ(artworkData->JavaScriptFileName, "a.js");
             EXPECT_STREQ(annotationData->Name, "annotation");
             EXPECT_STREQ(viewData->InternalName, "view");
-            EXPECT_EQ(fourth, nullptr);
-            EXPECT_STREQ(fifth, "5");
+            EXPECT_EQ(secondText, nullptr);
+            EXPECT_STREQ(thirdText, "5");
             return kSdkFailure;
         });
     EXPECT_EQ(document.UpdateData("1", 2, 3, model, params, helper, artwork, annotation, -1, view, nullptr, "5"),
