@@ -15,9 +15,15 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(PdfScene, EntityContract,
                          testing::ValuesIn(std::vector{
                              HandleOnlyClass<PDF::Stream3D>(),
-                             OwnedEntityClass<PDF::Artwork3D, YkrPDF3DArtworkData2, PDF::Document>(),
-                             OwnedEntityClass<PDF::Annot3D, YkrPDF3DAnnotData, PDF::Document>(),
-                             OwnedEntityClass<PDF::View, YkrPDFViewData, PDF::Document>(),
+                             // The PMI colour, the section display and its two colours.
+                             WithNestedSizes(OwnedEntityClass<PDF::Artwork3D, YkrPDF3DArtworkData2, PDF::Document>(),
+                                             {{56, 32}, {88, 96}, {104, 32}, {144, 32}}),
+                             // The background colour stays 0 until one is set.
+                             WithNestedSizes(OwnedEntityClass<PDF::Annot3D, YkrPDF3DAnnotData, PDF::Document>(),
+                                             {{24, 0}}),
+                             // Position, target and up, then the background colour.
+                             WithNestedSizes(OwnedEntityClass<PDF::View, YkrPDFViewData, PDF::Document>(),
+                                             {{24, 32}, {56, 32}, {88, 32}, {136, 0}}),
                              OwnedEntityClass<PDF::ViewCarousel, YkrPDF3DViewCarouselData, PDF::Document>(),
                              HandleOnlyClass<PDF::ViewList>(),
                              EntityClass<PDF::Animation, YkrPDFAnimationData>(Kind::CreateOnly),
@@ -30,25 +36,25 @@ INSTANTIATE_TEST_SUITE_P(PdfScene, EntityContract,
                          }),
                          ClassName);
 
-INSTANTIATE_TEST_SUITE_P(PdfScene, ValueContract,
-                         testing::ValuesIn(std::vector{
-                             ValueClass<Stream3DPDF, YkrStream3DPDFData>(),
-                             ValueClass<PDF::SectionDisplay, YkrPDFSectionDisplayData>(),
-                             ValueClass<PDF::SnapshotOptions, YkrPDFSnapshotOptionsData>(),
-                             ValueClass<PDF::Anim::Transformation, YkrPDFAnimTransformationData>(),
-                             ValueClass<PDF::Anim::Appearance, YkrPDFAnimAppearanceData>(),
-                             ValueClass<PDF::Anim::Camera, YkrPDFAnimCameraData>(),
-                             ValueClass<PDF::MapIndex, YkrPDFMapIndexData>(),
-                             WithZeroSizeField(ValueClass<PDF::ModelFileNodes, YkrPDFModelFileNodesData>()),
-                             WithZeroSizeField(ValueClass<PDF::Node, YkrPDFNodeData>()),
-                             WithZeroSizeField(ValueClass<PDF::NodeAttribute, YkrPDFNodeAttributeData>()),
-                             ValueClass<PDF::Bom::ElementInfo, YkrPDFBomElementInfoData>(),
-                             ValueClass<PDF::NodesReferences, YkrPDF3DNodesReferencesData>(),
-                             DescribeCase<PDF::DataRelationship, YkrPDFDataRelationshipData>(
-                                 Kind::LocalOnly,
-                                 []() -> void* { return new PDF::DataRelationship(PDF::Document(SeedEntity())); }),
-                         }),
-                         ClassName);
+INSTANTIATE_TEST_SUITE_P(
+    PdfScene, ValueContract,
+    testing::ValuesIn(std::vector{
+        ValueClass<Stream3DPDF, YkrStream3DPDFData>(),
+        WithNestedSizes(ValueClass<PDF::SectionDisplay, YkrPDFSectionDisplayData>(), {{16, 32}, {56, 32}}),
+        ValueClass<PDF::SnapshotOptions, YkrPDFSnapshotOptionsData>(),
+        ValueClass<PDF::Anim::Transformation, YkrPDFAnimTransformationData>(),
+        WithNestedSizes(ValueClass<PDF::Anim::Appearance, YkrPDFAnimAppearanceData>(), {{8, 32}}),
+        WithNestedSizes(ValueClass<PDF::Anim::Camera, YkrPDFAnimCameraData>(), {{8, 32}, {40, 32}, {72, 32}}),
+        ValueClass<PDF::MapIndex, YkrPDFMapIndexData>(),
+        WithZeroSizeField(ValueClass<PDF::ModelFileNodes, YkrPDFModelFileNodesData>()),
+        WithZeroSizeField(ValueClass<PDF::Node, YkrPDFNodeData>()),
+        WithZeroSizeField(ValueClass<PDF::NodeAttribute, YkrPDFNodeAttributeData>()),
+        ValueClass<PDF::Bom::ElementInfo, YkrPDFBomElementInfoData>(),
+        ValueClass<PDF::NodesReferences, YkrPDF3DNodesReferencesData>(),
+        DescribeCase<PDF::DataRelationship, YkrPDFDataRelationshipData>(
+            Kind::LocalOnly, []() -> void* { return new PDF::DataRelationship(PDF::Document(SeedEntity())); }),
+    }),
+    ClassName);
 
 using PdfScene = SdkTest;
 
@@ -275,9 +281,19 @@ TEST_F(PdfScene, ATableOfViewsKeepsTheSdksStatusAndACopyKeepsEverything) {
 
     description.SetViewLabel(1, nullptr);
     EXPECT_EQ(description.GetViewLabel(1), "");
-    FailEachAllocation([&] { description.SetViewSize(1); }, [&] { EXPECT_EQ(description.GetViewIndex(1), 4); });
+    // Another count resets every entry, the first one too.
+    description.SetViewIndex(0, 3);
+    description.SetViewLabel(0, "Front");
+    description.SetViewImage(0, PDF::Image(FakeHandle(12)));
+    FailEachAllocation([&] { description.SetViewSize(1); },
+                       [&] {
+                           EXPECT_EQ(description.GetViewIndex(0), 3);
+                           EXPECT_EQ(description.GetViewIndex(1), 4);
+                       });
+    ASSERT_EQ(description.GetViewSize(), 1U);
     EXPECT_EQ(description.GetViewIndex(0), 0);
     EXPECT_EQ(description.GetViewLabel(0), "");
+    EXPECT_EQ(description.GetViewImage(0).GetId(), nullptr);
     EXPECT_STREQ(description.GetTable().Text(0, 0).c_str(), "cell");
 }
 
@@ -432,6 +448,10 @@ TEST_F(PdfScene, MapIndexesAreCheckedWithTheirOwnMessage) {
 }
 
 TEST_F(PdfScene, AKeyFrameHasOnlyThePartsThatWereSet) {
+    // Zero, not the identity.
+    const double zeros[16] = {};
+    EXPECT_EQ(std::memcmp(Peek<YkrPDFAnimTransformationData>(PDF::Anim::Transformation()).Matrix, zeros, sizeof zeros),
+              0);
     PDF::Anim::KeyFrame frame;
     EXPECT_EQ(ThrownStatus([&] { frame.GetCameraData(); }), YkrStatusAbsent);
     PDF::Anim::Camera camera;
