@@ -129,6 +129,103 @@ TEST_F(PdfScene, OperationsPassTheirArgumentsInOrder) {
               "#9 in.prc -1 &");
 }
 
+TEST_F(PdfScene, StreamsFromAModelFileGetTheParametersAndFillTheCallersCells) {
+    PDF::Document document(FakeHandle(9));
+    const Asm::ModelFile model(FakeHandle(4));
+    const RW::ParamsExportU3D u3d;
+    const RW::ParamsExportPrc prc;
+    const auto asU3D = Stub<YkrPDF3DStreamCreateFromModelFileAsU3D>(
+        [&](YkrHandle owner, YkrHandle modelFile, const YkrRWParamsExportU3DData* params, YkrHandle* created) {
+            EXPECT_THAT(std::vector({owner, modelFile}), testing::ElementsAre(document.GetId(), model.GetId()));
+            EXPECT_EQ(params, &Peek<YkrRWParamsExportU3DData>(u3d));
+            *created = FakeHandle(20);
+            return YkrStatusSuccess;
+        });
+    const auto asPrc = Stub<YkrPDF3DStreamCreateFromModelFileAsPRC>([&](YkrHandle owner, YkrHandle modelFile,
+                                                                        const YkrRWParamsExportPrcData* params,
+                                                                        YkrHandle* created, YkrHandle* helper) {
+        EXPECT_THAT(std::vector({owner, modelFile}), testing::ElementsAre(document.GetId(), model.GetId()));
+        EXPECT_EQ(params, &Peek<YkrRWParamsExportPrcData>(prc));
+        *created = FakeHandle(21);
+        *helper = FakeHandle(22);
+        return YkrStatusSuccess;
+    });
+    EXPECT_EQ(PDF::Stream3D::CreateFromModelFileAsU3D(document, model, u3d).GetId(), FakeHandle(20));
+    PDF::Stream3D stream;
+    EXPECT_EQ(document.StreamCreateFromModelFileAsU3D(model, u3d, stream), YkrStatusSuccess);
+    EXPECT_EQ(stream.GetId(), FakeHandle(20));
+    RW::ParamsPrcWriteHelper helper;
+    EXPECT_EQ(PDF::Stream3D::CreateFromModelFileAsPrc(document, model, prc, helper).GetId(), FakeHandle(21));
+    EXPECT_EQ(helper.GetId(), FakeHandle(22));
+    EXPECT_EQ(asU3D.Calls() + asPrc.Calls(), 3);
+}
+
+TEST_F(PdfScene, QueriesWriteIntoTheCallersValuesAndWrappers) {
+    const auto sphere =
+        Stub<YkrPDF3DArtworkGetBoundingSphere>([](YkrHandle artwork, double* radius, YkrVector3dData* center) {
+            EXPECT_EQ(artwork, FakeHandle(3));
+            *radius = 2;
+            center->Y = 5;
+            return kSdkFailure;
+        });
+    double radius = 0;
+    Vector3d center;
+    EXPECT_EQ(PDF::Artwork3D(FakeHandle(3)).GetBoundingSphere(radius, center), kSdkFailure);
+    EXPECT_EQ(radius, 2);
+    EXPECT_THAT(CoordinatesOf(center), testing::ElementsAre(0, 5, 0));
+
+    PDF::SnapshotOptions options;
+    options.SetWidth(640);
+    UTF8String path("shot.png");
+    const auto snapshot = Stub<YkrPDFMakeSnapshotFromModelFile>(
+        [&](YkrHandle modelFile, const YkrPDFSnapshotOptionsData* data, const char* file) {
+            EXPECT_EQ(modelFile, FakeHandle(4));
+            EXPECT_EQ(data, &Peek<YkrPDFSnapshotOptionsData>(options));
+            EXPECT_STREQ(file, "shot.png");
+            return kSdkFailure;
+        });
+    EXPECT_EQ(options.MakeSnapshotFromModelFile(Asm::ModelFile(FakeHandle(4)), path), kSdkFailure);
+    EXPECT_EQ(snapshot.Calls(), 1);
+
+    // The SDK writes straight into the caller's cell; the wrapper registers nothing and keeps its status.
+    const auto list = Stub<YkrPDF3DAnnotGet3DViewList>([](YkrHandle annotation, YkrHandle* cell) {
+        EXPECT_EQ(annotation, FakeHandle(2));
+        *cell = FakeHandle(30);
+        return kSdkFailure;
+    });
+    const auto filter =
+        Stub<YkrPDFPageGetDataFilterFromDropDownListField>([](YkrHandle page, const char* name, YkrHandle* cell) {
+            EXPECT_EQ(page, FakeHandle(1));
+            EXPECT_STREQ(name, "choice");
+            *cell = FakeHandle(31);
+            return kSdkFailure;
+        });
+    PDF::Annot3D annotation(FakeHandle(2));
+    PDF::ViewList views;
+    EXPECT_EQ(annotation.Get3DViewList(views), kSdkFailure);
+    PDF::DataFilter found;
+    EXPECT_EQ(PDF::Page(FakeHandle(1)).GetDataFilterFromDropDownListField("choice", found), kSdkFailure);
+    for (const AbstractEntity* const written : std::initializer_list<const AbstractEntity*>{&views, &found}) {
+        EXPECT_FALSE(written->HasOwnership());
+        EXPECT_EQ(written->GetStatus(), YkrStatusSuccess);
+    }
+    EXPECT_EQ(views.GetId(), FakeHandle(30));
+    EXPECT_EQ(found.GetId(), FakeHandle(31));
+}
+
+TEST_F(PdfScene, AFieldBecomesACarouselOrAFilterOnItsOwnHandle) {
+    const PDF::Field field(Seed(YkrPDFFieldData{}));
+    PDF::ViewCarousel carousel = field.ToViewCarousel();
+    EXPECT_EQ(carousel.GetId(), field.GetId());
+    EXPECT_FALSE(carousel.HasOwnership());
+    EXPECT_EQ(carousel.GetButtonsNames().size(), 0U);
+    EXPECT_EQ(carousel.Commit(), YkrStatusInvalidHandle);
+    PDF::DataFilter filter = field.ToDataFilter();
+    EXPECT_EQ(filter.GetId(), field.GetId());
+    EXPECT_FALSE(filter.HasOwnership());
+    EXPECT_EQ(filter.Commit(), YkrStatusSuccess);
+}
+
 TEST_F(PdfScene, ACopyOfADocumentBoundObjectCommitsInTheSameDocument) {
     const PDF::Document document(FakeHandle(9)), other(FakeHandle(10));
     PDF::View view(document);
