@@ -566,6 +566,18 @@ TEST_F(PdfScene, AKeyFrameHasOnlyThePartsThatWereSet) {
     EXPECT_EQ(other.GetCameraData().GetZoom(), 2);
 }
 
+/// Lets the calls of an entry point through, and keeps the handles that they pass, in order.
+template <auto& EntryPoint> ScopedStub<EntryPoint> KeepHandles(std::vector<YkrHandle>& seen) {
+    return Stub<EntryPoint>([&seen, original = EntryPoint](auto... arguments) {
+        const auto keep = [&](auto argument) {
+            if constexpr (std::is_same_v<decltype(argument), YkrHandle>)
+                seen.push_back(argument);
+        };
+        (keep(arguments), ...);
+        return original(arguments...);
+    });
+}
+
 /// The stand-in's listing of a saved document.
 std::string SavedScene(PDF::Document& document) {
     const std::string file = testing::TempDir() + "scene-" + std::to_string(getpid());
@@ -577,6 +589,11 @@ std::string SavedScene(PDF::Document& document) {
 }
 
 TEST_F(PdfScene, AModelBecomesAnAnimatedAnnotationWithTablesAndACarousel) {
+    // What the button, the node scene and the carousel are given, as pairs of handles.
+    std::vector<YkrHandle> bound;
+    const auto addAction = KeepHandles<YkrPDFButtonAddAction>(bound);
+    const auto bindScene = KeepHandles<YkrPDF3DNodeSceneBindToTable>(bound);
+    const auto bindCarousel = KeepHandles<YkrPDF3DViewCarouselBindToTable>(bound);
     PDF::Document document;
     PDF::Page page;
     ASSERT_EQ(document.AppendNewPage(page), YkrStatusSuccess);
@@ -610,14 +627,31 @@ TEST_F(PdfScene, AModelBecomesAnAnimatedAnnotationWithTablesAndACarousel) {
                     testing::ElementsAre(first.GetId(), last.GetId()));
         return createMotion(data, created);
     });
+    const PDF::Anim::Motion slide = Committed(motion);
     PDF::Animation animation;
     animation.SetName("Slide");
-    animation.SetMotions(ArrayOf<PDF::Anim::MotionArray>(Committed(motion)));
+    animation.SetMotions(ArrayOf<PDF::Anim::MotionArray>(slide));
+    const auto createAnimation = YkrPDFAnimationCreate;
+    const auto animationSeen = Stub<YkrPDFAnimationCreate>([&](const YkrPDFAnimationData* data, YkrHandle* created) {
+        EXPECT_STREQ(data->Name, "Slide");
+        EXPECT_THAT(std::vector(data->Motions, data->Motions + data->MotionCount), testing::ElementsAre(slide.GetId()));
+        return createAnimation(data, created);
+    });
+    const PDF::Animation played = Committed(animation);
 
     PDF::Artwork3D artwork(document);
     artwork.SetStream(stream);
-    artwork.SetAnimations(ArrayOf<PDF::AnimationArray>(Committed(animation)));
+    artwork.SetAnimations(ArrayOf<PDF::AnimationArray>(played));
+    const auto createArtwork = YkrPDF3DArtworkCreate2;
+    const auto artworkSeen =
+        Stub<YkrPDF3DArtworkCreate2>([&](YkrHandle owner, const YkrPDF3DArtworkData2* data, YkrHandle* created) {
+            EXPECT_THAT(std::vector({owner, data->Stream}), testing::ElementsAre(document.GetId(), stream.GetId()));
+            EXPECT_THAT(std::vector(data->Animations, data->Animations + data->AnimationCount),
+                        testing::ElementsAre(played.GetId()));
+            return createArtwork(owner, data, created);
+        });
     ASSERT_EQ(artwork.Commit(), YkrStatusSuccess);
+    EXPECT_EQ(animationSeen.Calls() + artworkSeen.Calls(), 2);
     std::vector<YkrHandle> views;
     for (const char* const name : {"Front", "Side"}) {
         PDF::View view(document);
@@ -660,10 +694,19 @@ TEST_F(PdfScene, AModelBecomesAnAnimatedAnnotationWithTablesAndACarousel) {
     PDF::ActionSetView showSide;
     showSide.SetAnnot3D(annotation);
     showSide.SetViewName("Side");
+    const auto createAction = YkrPDFActionSetViewCreate;
+    const auto actionSeen =
+        Stub<YkrPDFActionSetViewCreate>([&](const YkrPDFActionSetViewData* data, YkrHandle* created) {
+            EXPECT_EQ(data->Annot3D, annotation.GetId());
+            EXPECT_STREQ(data->ViewName, "Side");
+            return createAction(data, created);
+        });
+    const PDF::ActionSetView action = Committed(showSide);
+    EXPECT_EQ(actionSeen.Calls(), 1);
     PDF::Button button(document);
     button.SetName("Side view");
     ASSERT_EQ(button.Commit(), YkrStatusSuccess);
-    ASSERT_EQ(button.AddAction(Committed(showSide)), YkrStatusSuccess);
+    ASSERT_EQ(button.AddAction(action), YkrStatusSuccess);
     ASSERT_EQ(page.InsertButton(button, frame), YkrStatusSuccess);
 
     // The bill of materials fills a table that the scene of the annotation is bound to.
@@ -723,10 +766,16 @@ TEST_F(PdfScene, AModelBecomesAnAnimatedAnnotationWithTablesAndACarousel) {
     EXPECT_EQ(carousel.BindToTable(viewTable), YkrStatusSuccess);
     EXPECT_EQ(page.Insert3DViewCarousel(carousel), YkrStatusSuccess);
 
+    EXPECT_THAT(bound, testing::ElementsAre(button.GetId(), action.GetId(), scene.GetId(), bom.GetId(),
+                                            carousel.GetId(), viewTable.GetId()));
     const std::string listing = SavedScene(document);
     EXPECT_EQ(document.Close(), YkrStatusSuccess);
-    for (const char* const line : {"3D annotation \"Sample\"", "text \"The sample\"", "view carousel of 2 buttons"})
-        EXPECT_THAT(listing, testing::HasSubstr(line));
+    EXPECT_EQ(listing, "This is the stand-in's listing of a document, not a PDF file.\n"
+                       "page\n"
+                       "  3D annotation \"Sample\"\n"
+                       "  text \"The sample\"\n"
+                       "  button \"Side view\"\n"
+                       "  view carousel of 2 buttons\n");
 }
 
 } // namespace

@@ -391,6 +391,7 @@ TEST_F(PdfWidgets, AFormIsBuiltSearchedAndSaved) {
                        "layer \"Notes\"\n"
                        "page\n"
                        "  text \"Hello\"\n"
+                       "  button \"Open\"\n"
                        "  path of 2 segments\n");
 }
 
