@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the example and runs it against the stand-in.
+# Installs what is missing, builds the example and runs it, with the arguments given: by default on the stand-in's
+# sample model.
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-build release print_version
-build/release/examples/print_version build/release/standin
+build release walk_model
+build/release/examples/walk_model "$@"

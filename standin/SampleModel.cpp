@@ -156,25 +156,48 @@ private:
     std::map<std::pair<Corner, Corner>, YkrHandle> coEdges;
 };
 
-/// Two triangles for each side, with a normal index and a point index for each of their vertices.
-YkrHandle AddCubeTessellation() {
-    constexpr std::uint16_t kTrianglesWithNormals = 0x0002;
-    std::uint32_t trianglesPerSide = 2;
+/// The kinds of triangle data that the sides use, with their layout in the stream.
+constexpr std::uint16_t kTrianglesWithNormals = 0x0002, kFanWithNormals = 0x0004, kOneNormalStrip = 0x0080;
+constexpr std::uint32_t kOneNormalFlag = 0x40000000;
 
+/// Appends the indexes of one side: its first side as a fan, its second as a strip with one normal, and the others as
+/// two triangles; a normal index and a point index for each vertex, except in the strip.
+void AddSideIndexes(std::size_t side, std::uint32_t normal, YkrTessFaceData& face, std::vector<std::uint32_t>& indexes,
+                    std::vector<std::uint32_t>& sizes) {
+    const std::array<Corner, 4> corners = kCubeSides[side].Corners();
+    const auto point = [&](std::size_t vertex) { return 3 * corners[vertex]; };
+    if (side == 1) {
+        face.UsedEntitiesFlags = kOneNormalStrip;
+        sizes.insert(sizes.end(), {1, kOneNormalFlag | 4});
+        indexes.insert(indexes.end(), {normal, point(0), point(1), point(3), point(2)});
+        return;
+    }
+    std::vector<std::size_t> vertices = {0, 1, 2, 3};
+    if (side == 0) {
+        face.UsedEntitiesFlags = kFanWithNormals;
+        sizes.insert(sizes.end(), {1, 4});
+    } else {
+        face.UsedEntitiesFlags = kTrianglesWithNormals;
+        sizes.push_back(2);
+        vertices = {0, 1, 2, 0, 2, 3};
+    }
+    for (const std::size_t vertex : vertices)
+        indexes.insert(indexes.end(), {normal, point(vertex)});
+}
+
+/// Each side as a fan, a strip or two triangles, so that the walk meets several kinds.
+YkrHandle AddCubeTessellation() {
     std::vector<double> normals;
     std::vector<std::uint32_t> indexes;
-    std::vector<YkrTessFaceData> faces;
-    for (const CubeSide& side : kCubeSides) {
-        YkrTessFaceData& face = faces.emplace_back();
-        face.UsedEntitiesFlags = kTrianglesWithNormals;
-        face.StartTriangulated = LengthOf(indexes);
-        face.SizesTriangulatedCount = 1;
-        face.SizesTriangulated = &trianglesPerSide;
+    std::vector<YkrTessFaceData> faces(std::size(kCubeSides));
+    std::vector<std::vector<std::uint32_t>> sizes(faces.size());
+    for (std::size_t side = 0; side < faces.size(); ++side) {
+        faces[side].StartTriangulated = LengthOf(indexes);
+        AddSideIndexes(side, LengthOf(normals), faces[side], indexes, sizes[side]);
+        faces[side].SizesTriangulatedCount = LengthOf(sizes[side]);
+        faces[side].SizesTriangulated = sizes[side].data();
 
-        for (const std::size_t vertex : {0U, 1U, 2U, 0U, 2U, 3U})
-            indexes.insert(indexes.end(), {LengthOf(normals), 3 * side.Corners()[vertex]});
-
-        const YkrVector3dData u = PointAt(side.u), v = PointAt(side.v);
+        const YkrVector3dData u = PointAt(kCubeSides[side].u), v = PointAt(kCubeSides[side].v);
         normals.insert(normals.end(), {u.Y * v.Z - u.Z * v.Y, u.Z * v.X - u.X * v.Z, u.X * v.Y - u.Y * v.X});
     }
 

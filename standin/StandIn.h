@@ -23,6 +23,8 @@ inline constexpr YkrStatus kUnknownFile = -9100;
 /// The model "Sample" has the root "Assembly", whose children "Box 1" and "Box 2" stand at x = 0 and x = 2. Both
 /// instantiate "Box", which has the attribute "Material" with the text "Steel", and shows "Box part". That part holds
 /// "Box solid", a unit cube with its B-rep and its tessellation, and an annotation item with the markup "Note".
+/// The six faces of the cube share their twelve edges. In the tessellation, the first face is a fan of four vertices,
+/// the second a strip of four vertices with one normal, and each other face two triangles.
 ///
 /// The part also has a drawing (one "A4" sheet, whose one view has a local block with four vertices) and a feature
 /// tree (one parameter with one "Extrusion": the doubles 0 and 1, the enumeration "One side", and a connection to the

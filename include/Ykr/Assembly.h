@@ -8,15 +8,19 @@
 #include <Ykr/Asm/Layer.h>
 #include <Ykr/Asm/LayerFilterItem.h>
 #include <Ykr/Asm/ModelFile.h>
+#include <Ykr/Asm/ModelFileConnector.h>
 #include <Ykr/Asm/PartDefinition.h>
+#include <Ykr/Asm/PartDefinitionConnector.h>
 #include <Ykr/Asm/ProductOccurrence.h>
 #include <Ykr/Asm/ProductOccurrenceCat.h>
+#include <Ykr/Asm/ProductOccurrenceConnector.h>
 #include <Ykr/Asm/ProductOccurrenceDataCV5.h>
 #include <Ykr/Asm/ProductOccurrenceDataInv.h>
 #include <Ykr/Asm/ProductOccurrenceDataJT.h>
 #include <Ykr/Asm/ProductOccurrenceDataProe.h>
 #include <Ykr/Asm/ProductOccurrenceDataSLW.h>
 #include <Ykr/Asm/ProductOccurrenceDataUg.h>
+#include <Ykr/Connector.h>
 #include <Ykr/ElementsByRefsetUg.h>
 #include <Ykr/FileContext.h>
 #include <Ykr/FileInformation.h>
@@ -63,3 +67,5 @@
 #include <Ykr/RW/ParamsUnigraphics.h>
 #include <Ykr/RW/ValidationPropertiesThreshold.h>
 #include <Ykr/Thumbnail.h>
+#include <Ykr/TraverseOptions.h>
+#include <Ykr/Visitor.h>

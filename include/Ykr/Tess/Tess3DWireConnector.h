@@ -1,0 +1,32 @@
+#pragma once
+
+#include <Ykr/Connector.h>
+#include <Ykr/Tess/Base.h>
+#include <Ykr/Tess/Tess3DWire.h>
+
+#include <vector>
+
+namespace Ykr::Tess {
+
+/// A wire tessellation, with its points and the lengths of its wires.
+class YKR_API Tess3DWireConnector final : public Connector<Tess3DWire> {
+public:
+    /// Fetches the points of the tessellation, which the connector holds until it is destroyed.
+    explicit Tess3DWireConnector(const Tess3DWire& wire);
+
+    YkrStatus Traverse(Visitor* visitor, const TraverseOptions& options) override;
+
+    /// The x, y and z of each point in turn, in place: the address of the first double (null for none) and the number
+    /// of doubles. They live as long as the connector. Gives 0.
+    YkrStatus Points(double*& coordinates, unsigned int& count) const;
+
+    /// Appends 0, then the number of points of each wire in turn. A tessellation without wire sizes is one wire
+    /// through all its points, or nothing if it has none. A wire that claims more indexes than remain gives -1 and is
+    /// not appended; otherwise it gives 0.
+    YkrStatus Indices(std::vector<int>& runs) const;
+
+private:
+    Base base;
+};
+
+} // namespace Ykr::Tess

@@ -1,0 +1,44 @@
+#include <Ykr/Tess/Tess3DWireConnector.h>
+
+#include "assembly/traversal/IndexDecoder.h"
+#include "assembly/traversal/Walk.h"
+#include "runtime/Accessors.h"
+
+namespace Ykr::Tess {
+
+Tess3DWireConnector::Tess3DWireConnector(const Tess3DWire& wire) : Connector(wire), base(wire.GetId()) {}
+
+YkrStatus Tess3DWireConnector::Traverse(Visitor* visitor, const TraverseOptions& options) {
+    if (const YkrStatus status = visitor->Enter(*this, options))
+        return status;
+    return visitor->Leave(*this, options);
+}
+
+YkrStatus Tess3DWireConnector::Points(double*& coordinates, unsigned int& count) const {
+    coordinates = ElementsOf(base.GetCoords());
+    count = base.GetCoords().size();
+    return YkrStatusSuccess;
+}
+
+YkrStatus Tess3DWireConnector::Indices(std::vector<int>& runs) const {
+    const UnsignedLongArray& sizes = GetEntity().GetSizesWires();
+    if (sizes.size() == 0) {
+        if (const unsigned int coordinates = base.GetCoords().size()) {
+            runs.push_back(0);
+            runs.push_back(static_cast<int>(coordinates / 3));
+        }
+        return YkrStatusSuccess;
+    }
+    runs.push_back(0);
+    // Each run is its length, then that many indexes; the cursor is wide enough never to wrap.
+    for (std::uint64_t cursor = 0; cursor < sizes.size();) {
+        const unsigned int length = sizes[static_cast<unsigned int>(cursor)];
+        if (length >= sizes.size() - cursor)
+            return Detail::kUndecodable;
+        runs.push_back(static_cast<int>(length));
+        cursor += std::uint64_t{length} + 1;
+    }
+    return YkrStatusSuccess;
+}
+
+} // namespace Ykr::Tess

@@ -1,0 +1,217 @@
+#include "support/Sdk.h"
+
+#include <array>
+
+namespace Ykr::Test {
+namespace {
+
+using Indexes = std::vector<unsigned int>;
+
+constexpr unsigned int kOneNormal = 0x40000000;
+
+struct FaceData {
+    unsigned short flags;
+    Indexes sizes;
+    Indexes stream;
+};
+
+/// A local tessellation whose faces' streams follow one another.
+Tess::Tess3D MeshOf(const std::vector<FaceData>& faces) {
+    Tess::Tess3D mesh;
+    Indexes stream;
+    mesh.GetFaceTessData().resize(static_cast<unsigned int>(faces.size()));
+    for (unsigned int index = 0; index < faces.size(); ++index) {
+        Tess::Face& face = mesh.GetFaceTessData()[index];
+        face.SetUsedEntitiesFlags(faces[index].flags);
+        face.SetStartTriangulated(static_cast<unsigned int>(stream.size()));
+        face.GetSizesTriangulated().assign(faces[index].sizes.data(),
+                                           static_cast<unsigned int>(faces[index].sizes.size()));
+        stream.insert(stream.end(), faces[index].stream.begin(), faces[index].stream.end());
+    }
+    mesh.GetTriangulatedIndexes().assign(stream.data(), static_cast<unsigned int>(stream.size()));
+    return mesh;
+}
+
+/// What the decoders of both connectors make of the first face.
+struct Decoded {
+    explicit Decoded(const Tess::Tess3D& mesh) : connector(mesh) {
+        byKindStatus = connector.IndicesPerFace(0, kinds[0], kinds[1], kinds[2], kinds[3], kinds[4], kinds[5], kinds[6],
+                                                kinds[7], kinds[8], kinds[9], kinds[10], kinds[11]);
+        const Tess::FaceConnector face(mesh.GetFaceTessData()[0], 0, connector);
+        faceStatus = face.IndicesAsTriangle(faceTriangles[0], faceTriangles[1]);
+        meshStatus = connector.IndicesPerFaceAsTriangle(0, meshTriangles[0], meshTriangles[1]);
+    }
+
+    Tess::Tess3DConnector connector;
+    std::array<Indexes, 12> kinds;
+    std::array<Indexes, 2> faceTriangles, meshTriangles;
+    YkrStatus byKindStatus, faceStatus, meshStatus;
+};
+
+class TessellationIndexes : public SdkTest {};
+
+TEST_F(TessellationIndexes, EveryKindGivesItsTrianglesAsWorkedOutByHand) {
+    // Normals are numbered from 100, texture coordinates from 200, points from 0.
+    const struct {
+        FaceData face;
+        Indexes triangles;
+    } cases[] = {
+        {{0x0002, {1}, {100, 0, 101, 1, 102, 2}}, {100, 0, 101, 1, 102, 2}},
+        {{0x0004, {1, 4}, {100, 0, 101, 1, 102, 2, 103, 3}}, {100, 0, 101, 1, 102, 2, 100, 0, 102, 2, 103, 3}},
+        {{0x0008, {1, 4}, {100, 0, 101, 1, 102, 2, 103, 3}}, {101, 1, 102, 2, 100, 0, 102, 2, 101, 1, 103, 3}},
+        {{0x0020, {1}, {100, 0, 1, 2}}, {100, 0, 100, 1, 100, 2}},
+        {{0x0040, {1, kOneNormal | 4}, {100, 0, 1, 2, 3}}, {100, 0, 100, 1, 100, 2, 100, 0, 100, 2, 100, 3}},
+        {{0x0080, {1, kOneNormal | 4}, {100, 0, 1, 2, 3}}, {100, 1, 100, 2, 100, 0, 100, 2, 100, 1, 100, 3}},
+        {{0x0200, {1}, {100, 200, 0, 101, 201, 1, 102, 202, 2}}, {100, 200, 0, 101, 201, 1, 102, 202, 2}},
+        {{0x0400, {1, 4}, {100, 200, 0, 101, 201, 1, 102, 202, 2, 103, 203, 3}},
+         {100, 200, 0, 101, 201, 1, 102, 202, 2, 100, 200, 0, 102, 202, 2, 103, 203, 3}},
+        {{0x0800, {1, 4}, {100, 200, 0, 101, 201, 1, 102, 202, 2, 103, 203, 3}},
+         {101, 201, 1, 102, 202, 2, 100, 200, 0, 102, 202, 2, 101, 201, 1, 103, 203, 3}},
+        {{0x2000, {1}, {100, 200, 0, 201, 1, 202, 2}}, {100, 200, 0, 100, 201, 1, 100, 202, 2}},
+        {{0x4000, {1, kOneNormal | 4}, {100, 200, 0, 201, 1, 202, 2, 203, 3}},
+         {100, 200, 0, 100, 201, 1, 100, 202, 2, 100, 200, 0, 100, 202, 2, 100, 203, 3}},
+        {{0x8000, {1, kOneNormal | 4}, {100, 200, 0, 201, 1, 202, 2, 203, 3}},
+         {100, 201, 1, 100, 202, 2, 100, 200, 0, 100, 202, 2, 100, 201, 1, 100, 203, 3}},
+    };
+    for (std::size_t position = 0; position < std::size(cases); ++position) {
+        const auto& kind = cases[position];
+        SCOPED_TRACE(kind.face.flags);
+        const Decoded decoded(MeshOf({kind.face}));
+        EXPECT_EQ(decoded.byKindStatus, 0);
+        for (std::size_t other = 0; other < decoded.kinds.size(); ++other)
+            EXPECT_EQ(decoded.kinds[other], other == position ? kind.face.stream : Indexes());
+
+        const bool textured = kind.face.flags >= 0x0200;
+        EXPECT_EQ(decoded.faceStatus, 0);
+        EXPECT_EQ(decoded.faceTriangles[textured ? 1 : 0], kind.triangles);
+        EXPECT_TRUE(decoded.faceTriangles[textured ? 0 : 1].empty());
+        EXPECT_EQ(decoded.meshTriangles, decoded.faceTriangles);
+    }
+}
+
+TEST_F(TessellationIndexes, KindsFollowOneAnotherInTheSizesAndTheStream) {
+    // Two triangles, then a one-normal triangle.
+    const Decoded mixed(MeshOf({{0x0022, {2, 1}, {100, 0, 101, 1, 102, 2, 103, 3, 104, 4, 105, 5, 106, 6, 7, 8}}}));
+    EXPECT_EQ(mixed.kinds[0].size(), 12U);
+    EXPECT_EQ(mixed.kinds[3], (Indexes{106, 6, 7, 8}));
+    EXPECT_EQ(mixed.faceTriangles[0].size(), 18U);
+    EXPECT_EQ(Indexes(mixed.faceTriangles[0].end() - 6, mixed.faceTriangles[0].end()),
+              (Indexes{106, 6, 106, 7, 106, 8}));
+
+    // A count of 0 takes its size word and no index; a fan of two vertices gives no triangle and is passed over.
+    const Decoded sparse(MeshOf({{0x0006, {0, 2, 2, 3}, {100, 0, 101, 1, 102, 2, 103, 3, 104, 4}}}));
+    EXPECT_EQ(sparse.byKindStatus, 0);
+    EXPECT_EQ(sparse.kinds[1].size(), 10U);
+    EXPECT_EQ(sparse.faceTriangles[0], (Indexes{102, 2, 103, 3, 104, 4}));
+
+    // Without sizes a face has nothing, whatever its flags say.
+    const Decoded empty(MeshOf({{0xffff, {}, {1, 2, 3}}}));
+    EXPECT_EQ(empty.byKindStatus, 0);
+    EXPECT_EQ(empty.kinds, decltype(empty.kinds)());
+    EXPECT_EQ(empty.faceTriangles, decltype(empty.faceTriangles)());
+}
+
+TEST_F(TessellationIndexes, AOneNormalStripOrFanWithoutItsFlagSplitsTheTwoExpansions) {
+    const Decoded strip(MeshOf({{0x0082, {1, 1, 3}, {100, 0, 101, 1, 102, 2, 103, 3, 104, 4, 105, 5}}}));
+    EXPECT_EQ(strip.byKindStatus, -1);
+    EXPECT_EQ(strip.kinds[0].size(), 6U);
+    EXPECT_TRUE(strip.kinds[5].empty());
+    const Indexes triangles = {100, 0, 101, 1, 102, 2, 104, 4, 105, 5, 103, 3};
+    EXPECT_EQ(strip.faceStatus, 0);
+    EXPECT_EQ(strip.faceTriangles[0], triangles);
+    EXPECT_EQ(strip.meshStatus, 0);
+    EXPECT_EQ(strip.meshTriangles[0], triangles);
+
+    for (const unsigned short flag : {0x0040, 0x4000, 0x8000}) {
+        const Decoded other(MeshOf({{flag, {1, 3}, {100, 200, 0, 101, 201, 1, 102, 202, 2}}}));
+        EXPECT_EQ(other.byKindStatus, -1);
+        EXPECT_EQ(other.faceStatus, 0);
+        EXPECT_EQ(other.faceTriangles[flag == 0x0040 ? 0 : 1].size(), flag == 0x0040 ? 6U : 9U);
+        EXPECT_EQ(other.meshStatus, -1);
+        EXPECT_EQ(other.meshTriangles, decltype(other.meshTriangles)());
+    }
+}
+
+TEST_F(TessellationIndexes, ShortSizesAndStreamsGiveMinusOneAndKeepWhatCameBefore) {
+    const struct {
+        FaceData face;
+        std::size_t kept;
+    } cases[] = {
+        {{0x0006, {1}, {100, 0, 101, 1, 102, 2}}, 6},             // the fans' count is missing
+        {{0x0006, {1, 0xffffffff}, {100, 0, 101, 1, 102, 2}}, 6}, // so are all but none of their sizes
+        {{0x0006, {1, 1, 4}, {100, 0, 101, 1, 102, 2, 0, 0}}, 6}, // the stream ends in the fan
+        {{0x0002, {0xffffffff}, {100, 0, 101, 1, 102, 2}}, 0},    // and long before the triangles do
+        {{0x0044, {1, 0xffffffff, 0x7fffffff}, {100, 0}}, 0},     // also with the bits of a one-normal word set
+    };
+    for (const auto& face : cases) {
+        SCOPED_TRACE(testing::PrintToString(face.face.sizes));
+        const Decoded decoded(MeshOf({face.face}));
+        EXPECT_EQ(decoded.byKindStatus, -1);
+        EXPECT_EQ(decoded.kinds[0].size(), face.kept);
+        EXPECT_EQ(decoded.faceStatus, -1);
+        EXPECT_EQ(decoded.meshStatus, -1);
+        EXPECT_EQ(decoded.faceTriangles[0].size(), face.kept);
+    }
+
+    Tess::Tess3D beyond = MeshOf({{0x0002, {1}, {}}});
+    beyond.GetFaceTessData()[0].SetStartTriangulated(0xfffffffe);
+    EXPECT_EQ(Decoded(beyond).faceStatus, -1);
+}
+
+TEST_F(TessellationIndexes, AWholeTessellationIsDecodedFaceAfterFace) {
+    const Tess::Tess3D mesh =
+        MeshOf({{0x0002, {1}, {100, 0, 101, 1, 102, 2}}, {0x0022, {1, 1}, {9, 9, 9, 9, 9, 9, 8, 7, 6, 5}}});
+    const Tess::Tess3DConnector connector(mesh);
+    EXPECT_EQ(connector.FacesSize(), 2U);
+    std::array<Indexes, 12> kinds;
+    EXPECT_EQ(connector.Indices(kinds[0], kinds[1], kinds[2], kinds[3], kinds[4], kinds[5], kinds[6], kinds[7],
+                                kinds[8], kinds[9], kinds[10], kinds[11]),
+              0);
+    EXPECT_EQ(kinds[0], (Indexes{100, 0, 101, 1, 102, 2, 9, 9, 9, 9, 9, 9}));
+    EXPECT_EQ(kinds[3], (Indexes{8, 7, 6, 5}));
+    Indexes triangles, textured;
+    EXPECT_EQ(connector.IndicesAsTriangle(triangles, textured), 0);
+    EXPECT_EQ(triangles.size(), 18U);
+
+    EXPECT_EQ(OutOfRangeMessage([&] { connector.IndicesPerFaceAsTriangle(2, triangles, textured); }),
+              "out of range interface array");
+    const Tess::FaceConnector second(mesh.GetFaceTessData()[1], 1, connector);
+    EXPECT_EQ(second.GetFaceNumber(), 0U); // The local tessellation has no handle, and is not valid.
+
+    double stale = 0;
+    double* coordinates = &stale;
+    unsigned int count = 7;
+    for (const auto array :
+         {&Tess::Tess3DConnector::Points, &Tess::Tess3DConnector::Normals, &Tess::Tess3DConnector::UV}) {
+        EXPECT_EQ((connector.*array)(coordinates, count), 0);
+        EXPECT_EQ(coordinates, nullptr);
+        EXPECT_EQ(count, 0U);
+    }
+}
+
+TEST_F(TessellationIndexes, WireRunsAreCountedWithoutEverWrapping) {
+    const auto runsOf = [](Indexes sizes, std::vector<double> coordinates, YkrStatus status) {
+        YkrTess3DWireData wireData;
+        wireData.SizesWiresCount = static_cast<std::uint32_t>(sizes.size());
+        wireData.SizesWires = sizes.data();
+        const YkrHandle handle = Seed(wireData);
+        YkrTessBaseData base;
+        base.CoordCount = static_cast<std::uint32_t>(coordinates.size());
+        base.Coords = coordinates.data();
+        Seed(base, handle);
+        const Tess::Tess3DWire wire(handle);
+        const Tess::Tess3DWireConnector connector(wire);
+        std::vector<int> runs;
+        EXPECT_EQ(connector.Indices(runs), status);
+        return runs;
+    };
+    EXPECT_EQ(runsOf({}, std::vector<double>(9), 0), (std::vector<int>{0, 3}));
+    EXPECT_EQ(runsOf({}, {}, 0), std::vector<int>());
+    EXPECT_EQ(runsOf({2, 7, 8}, {}, 0), (std::vector<int>{0, 2}));
+    EXPECT_EQ(runsOf({3, 0, 1, 2, 2, 2, 3}, {}, 0), (std::vector<int>{0, 3, 2}));
+    EXPECT_EQ(runsOf({1, 5, 0xffffffff}, {}, -1), (std::vector<int>{0, 1}));
+    EXPECT_EQ(runsOf({4, 1, 2}, {}, -1), std::vector<int>{0});
+}
+
+} // namespace
+} // namespace Ykr::Test
