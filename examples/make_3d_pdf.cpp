@@ -3,43 +3,21 @@
 //
 //     make_3d_pdf [--sdk DIR] [FILE] OUTPUT
 //
-// Without --sdk it uses the stand-in SDK and its sample model. The stand-in writes a listing of the document, not a
-// PDF file.
+// Without --sdk it uses the stand-in SDK that was built beside it and, without a file, the stand-in's sample model.
+// The stand-in writes a listing of the document, not a PDF file.
 
 #include <Ykr/Ykr.h>
 
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #ifndef YKR_STANDIN_DIR
 #define YKR_STANDIN_DIR nullptr // Built apart from the project, without the stand-in: --sdk is needed.
 #endif
 
 namespace {
-
-struct Arguments {
-    const char* sdk = YKR_STANDIN_DIR;
-    const char* model = "sample"; // The one model that the stand-in knows.
-    const char* output = nullptr;
-    bool standIn = true;
-};
-
-/// False if the arguments do not fit the usage line.
-bool Parse(int argc, char** argv, Arguments& arguments) {
-    int next = 1;
-    if (next + 1 < argc && std::strcmp(argv[next], "--sdk") == 0) {
-        arguments.sdk = argv[next + 1];
-        arguments.standIn = false;
-        next += 2;
-    }
-    if (argc - next == 2)
-        arguments.model = argv[next++];
-    if (argc - next != 1)
-        return false;
-    arguments.output = argv[next];
-    return arguments.sdk != nullptr;
-}
 
 int Fail(const char* what, const char* detail, YkrStatus status) {
     std::fprintf(stderr, "make_3d_pdf: %s %s (status %d)\n", what, detail, status);
@@ -79,11 +57,13 @@ Ykr::PDF::View ViewFrom(const Ykr::PDF::Document& document, const char* name, do
     return view;
 }
 
-int Make(const Arguments& arguments) {
+/// Builds and saves the document on a started SDK; the status for `main`.
+int Make(const char* path, const char* output, bool standIn) {
     using namespace Ykr;
-    const Asm::ModelFile model = Asm::ModelFile::Load(arguments.model);
-    if (!model)
-        return Fail("cannot load", arguments.model, model.GetStatus());
+    const Asm::ModelFile model = Asm::ModelFile::Load(path);
+    // A load that ends with a warning still gives a model to show.
+    if (!model.GetId())
+        return Fail("cannot load", path, model.GetStatus());
 
     PDF::Document document;
     PDF::Page page;
@@ -107,11 +87,11 @@ int Make(const Arguments& arguments) {
 
     // How it is shown: an annotation under a title.
     PDF::Annot3D annotation(document);
-    annotation.SetName(arguments.model);
+    annotation.SetName(path);
     annotation.SetArtwork(artwork);
     annotation.SetShowToolbar(1);
     PDF::Text title(document);
-    title.SetText(arguments.model);
+    title.SetText(path);
     title.SetFontSize(24);
     steps.Then([&] { return annotation.Commit(); });
     steps.Then([&] { return page.Insert3DAnnot(annotation, RectAt(50, 150, 550, 650)); });
@@ -130,38 +110,44 @@ int Make(const Arguments& arguments) {
     steps.Then([&] { return button.SetLabel("Side"); });
     steps.Then([&] { return page.InsertButton(button, RectAt(50, 100, 150, 130)); });
     if (steps.Status() != YkrStatusSuccess)
-        return Fail("cannot build the document", arguments.output, steps.Status());
+        return Fail("cannot build the document for", output, steps.Status());
 
-    if (const YkrStatus status = document.Save(0, arguments.output); status != YkrStatusSuccess)
-        return Fail("cannot save", arguments.output, status);
+    if (const YkrStatus status = document.Save(0, output); status != YkrStatusSuccess)
+        return Fail("cannot save", output, status);
     document.Close();
-    if (arguments.standIn)
-        std::printf("Wrote %s: the stand-in's listing of the document, not a PDF file.\n", arguments.output);
+    if (standIn)
+        std::printf("Wrote %s: the stand-in's listing of the document, not a PDF file.\n", output);
     else
-        std::printf("Wrote %s.\n", arguments.output);
+        std::printf("Wrote %s.\n", output);
     return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    Arguments arguments;
-    if (!Parse(argc, argv, arguments)) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const bool withSdk = !arguments.empty() && arguments[0] == "--sdk";
+    const char* sdk = withSdk && arguments.size() > 1 ? arguments[1].c_str() : YKR_STANDIN_DIR;
+    const bool fits = withSdk ? arguments.size() == 4 : arguments.size() == 1 || arguments.size() == 2;
+    if (!sdk || !fits) {
         std::fputs("usage: make_3d_pdf [--sdk DIR] [FILE] OUTPUT\n", stderr);
         return 2;
     }
-    if (arguments.standIn)
-        std::printf("Using the stand-in SDK in %s.\n", arguments.sdk);
-    YkrStatus status = Ykr::Load(arguments.sdk);
-    if (status == YkrStatusSuccess)
-        status = Ykr::Initialize();
-    if (status == YkrStatusSuccess)
-        status = Ykr::InitializePDFLibAndResourceDirectory(arguments.sdk);
-    const int result =
-        status == YkrStatusSuccess ? Make(arguments) : Fail("cannot start the SDK in", arguments.sdk, status);
-    if (Ykr::IsLoaded()) {
-        Ykr::Terminate();
+    // "sample" is the one model that the stand-in knows.
+    const std::string path = arguments.size() == 1 ? "sample" : arguments[arguments.size() - 2];
+    const std::string& output = arguments.back();
+    if (!withSdk)
+        std::printf("Using the stand-in SDK in %s%s\n", sdk, arguments.size() == 1 ? ", and its sample model" : "");
+
+    if (Ykr::Load(sdk) != YkrStatusSuccess || Ykr::Initialize() != YkrStatusSuccess) {
+        std::fprintf(stderr, "make_3d_pdf: cannot start the SDK in %s\n", sdk);
         Ykr::Unload();
+        return 1;
     }
-    return result;
+    const YkrStatus pdf = Ykr::InitializePDFLibAndResourceDirectory(sdk);
+    const int status = pdf == YkrStatusSuccess ? Make(path.c_str(), output.c_str(), !withSdk)
+                                               : Fail("cannot start the PDF library in", sdk, pdf);
+    Ykr::Terminate();
+    Ykr::Unload();
+    return status;
 }

@@ -144,7 +144,7 @@ template <class Data> YkrStatus PutOnPdfPage(YkrHandle page, const Data* content
         return kUnknownHandle;
     const YkrStatus status = CheckData(content);
     if (status == YkrStatusSuccess)
-        SessionState<OpenPdfDocuments>().pageContents[page].push_back(ListedAs(*content));
+        ListOnPdfPage(page, ListedAs(*content));
     return status;
 }
 
@@ -155,6 +155,10 @@ YkrStatus InsertOnPdfPage(YkrHandle page, YkrHandle content, Placement... /*plac
 /// @}
 
 } // namespace
+
+void ListOnPdfPage(YkrHandle page, std::string line) {
+    SessionState<OpenPdfDocuments>().pageContents[page].push_back(std::move(line));
+}
 
 void ServeDocuments() {
     YkrPDFDocumentCreateEmpty = CreatePdfDocument;

@@ -2,7 +2,10 @@
 
 // Each of these gives the entry points of one module their implementations.
 
+#include <Ykr/Sdk/Core.h>
+
 #include <initializer_list>
+#include <string>
 
 namespace StandIn {
 
@@ -24,6 +27,9 @@ void ServeMathFunctions();
 void ServeScene();
 void ServeWidgets();
 void ServePdf3D();
+
+/// Adds a line to what the listing of a saved document shows for the page, for content that other modules place.
+void ListOnPdfPage(YkrHandle page, std::string line);
 
 inline void ServeAllModules() {
     for (const auto serve : {

@@ -1,4 +1,5 @@
-// PDF forms: widgets, data tables and actions are stored, and a page knows the fields that were inserted on it.
+// PDF forms: widgets, data tables and actions are stored, and a page knows the fields that were inserted on it and
+// lists them with its content.
 
 #include "Modules.h"
 #include "Store.h"
@@ -11,6 +12,17 @@ struct PageFields {
 };
 
 std::vector<YkrHandle>& FieldsOfPage(YkrHandle page) { return SessionState<PageFields>().byPage[page]; }
+
+/// @name The word with which the listing names each kind of widget
+/// @{
+const char* KindOf(const YkrPDFButtonData& /*widget*/) { return "button"; }
+const char* KindOf(const YkrPDFCheckBoxData& /*widget*/) { return "check box"; }
+const char* KindOf(const YkrPDFRadioButtonData& /*widget*/) { return "radio button"; }
+const char* KindOf(const YkrPDFListBoxData& /*widget*/) { return "list box"; }
+const char* KindOf(const YkrPDFDropDownListData& /*widget*/) { return "drop-down list"; }
+const char* KindOf(const YkrPDFTextFieldData& /*widget*/) { return "text field"; }
+const char* KindOf(const YkrPDFDigitalSignatureData& /*widget*/) { return "digital signature"; }
+/// @}
 
 template <class Data> YkrStatus InsertWidget(YkrHandle page, YkrHandle widget, const YkrPDFRectData* position) {
     for (const YkrStatus status : {CheckEntity(page), CheckEntity(widget), CheckData(position)}) {
@@ -26,6 +38,7 @@ template <class Data> YkrStatus InsertWidget(YkrHandle page, YkrHandle widget, c
     field.RectPosition = *position;
     Put(widget, field);
     FieldsOfPage(page).push_back(widget);
+    ListOnPdfPage(page, KindOf(*data) + (" \"" + std::string(field.Name) + '"'));
     return YkrStatusSuccess;
 }
 

@@ -15,9 +15,15 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(PdfScene, EntityContract,
                          testing::ValuesIn(std::vector{
                              HandleOnlyClass<PDF::Stream3D>(),
-                             OwnedEntityClass<PDF::Artwork3D, YkrPDF3DArtworkData2, PDF::Document>(),
-                             OwnedEntityClass<PDF::Annot3D, YkrPDF3DAnnotData, PDF::Document>(),
-                             OwnedEntityClass<PDF::View, YkrPDFViewData, PDF::Document>(),
+                             // The PMI colour, the section display and its two colours.
+                             WithNestedSizes(OwnedEntityClass<PDF::Artwork3D, YkrPDF3DArtworkData2, PDF::Document>(),
+                                             {{56, 32}, {88, 96}, {104, 32}, {144, 32}}),
+                             // The background colour stays 0 until one is set.
+                             WithNestedSizes(OwnedEntityClass<PDF::Annot3D, YkrPDF3DAnnotData, PDF::Document>(),
+                                             {{24, 0}}),
+                             // Position, target and up, then the background colour.
+                             WithNestedSizes(OwnedEntityClass<PDF::View, YkrPDFViewData, PDF::Document>(),
+                                             {{24, 32}, {56, 32}, {88, 32}, {136, 0}}),
                              OwnedEntityClass<PDF::ViewCarousel, YkrPDF3DViewCarouselData, PDF::Document>(),
                              HandleOnlyClass<PDF::ViewList>(),
                              EntityClass<PDF::Animation, YkrPDFAnimationData>(Kind::CreateOnly),
@@ -30,25 +36,25 @@ INSTANTIATE_TEST_SUITE_P(PdfScene, EntityContract,
                          }),
                          ClassName);
 
-INSTANTIATE_TEST_SUITE_P(PdfScene, ValueContract,
-                         testing::ValuesIn(std::vector{
-                             ValueClass<Stream3DPDF, YkrStream3DPDFData>(),
-                             ValueClass<PDF::SectionDisplay, YkrPDFSectionDisplayData>(),
-                             ValueClass<PDF::SnapshotOptions, YkrPDFSnapshotOptionsData>(),
-                             ValueClass<PDF::Anim::Transformation, YkrPDFAnimTransformationData>(),
-                             ValueClass<PDF::Anim::Appearance, YkrPDFAnimAppearanceData>(),
-                             ValueClass<PDF::Anim::Camera, YkrPDFAnimCameraData>(),
-                             ValueClass<PDF::MapIndex, YkrPDFMapIndexData>(),
-                             WithZeroSizeField(ValueClass<PDF::ModelFileNodes, YkrPDFModelFileNodesData>()),
-                             WithZeroSizeField(ValueClass<PDF::Node, YkrPDFNodeData>()),
-                             WithZeroSizeField(ValueClass<PDF::NodeAttribute, YkrPDFNodeAttributeData>()),
-                             ValueClass<PDF::Bom::ElementInfo, YkrPDFBomElementInfoData>(),
-                             ValueClass<PDF::NodesReferences, YkrPDF3DNodesReferencesData>(),
-                             DescribeCase<PDF::DataRelationship, YkrPDFDataRelationshipData>(
-                                 Kind::LocalOnly,
-                                 []() -> void* { return new PDF::DataRelationship(PDF::Document(SeedEntity())); }),
-                         }),
-                         ClassName);
+INSTANTIATE_TEST_SUITE_P(
+    PdfScene, ValueContract,
+    testing::ValuesIn(std::vector{
+        ValueClass<Stream3DPDF, YkrStream3DPDFData>(),
+        WithNestedSizes(ValueClass<PDF::SectionDisplay, YkrPDFSectionDisplayData>(), {{16, 32}, {56, 32}}),
+        ValueClass<PDF::SnapshotOptions, YkrPDFSnapshotOptionsData>(),
+        ValueClass<PDF::Anim::Transformation, YkrPDFAnimTransformationData>(),
+        WithNestedSizes(ValueClass<PDF::Anim::Appearance, YkrPDFAnimAppearanceData>(), {{8, 32}}),
+        WithNestedSizes(ValueClass<PDF::Anim::Camera, YkrPDFAnimCameraData>(), {{8, 32}, {40, 32}, {72, 32}}),
+        ValueClass<PDF::MapIndex, YkrPDFMapIndexData>(),
+        WithZeroSizeField(ValueClass<PDF::ModelFileNodes, YkrPDFModelFileNodesData>()),
+        WithZeroSizeField(ValueClass<PDF::Node, YkrPDFNodeData>()),
+        WithZeroSizeField(ValueClass<PDF::NodeAttribute, YkrPDFNodeAttributeData>()),
+        ValueClass<PDF::Bom::ElementInfo, YkrPDFBomElementInfoData>(),
+        ValueClass<PDF::NodesReferences, YkrPDF3DNodesReferencesData>(),
+        DescribeCase<PDF::DataRelationship, YkrPDFDataRelationshipData>(
+            Kind::LocalOnly, []() -> void* { return new PDF::DataRelationship(PDF::Document(SeedEntity())); }),
+    }),
+    ClassName);
 
 using PdfScene = SdkTest;
 
@@ -121,6 +127,103 @@ TEST_F(PdfScene, OperationsPassTheirArgumentsInOrder) {
                   return PDF::Stream3D::CreateFromFile(PDF::Document(FakeHandle(9)), "in.prc", -1).GetStatus();
               }),
               "#9 in.prc -1 &");
+}
+
+TEST_F(PdfScene, StreamsFromAModelFileGetTheParametersAndFillTheCallersCells) {
+    PDF::Document document(FakeHandle(9));
+    const Asm::ModelFile model(FakeHandle(4));
+    const RW::ParamsExportU3D u3d;
+    const RW::ParamsExportPrc prc;
+    const auto asU3D = Stub<YkrPDF3DStreamCreateFromModelFileAsU3D>(
+        [&](YkrHandle owner, YkrHandle modelFile, const YkrRWParamsExportU3DData* params, YkrHandle* created) {
+            EXPECT_THAT(std::vector({owner, modelFile}), testing::ElementsAre(document.GetId(), model.GetId()));
+            EXPECT_EQ(params, &Peek<YkrRWParamsExportU3DData>(u3d));
+            *created = FakeHandle(20);
+            return YkrStatusSuccess;
+        });
+    const auto asPrc = Stub<YkrPDF3DStreamCreateFromModelFileAsPRC>([&](YkrHandle owner, YkrHandle modelFile,
+                                                                        const YkrRWParamsExportPrcData* params,
+                                                                        YkrHandle* created, YkrHandle* helper) {
+        EXPECT_THAT(std::vector({owner, modelFile}), testing::ElementsAre(document.GetId(), model.GetId()));
+        EXPECT_EQ(params, &Peek<YkrRWParamsExportPrcData>(prc));
+        *created = FakeHandle(21);
+        *helper = FakeHandle(22);
+        return YkrStatusSuccess;
+    });
+    EXPECT_EQ(PDF::Stream3D::CreateFromModelFileAsU3D(document, model, u3d).GetId(), FakeHandle(20));
+    PDF::Stream3D stream;
+    EXPECT_EQ(document.StreamCreateFromModelFileAsU3D(model, u3d, stream), YkrStatusSuccess);
+    EXPECT_EQ(stream.GetId(), FakeHandle(20));
+    RW::ParamsPrcWriteHelper helper;
+    EXPECT_EQ(PDF::Stream3D::CreateFromModelFileAsPrc(document, model, prc, helper).GetId(), FakeHandle(21));
+    EXPECT_EQ(helper.GetId(), FakeHandle(22));
+    EXPECT_EQ(asU3D.Calls() + asPrc.Calls(), 3);
+}
+
+TEST_F(PdfScene, QueriesWriteIntoTheCallersValuesAndWrappers) {
+    const auto sphere =
+        Stub<YkrPDF3DArtworkGetBoundingSphere>([](YkrHandle artwork, double* radius, YkrVector3dData* center) {
+            EXPECT_EQ(artwork, FakeHandle(3));
+            *radius = 2;
+            center->Y = 5;
+            return kSdkFailure;
+        });
+    double radius = 0;
+    Vector3d center;
+    EXPECT_EQ(PDF::Artwork3D(FakeHandle(3)).GetBoundingSphere(radius, center), kSdkFailure);
+    EXPECT_EQ(radius, 2);
+    EXPECT_THAT(CoordinatesOf(center), testing::ElementsAre(0, 5, 0));
+
+    PDF::SnapshotOptions options;
+    options.SetWidth(640);
+    UTF8String path("shot.png");
+    const auto snapshot = Stub<YkrPDFMakeSnapshotFromModelFile>(
+        [&](YkrHandle modelFile, const YkrPDFSnapshotOptionsData* data, const char* file) {
+            EXPECT_EQ(modelFile, FakeHandle(4));
+            EXPECT_EQ(data, &Peek<YkrPDFSnapshotOptionsData>(options));
+            EXPECT_STREQ(file, "shot.png");
+            return kSdkFailure;
+        });
+    EXPECT_EQ(options.MakeSnapshotFromModelFile(Asm::ModelFile(FakeHandle(4)), path), kSdkFailure);
+    EXPECT_EQ(snapshot.Calls(), 1);
+
+    // The SDK writes straight into the caller's cell; the wrapper registers nothing and keeps its status.
+    const auto list = Stub<YkrPDF3DAnnotGet3DViewList>([](YkrHandle annotation, YkrHandle* cell) {
+        EXPECT_EQ(annotation, FakeHandle(2));
+        *cell = FakeHandle(30);
+        return kSdkFailure;
+    });
+    const auto filter =
+        Stub<YkrPDFPageGetDataFilterFromDropDownListField>([](YkrHandle page, const char* name, YkrHandle* cell) {
+            EXPECT_EQ(page, FakeHandle(1));
+            EXPECT_STREQ(name, "choice");
+            *cell = FakeHandle(31);
+            return kSdkFailure;
+        });
+    PDF::Annot3D annotation(FakeHandle(2));
+    PDF::ViewList views;
+    EXPECT_EQ(annotation.Get3DViewList(views), kSdkFailure);
+    PDF::DataFilter found;
+    EXPECT_EQ(PDF::Page(FakeHandle(1)).GetDataFilterFromDropDownListField("choice", found), kSdkFailure);
+    for (const AbstractEntity* const written : std::initializer_list<const AbstractEntity*>{&views, &found}) {
+        EXPECT_FALSE(written->HasOwnership());
+        EXPECT_EQ(written->GetStatus(), YkrStatusSuccess);
+    }
+    EXPECT_EQ(views.GetId(), FakeHandle(30));
+    EXPECT_EQ(found.GetId(), FakeHandle(31));
+}
+
+TEST_F(PdfScene, AFieldBecomesACarouselOrAFilterOnItsOwnHandle) {
+    const PDF::Field field(Seed(YkrPDFFieldData{}));
+    PDF::ViewCarousel carousel = field.ToViewCarousel();
+    EXPECT_EQ(carousel.GetId(), field.GetId());
+    EXPECT_FALSE(carousel.HasOwnership());
+    EXPECT_EQ(carousel.GetButtonsNames().size(), 0U);
+    EXPECT_EQ(carousel.Commit(), YkrStatusInvalidHandle);
+    PDF::DataFilter filter = field.ToDataFilter();
+    EXPECT_EQ(filter.GetId(), field.GetId());
+    EXPECT_FALSE(filter.HasOwnership());
+    EXPECT_EQ(filter.Commit(), YkrStatusSuccess);
 }
 
 TEST_F(PdfScene, ACopyOfADocumentBoundObjectCommitsInTheSameDocument) {
@@ -275,9 +378,19 @@ TEST_F(PdfScene, ATableOfViewsKeepsTheSdksStatusAndACopyKeepsEverything) {
 
     description.SetViewLabel(1, nullptr);
     EXPECT_EQ(description.GetViewLabel(1), "");
-    FailEachAllocation([&] { description.SetViewSize(1); }, [&] { EXPECT_EQ(description.GetViewIndex(1), 4); });
+    // Another count resets every entry, the first one too.
+    description.SetViewIndex(0, 3);
+    description.SetViewLabel(0, "Front");
+    description.SetViewImage(0, PDF::Image(FakeHandle(12)));
+    FailEachAllocation([&] { description.SetViewSize(1); },
+                       [&] {
+                           EXPECT_EQ(description.GetViewIndex(0), 3);
+                           EXPECT_EQ(description.GetViewIndex(1), 4);
+                       });
+    ASSERT_EQ(description.GetViewSize(), 1U);
     EXPECT_EQ(description.GetViewIndex(0), 0);
     EXPECT_EQ(description.GetViewLabel(0), "");
+    EXPECT_EQ(description.GetViewImage(0).GetId(), nullptr);
     EXPECT_STREQ(description.GetTable().Text(0, 0).c_str(), "cell");
 }
 
@@ -302,9 +415,11 @@ TEST_F(PdfScene, TheNodesOfAModelFileAreAdoptedFromTheSdk) {
 }
 
 TEST_F(PdfScene, TargetsFoundByNameAreCopiedAndTheSdksListsFreed) {
+    static YkrHandle neverHandedOut[2];
+    YkrStatus status = YkrStatusSuccess;
     const auto find =
-        Stub<YkrPDFGetEntitiesFromName>([](YkrHandle, std::uint32_t count, const char* const* names,
-                                           const std::int32_t* indexes, YkrHandle*** handles, std::uint32_t** counts) {
+        Stub<YkrPDFGetEntitiesFromName>([&](YkrHandle, std::uint32_t count, const char* const* names,
+                                            const std::int32_t* indexes, YkrHandle*** handles, std::uint32_t** counts) {
             EXPECT_EQ(count, 3U);
             EXPECT_STREQ(names[2], "c");
             EXPECT_EQ(indexes[2], 9);
@@ -313,14 +428,22 @@ TEST_F(PdfScene, TargetsFoundByNameAreCopiedAndTheSdksListsFreed) {
             std::memcpy(*counts, lengths, sizeof lengths);
             *handles = static_cast<YkrHandle**>(std::malloc(3 * sizeof(YkrHandle*)));
             for (std::uint32_t name = 0; name < 3; ++name) {
-                (*handles)[name] = static_cast<YkrHandle*>(std::malloc(2 * sizeof(YkrHandle)));
-                (*handles)[name][0] = FakeHandle(10 * name + 1);
-                (*handles)[name][1] = FakeHandle(10 * name + 2);
+                // A failed search promises nothing about the rows: here they are not the system's to free.
+                YkrHandle* const row = status == YkrStatusSuccess
+                                           ? static_cast<YkrHandle*>(std::malloc(2 * sizeof(YkrHandle)))
+                                           : neverHandedOut;
+                row[0] = FakeHandle(10 * name + 1);
+                row[1] = FakeHandle(10 * name + 2);
+                (*handles)[name] = row;
             }
-            return YkrStatusSuccess;
+            return status;
         });
-    const PDF::TargetEntitiesArray found = PDF::Anim::Motion::GetEntitiesFromName(
-        Asm::ModelFile(FakeHandle(4)), ArrayOf<UTF8StringArray>("a", "b", "c"), ArrayOf<LongArray>(0, 0, 9));
+    const Asm::ModelFile model(FakeHandle(4));
+    const auto names = ArrayOf<UTF8StringArray>("a", "b", "c");
+    const auto indexes = ArrayOf<LongArray>(0, 0, 9);
+    // The sanitizers see a row that a failed allocation leaves behind.
+    PDF::TargetEntitiesArray found;
+    FailEachAllocation([&] { found = PDF::Anim::Motion::GetEntitiesFromName(model, names, indexes); });
     EXPECT_EQ(found.GetStatus(), YkrStatusSuccess);
     ASSERT_EQ(found.GetNumberOfTargetArrays(), 3U);
     EXPECT_THAT(HandlesIn(found.GetTargets(0)), testing::ElementsAre(FakeHandle(1), FakeHandle(2)));
@@ -328,8 +451,8 @@ TEST_F(PdfScene, TargetsFoundByNameAreCopiedAndTheSdksListsFreed) {
     EXPECT_THAT(HandlesIn(found.GetTargets(2)), testing::ElementsAre(FakeHandle(21)));
     EXPECT_FALSE(found.GetTargets(0)[0].HasOwnership());
 
-    const auto failing = StubStatus<YkrPDFGetEntitiesFromName>(kSdkFailure);
-    const PDF::TargetEntitiesArray none = PDF::Anim::Motion::GetEntitiesFromName(Asm::ModelFile(FakeHandle(4)), {}, {});
+    status = kSdkFailure;
+    const PDF::TargetEntitiesArray none = PDF::Anim::Motion::GetEntitiesFromName(model, names, indexes);
     EXPECT_EQ(none.GetStatus(), kSdkFailure);
     EXPECT_EQ(none.GetNumberOfTargetArrays(), 0U);
 }
@@ -390,21 +513,21 @@ TEST_F(PdfScene, UpdatingADocumentPassesStructuresAndTheCellOfTheHelper) {
     PDF::View view(document);
     view.SetInternalName("view");
     const auto update = Stub<YkrPDFDocumentUpdateData>(
-        [&](YkrHandle owner, const char* first, int second, int third, YkrHandle modelFile,
+        [&](YkrHandle owner, const char* firstText, int firstNumber, int secondNumber, YkrHandle modelFile,
             const YkrRWParamsExportPrcData* exported, YkrHandle* helperCell, const YkrPDF3DArtworkData2* artworkData,
-            const YkrPDF3DAnnotData* annotationData, int flag, const YkrPDFViewData* viewData, const char* fourth,
-            const char* fifth) {
+            const YkrPDF3DAnnotData* annotationData, int flag, const YkrPDFViewData* viewData, const char* secondText,
+            const char* thirdText) {
             EXPECT_EQ(owner, document.GetId());
-            EXPECT_STREQ(first, "1");
-            EXPECT_EQ(second + third + flag, 2 + 3 - 1);
+            EXPECT_STREQ(firstText, "1");
+            EXPECT_THAT(std::vector({firstNumber, secondNumber, flag}), testing::ElementsAre(2, 3, -1));
             EXPECT_EQ(modelFile, model.GetId());
             EXPECT_EQ(exported->StructSize, sizeof(YkrRWParamsExportPrcData));
             EXPECT_EQ(*helperCell, helper.GetId());
             EXPECT_STREQ(artworkData->JavaScriptFileName, "a.js");
             EXPECT_STREQ(annotationData->Name, "annotation");
             EXPECT_STREQ(viewData->InternalName, "view");
-            EXPECT_EQ(fourth, nullptr);
-            EXPECT_STREQ(fifth, "5");
+            EXPECT_EQ(secondText, nullptr);
+            EXPECT_STREQ(thirdText, "5");
             return kSdkFailure;
         });
     EXPECT_EQ(document.UpdateData("1", 2, 3, model, params, helper, artwork, annotation, -1, view, nullptr, "5"),
@@ -422,6 +545,10 @@ TEST_F(PdfScene, MapIndexesAreCheckedWithTheirOwnMessage) {
 }
 
 TEST_F(PdfScene, AKeyFrameHasOnlyThePartsThatWereSet) {
+    // Zero, not the identity.
+    const double zeros[16] = {};
+    EXPECT_EQ(std::memcmp(Peek<YkrPDFAnimTransformationData>(PDF::Anim::Transformation()).Matrix, zeros, sizeof zeros),
+              0);
     PDF::Anim::KeyFrame frame;
     EXPECT_EQ(ThrownStatus([&] { frame.GetCameraData(); }), YkrStatusAbsent);
     PDF::Anim::Camera camera;
@@ -439,6 +566,18 @@ TEST_F(PdfScene, AKeyFrameHasOnlyThePartsThatWereSet) {
     EXPECT_EQ(other.GetCameraData().GetZoom(), 2);
 }
 
+/// Lets the calls of an entry point through, and keeps the handles that they pass, in order.
+template <auto& EntryPoint> ScopedStub<EntryPoint> KeepHandles(std::vector<YkrHandle>& seen) {
+    return Stub<EntryPoint>([&seen, original = EntryPoint](auto... arguments) {
+        const auto keep = [&](auto argument) {
+            if constexpr (std::is_same_v<decltype(argument), YkrHandle>)
+                seen.push_back(argument);
+        };
+        (keep(arguments), ...);
+        return original(arguments...);
+    });
+}
+
 /// The stand-in's listing of a saved document.
 std::string SavedScene(PDF::Document& document) {
     const std::string file = testing::TempDir() + "scene-" + std::to_string(getpid());
@@ -450,6 +589,11 @@ std::string SavedScene(PDF::Document& document) {
 }
 
 TEST_F(PdfScene, AModelBecomesAnAnimatedAnnotationWithTablesAndACarousel) {
+    // What the button, the node scene and the carousel are given, as pairs of handles.
+    std::vector<YkrHandle> bound;
+    const auto addAction = KeepHandles<YkrPDFButtonAddAction>(bound);
+    const auto bindScene = KeepHandles<YkrPDF3DNodeSceneBindToTable>(bound);
+    const auto bindCarousel = KeepHandles<YkrPDF3DViewCarouselBindToTable>(bound);
     PDF::Document document;
     PDF::Page page;
     ASSERT_EQ(document.AppendNewPage(page), YkrStatusSuccess);
@@ -483,14 +627,31 @@ TEST_F(PdfScene, AModelBecomesAnAnimatedAnnotationWithTablesAndACarousel) {
                     testing::ElementsAre(first.GetId(), last.GetId()));
         return createMotion(data, created);
     });
+    const PDF::Anim::Motion slide = Committed(motion);
     PDF::Animation animation;
     animation.SetName("Slide");
-    animation.SetMotions(ArrayOf<PDF::Anim::MotionArray>(Committed(motion)));
+    animation.SetMotions(ArrayOf<PDF::Anim::MotionArray>(slide));
+    const auto createAnimation = YkrPDFAnimationCreate;
+    const auto animationSeen = Stub<YkrPDFAnimationCreate>([&](const YkrPDFAnimationData* data, YkrHandle* created) {
+        EXPECT_STREQ(data->Name, "Slide");
+        EXPECT_THAT(std::vector(data->Motions, data->Motions + data->MotionCount), testing::ElementsAre(slide.GetId()));
+        return createAnimation(data, created);
+    });
+    const PDF::Animation played = Committed(animation);
 
     PDF::Artwork3D artwork(document);
     artwork.SetStream(stream);
-    artwork.SetAnimations(ArrayOf<PDF::AnimationArray>(Committed(animation)));
+    artwork.SetAnimations(ArrayOf<PDF::AnimationArray>(played));
+    const auto createArtwork = YkrPDF3DArtworkCreate2;
+    const auto artworkSeen =
+        Stub<YkrPDF3DArtworkCreate2>([&](YkrHandle owner, const YkrPDF3DArtworkData2* data, YkrHandle* created) {
+            EXPECT_THAT(std::vector({owner, data->Stream}), testing::ElementsAre(document.GetId(), stream.GetId()));
+            EXPECT_THAT(std::vector(data->Animations, data->Animations + data->AnimationCount),
+                        testing::ElementsAre(played.GetId()));
+            return createArtwork(owner, data, created);
+        });
     ASSERT_EQ(artwork.Commit(), YkrStatusSuccess);
+    EXPECT_EQ(animationSeen.Calls() + artworkSeen.Calls(), 2);
     std::vector<YkrHandle> views;
     for (const char* const name : {"Front", "Side"}) {
         PDF::View view(document);
@@ -533,10 +694,19 @@ TEST_F(PdfScene, AModelBecomesAnAnimatedAnnotationWithTablesAndACarousel) {
     PDF::ActionSetView showSide;
     showSide.SetAnnot3D(annotation);
     showSide.SetViewName("Side");
+    const auto createAction = YkrPDFActionSetViewCreate;
+    const auto actionSeen =
+        Stub<YkrPDFActionSetViewCreate>([&](const YkrPDFActionSetViewData* data, YkrHandle* created) {
+            EXPECT_EQ(data->Annot3D, annotation.GetId());
+            EXPECT_STREQ(data->ViewName, "Side");
+            return createAction(data, created);
+        });
+    const PDF::ActionSetView action = Committed(showSide);
+    EXPECT_EQ(actionSeen.Calls(), 1);
     PDF::Button button(document);
     button.SetName("Side view");
     ASSERT_EQ(button.Commit(), YkrStatusSuccess);
-    ASSERT_EQ(button.AddAction(Committed(showSide)), YkrStatusSuccess);
+    ASSERT_EQ(button.AddAction(action), YkrStatusSuccess);
     ASSERT_EQ(page.InsertButton(button, frame), YkrStatusSuccess);
 
     // The bill of materials fills a table that the scene of the annotation is bound to.
@@ -596,10 +766,16 @@ TEST_F(PdfScene, AModelBecomesAnAnimatedAnnotationWithTablesAndACarousel) {
     EXPECT_EQ(carousel.BindToTable(viewTable), YkrStatusSuccess);
     EXPECT_EQ(page.Insert3DViewCarousel(carousel), YkrStatusSuccess);
 
+    EXPECT_THAT(bound, testing::ElementsAre(button.GetId(), action.GetId(), scene.GetId(), bom.GetId(),
+                                            carousel.GetId(), viewTable.GetId()));
     const std::string listing = SavedScene(document);
     EXPECT_EQ(document.Close(), YkrStatusSuccess);
-    for (const char* const line : {"3D annotation \"Sample\"", "text \"The sample\"", "view carousel of 2 buttons"})
-        EXPECT_THAT(listing, testing::HasSubstr(line));
+    EXPECT_EQ(listing, "This is the stand-in's listing of a document, not a PDF file.\n"
+                       "page\n"
+                       "  3D annotation \"Sample\"\n"
+                       "  text \"The sample\"\n"
+                       "  button \"Side view\"\n"
+                       "  view carousel of 2 buttons\n");
 }
 
 } // namespace

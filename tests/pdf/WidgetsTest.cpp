@@ -215,6 +215,8 @@ TEST_F(PdfWidgets, ATypedFieldTurnsBackIntoAFetchedField) {
     ExpectTheFieldToComeBackFetched(&PDF::Field::ToDropDownList);
     ExpectTheFieldToComeBackFetched(&PDF::Field::ToRadioButton);
     ExpectTheFieldToComeBackFetched(&PDF::Field::ToScrollTable);
+    ExpectTheFieldToComeBackFetched(&PDF::Field::ToViewCarousel);
+    ExpectTheFieldToComeBackFetched(&PDF::Field::ToDataFilter);
 
     YkrPDFFieldData found;
     std::strcpy(found.Name, "widget");
@@ -389,6 +391,7 @@ TEST_F(PdfWidgets, AFormIsBuiltSearchedAndSaved) {
                        "layer \"Notes\"\n"
                        "page\n"
                        "  text \"Hello\"\n"
+                       "  button \"Open\"\n"
                        "  path of 2 segments\n");
 }
 

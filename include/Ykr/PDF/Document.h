@@ -67,10 +67,10 @@ public:
 
     /// Passes the structures of the artwork, the annotation and the view, committed or not, and the helper's cell.
     /// What the texts, numbers and flag mean is the SDK's.
-    YkrStatus UpdateData(const UTF8String& first, int second, int third, const Asm::ModelFile& modelFile,
-                         const RW::ParamsExportPrc& params, const RW::ParamsPrcWriteHelper& helper,
-                         const Artwork3D& artwork, const Annot3D& annotation, signed char flag, const View& view,
-                         const UTF8String& fourth, const UTF8String& fifth);
+    YkrStatus UpdateData(const UTF8String& firstText, int firstNumber, int secondNumber,
+                         const Asm::ModelFile& modelFile, const RW::ParamsExportPrc& params,
+                         const RW::ParamsPrcWriteHelper& helper, const Artwork3D& artwork, const Annot3D& annotation,
+                         signed char flag, const View& view, const UTF8String& secondText, const UTF8String& thirdText);
     /// @}
 
     /// The handle stays, but neither the document nor what was built for it may be used again.

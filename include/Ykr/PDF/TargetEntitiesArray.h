@@ -24,6 +24,8 @@ public:
 private:
     friend class Anim::Motion;
     struct Private;
+    /// Takes ownership of `adopted`, as the library's other classes adopt theirs.
+    explicit TargetEntitiesArray(Private* adopted) noexcept;
     Private* d; ///< Owned; a raw pointer keeps <memory> out of the public headers.
 };
 

@@ -28,19 +28,24 @@ void Motion::SetRepeat(signed char repeat) { d->Repeat = ToFlag(repeat); }
 TargetEntitiesArray Motion::GetEntitiesFromName(const Asm::ModelFile& modelFile, const UTF8StringArray& names,
                                                 const LongArray& indexes) {
     const std::uint32_t count = names.size();
+    TargetEntitiesArray result;
+    // Room for an owner of each row is taken first, so that nothing can fail between the call and the owners.
+    TargetEntitiesArray::Private::List<SystemBuffer<YkrHandle>> rows;
+    rows.reserve(count);
     YkrHandle** found = nullptr;
     std::uint32_t* counts = nullptr;
-    TargetEntitiesArray result;
     result.d->status = Call(YkrPDFGetEntitiesFromName, modelFile.GetId(), count, ElementsOf(names), ElementsOf(indexes),
                             &found, &counts);
-    // The three outputs are left for the system's free.
-    const SystemBuffer<YkrHandle*> rows(found);
+    // The outputs are left for the system's free. The two blocks go back whatever the status; the rows only after a
+    // success, the one case in which the SDK promises one of them for each name.
+    const SystemBuffer<YkrHandle*> table(found);
     const SystemBuffer<std::uint32_t> lengths(counts);
-    std::vector<SystemBuffer<YkrHandle>> handles;
-    for (std::uint32_t name = 0; found && name < count; ++name)
-        handles.emplace_back(found[name]);
-    if (result.d->status == YkrStatusSuccess && found && counts)
-        result.d->Fill(handles, lengths.get());
+    if (result.d->status != YkrStatusSuccess || !found)
+        return result;
+    for (std::uint32_t name = 0; name < count; ++name)
+        rows.emplace_back(found[name]);
+    if (counts)
+        result.d->Fill(rows, counts);
     return result;
 }
 

@@ -12,6 +12,7 @@ TargetEntitiesArray& TargetEntitiesArray::operator=(TargetEntitiesArray&& other)
     std::swap(d, other.d);
     return *this;
 }
+TargetEntitiesArray::TargetEntitiesArray(Private* adopted) noexcept : d(adopted) {}
 TargetEntitiesArray::~TargetEntitiesArray() { delete d; }
 
 const TargetEntityArray& TargetEntitiesArray::GetTargets(unsigned int index) const { return d->arrays[index]; }

@@ -11,12 +11,14 @@
 
 namespace Ykr::PDF {
 
-YkrStatus Document::UpdateData(const UTF8String& first, int second, int third, const Asm::ModelFile& modelFile,
-                               const RW::ParamsExportPrc& params, const RW::ParamsPrcWriteHelper& helper,
-                               const Artwork3D& artwork, const Annot3D& annotation, signed char flag, const View& view,
-                               const UTF8String& fourth, const UTF8String& fifth) {
-    return Call(YkrPDFDocumentUpdateData, GetId(), first.c_str(), second, third, modelFile.GetId(), DataOf(params),
-                CellOf(helper), DataOf(artwork), DataOf(annotation), flag, DataOf(view), fourth.c_str(), fifth.c_str());
+YkrStatus Document::UpdateData(const UTF8String& firstText, int firstNumber, int secondNumber,
+                               const Asm::ModelFile& modelFile, const RW::ParamsExportPrc& params,
+                               const RW::ParamsPrcWriteHelper& helper, const Artwork3D& artwork,
+                               const Annot3D& annotation, signed char flag, const View& view,
+                               const UTF8String& secondText, const UTF8String& thirdText) {
+    return Call(YkrPDFDocumentUpdateData, GetId(), firstText.c_str(), firstNumber, secondNumber, modelFile.GetId(),
+                DataOf(params), CellOf(helper), DataOf(artwork), DataOf(annotation), flag, DataOf(view),
+                secondText.c_str(), thirdText.c_str());
 }
 
 } // namespace Ykr::PDF

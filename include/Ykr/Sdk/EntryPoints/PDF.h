@@ -57,7 +57,7 @@
     X(YkrPDF3DAnnotActivatePMICrossHighlightAndSelect, YkrUnknownPrototype) \
     X(YkrPDF3DViewListEnableViewTransitions, YkrUnknownPrototype) \
     X(YkrPDFCheckBoxSetForFitSelectedMode, YkrUnknownPrototype) \
-    X(YkrPDFDocumentUpdateData, YkrStatus(YkrHandle document, const char* first, int second, int third, YkrHandle modelFile, const YkrRWParamsExportPrcData* params, YkrHandle* helper, const YkrPDF3DArtworkData2* artwork, const YkrPDF3DAnnotData* annotation, int flag, const YkrPDFViewData* view, const char* fourth, const char* fifth)) \
+    X(YkrPDFDocumentUpdateData, YkrStatus(YkrHandle document, const char* firstText, int firstNumber, int secondNumber, YkrHandle modelFile, const YkrRWParamsExportPrcData* params, YkrHandle* helper, const YkrPDF3DArtworkData2* artwork, const YkrPDF3DAnnotData* annotation, int flag, const YkrPDFViewData* view, const char* secondText, const char* thirdText)) \
     X(YkrPDFLayerCreate, YkrCreateIn<YkrPDFLayerData>) \
     X(YkrPDFLayerGet, YkrGet<YkrPDFLayerData>) \
     X(YkrPDFDocumentGetNumberLayers, YkrStatus(YkrHandle document, int* count)) \
