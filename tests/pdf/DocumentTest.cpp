@@ -1,7 +1,5 @@
 #include "support/Contract.h"
 
-#include <sstream>
-
 namespace Ykr::Test {
 namespace {
 
@@ -32,33 +30,12 @@ INSTANTIATE_TEST_SUITE_P(PdfContent, EntityContract,
                          }),
                          ClassName);
 
-/// The arguments with which `operation` calls the entry point, whose status it must return. Handles print as numbers.
-template <auto& EntryPoint, class Operation> std::string PdfArguments(Operation operation) {
-    std::ostringstream seen;
-    const auto print = [&](auto argument) {
-        if constexpr (std::is_same_v<decltype(argument), const char*>)
-            seen << ' ' << (argument ? argument : "null");
-        else if constexpr (std::is_same_v<decltype(argument), YkrHandle>)
-            seen << " #" << reinterpret_cast<std::uintptr_t>(argument);
-        else if constexpr (std::is_pointer_v<decltype(argument)>)
-            seen << (argument ? " &" : " null");
-        else
-            seen << ' ' << argument;
-    };
-    const auto stub = Stub<EntryPoint>([&](auto... arguments) {
-        (print(arguments), ...);
-        return kSdkFailure;
-    });
-    EXPECT_EQ(operation(), kSdkFailure);
-    return seen.str().erase(0, 1);
-}
-
 class PdfDocumentTest : public SdkTest {};
 
 TEST_F(PdfDocumentTest, ACharPointerIsAPathAndAFailureToOpenItIsStored) {
     char path[] = "in.pdf";
     char* const argument = path;
-    EXPECT_EQ(PdfArguments<YkrPDFDocumentCreateFromPDFFile>([&] { return PDF::Document(argument).GetStatus(); }),
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFDocumentCreateFromPDFFile>([&] { return PDF::Document(argument).GetStatus(); }),
               "in.pdf &");
     EXPECT_EQ(PDF::Document(nullptr).GetStatus(), YkrStatusSuccess);
     EXPECT_EQ(PDF::Document(nullptr).GetNumberPages(), -1);
@@ -93,8 +70,8 @@ TEST_F(PdfDocumentTest, ACopyCarriesItsDocumentAndAssignmentKeepsTheTargets) {
     PDF::Text copy(original);
     PDF::Text assigned(PDF::Document(FakeHandle(2)));
     assigned = original;
-    EXPECT_EQ(PdfArguments<YkrPDFTextCreateEx>([&] { return copy.Commit(); }), "#1 & &");
-    EXPECT_EQ(PdfArguments<YkrPDFTextCreateEx>([&] { return assigned.Commit(); }), "#2 & &");
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFTextCreateEx>([&] { return copy.Commit(); }), "#1 & &");
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFTextCreateEx>([&] { return assigned.Commit(); }), "#2 & &");
 }
 
 TEST_F(PdfDocumentTest, TheColorOfATextOrLinkHasNoSizeUntilItIsSet) {
@@ -134,28 +111,29 @@ TEST_F(PdfDocumentTest, DocumentOperationsPassTheirArgumentsInOrder) {
     PDF::Document document(FakeHandle(1));
     const PDF::Image image(FakeHandle(2));
     int result = 0;
-    EXPECT_EQ(PdfArguments<YkrPDFDocumentRemovePages>([&] { return document.RemovePages(7, 8); }), "#1 7 8");
-    EXPECT_EQ(
-        PdfArguments<YkrPDFDocumentAppendPageFromPDFFileEx>([&] { return document.AppendPagesFromPDFFile("a", -3); }),
-        "#1 a -3 &");
-    EXPECT_EQ(PdfArguments<YkrPDFDocumentSetCustomProperty>([&] { return document.SetCustomProperty("a", "b"); }),
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFDocumentRemovePages>([&] { return document.RemovePages(7, 8); }), "#1 7 8");
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFDocumentAppendPageFromPDFFileEx>(
+                  [&] { return document.AppendPagesFromPDFFile("a", -3); }),
+              "#1 a -3 &");
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFDocumentSetCustomProperty>([&] { return document.SetCustomProperty("a", "b"); }),
               "#1 a b");
-    EXPECT_EQ(PdfArguments<YkrPDFDocumentSetPasswordSecurity>(
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFDocumentSetPasswordSecurity>(
                   [&] { return document.SetPasswordSecurity("a", nullptr, 7, YkrPDFEEncryptContent{8}); }),
               "#1 a null 7 8");
-    EXPECT_EQ(PdfArguments<YkrPDFDocumentAddFileAttachment>([&] { return document.AddFileAttachment("a", "b"); }),
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFDocumentAddFileAttachment>([&] { return document.AddFileAttachment("a", "b"); }),
+              "#1 a b");
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFDocumentAddJavascriptFromString>(
+                  [&] { return document.AddJavascriptFromString("a", "b"); }),
               "#1 a b");
     EXPECT_EQ(
-        PdfArguments<YkrPDFDocumentAddJavascriptFromString>([&] { return document.AddJavascriptFromString("a", "b"); }),
-        "#1 a b");
-    EXPECT_EQ(PdfArguments<YkrPDFDocumentEmbedFont>([&] { return document.EmbedFont("a", "b", YkrPDFELanguage{7}); }),
-              "#1 a b 7");
-    EXPECT_EQ(PdfArguments<YkrPDFDocumentAddImageAsIcon>([&] { return document.AddImageAsIcon(image, "a"); }),
+        ArgumentsSeenBy<YkrPDFDocumentEmbedFont>([&] { return document.EmbedFont("a", "b", YkrPDFELanguage{7}); }),
+        "#1 a b 7");
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFDocumentAddImageAsIcon>([&] { return document.AddImageAsIcon(image, "a"); }),
               "#1 #2 a");
-    EXPECT_EQ(PdfArguments<YkrPDFDocumentExportAsImage>(
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFDocumentExportAsImage>(
                   [&] { return document.ExportAsImage(7, 0.5, YkrPDFEImageFormat{8}, "a", result); }),
               "#1 7 0.5 8 a &");
-    EXPECT_EQ(PdfArguments<YkrPDFDocumentSetActionJavascript>(
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFDocumentSetActionJavascript>(
                   [&] { return document.SetActionJavascript(YkrPDFEEventActionType{7}, "a"); }),
               "#1 7 a");
 }
@@ -164,13 +142,13 @@ TEST_F(PdfDocumentTest, ConversionsPassTheirArgumentsInOrder) {
     PDF::Document document(FakeHandle(1));
     const RW::ParamsExportHtml params;
     int result = 0;
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFDocumentExportToWebFormat>(
+                  [&] { return document.ExportToWebFormat(params, "a", "b", 7); }),
+              "#1 & a b 7");
     EXPECT_EQ(
-        PdfArguments<YkrPDFDocumentExportToWebFormat>([&] { return document.ExportToWebFormat(params, "a", "b", 7); }),
-        "#1 & a b 7");
-    EXPECT_EQ(
-        PdfArguments<YkrConvertPDFToWebFormat>([&] { return ConvertPDF::ToWebFormat("in", params, "a", "b", 7); }),
+        ArgumentsSeenBy<YkrConvertPDFToWebFormat>([&] { return ConvertPDF::ToWebFormat("in", params, "a", "b", 7); }),
         "in & a b 7");
-    EXPECT_EQ(PdfArguments<YkrConvertPDFToImage>(
+    EXPECT_EQ(ArgumentsSeenBy<YkrConvertPDFToImage>(
                   [&] { return ConvertPDF::ToImage("in", 7, 0.5, YkrPDFEImageFormat{8}, "a", result); }),
               "in 7 8 a & 0.5");
 }
@@ -186,38 +164,40 @@ TEST_F(PdfDocumentTest, PageOperationsPassTheirArgumentsInOrder) {
         const auto fetch = StubStatus<YkrPDFLayerGet>(kSdkFailure);
         layer = PDF::Layer(FakeHandle(6));
     }
-    EXPECT_EQ(PdfArguments<YkrPDFPageInsertText>([&] { return page.InsertText(text, 7, 8); }), "#1 #3 7 8");
-    EXPECT_EQ(PdfArguments<YkrPDFPageInsertImage>([&] { return page.InsertImage(image, 7, 8); }), "#1 #2 7 8");
-    EXPECT_EQ(PdfArguments<YkrPDFPageInsertTable>([&] { return page.InsertTable(table, 7, 8); }), "#1 #5 7 8");
-    EXPECT_EQ(PdfArguments<YkrPDFPageInsertTextAndSetLayer>([&] { return page.InsertTextInLayer(text, 7, 8, layer); }),
-              "#1 #3 7 8 #6");
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFPageInsertText>([&] { return page.InsertText(text, 7, 8); }), "#1 #3 7 8");
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFPageInsertImage>([&] { return page.InsertImage(image, 7, 8); }), "#1 #2 7 8");
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFPageInsertTable>([&] { return page.InsertTable(table, 7, 8); }), "#1 #5 7 8");
     EXPECT_EQ(
-        PdfArguments<YkrPDFPageInsertTableAndSetLayer>([&] { return page.InsertTableInLayer(table, 7, 8, layer); }),
+        ArgumentsSeenBy<YkrPDFPageInsertTextAndSetLayer>([&] { return page.InsertTextInLayer(text, 7, 8, layer); }),
+        "#1 #3 7 8 #6");
+    EXPECT_EQ(
+        ArgumentsSeenBy<YkrPDFPageInsertTableAndSetLayer>([&] { return page.InsertTableInLayer(table, 7, 8, layer); }),
         "#1 #5 7 8 #6");
-    EXPECT_EQ(PdfArguments<YkrPDFPageInsertTextInTable>([&] { return page.InsertTextInTable(table, text, 7, 8); }),
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFPageInsertTextInTable>([&] { return page.InsertTextInTable(table, text, 7, 8); }),
               "#1 #5 #3 7 8");
-    EXPECT_EQ(PdfArguments<YkrPDFPageInsertLinkInTable>([&] { return page.InsertLinkInTable(table, link, 7, 8); }),
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFPageInsertLinkInTable>([&] { return page.InsertLinkInTable(table, link, 7, 8); }),
               "#1 #5 #4 7 8");
-    EXPECT_EQ(PdfArguments<YkrPDFPageFieldTextSetValue>([&] { return page.FieldTextSetValue("a", "b"); }), "#1 a b");
-    EXPECT_EQ(PdfArguments<YkrPDFPageFieldButtonSetLabel>([&] { return page.FieldButtonSetLabel("a", "b"); }),
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFPageFieldTextSetValue>([&] { return page.FieldTextSetValue("a", "b"); }), "#1 a b");
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFPageFieldButtonSetLabel>([&] { return page.FieldButtonSetLabel("a", "b"); }),
               "#1 a b");
-    EXPECT_EQ(PdfArguments<YkrPDFPageFieldListAddItem>([&] { return page.FieldListAddItem("a", "b", "c"); }),
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFPageFieldListAddItem>([&] { return page.FieldListAddItem("a", "b", "c"); }),
               "#1 a b c");
-    EXPECT_EQ(PdfArguments<YkrPDFPageFieldSetVisibility>([&] { return page.FieldSetVisibility("a", -3); }), "#1 a -3");
-    EXPECT_EQ(PdfArguments<YkrPDFPageFieldSetActionJavascript>(
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFPageFieldSetVisibility>([&] { return page.FieldSetVisibility("a", -3); }),
+              "#1 a -3");
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFPageFieldSetActionJavascript>(
                   [&] { return page.FieldSetActionJavascript("a", YkrPDFEEventActionType{7}, "b"); }),
               "#1 a 7 b");
-    EXPECT_EQ(PdfArguments<YkrPDFPageInsertLink>([&] { return page.InsertLink(link, PDF::Rect()); }), "#1 #4 &");
-    EXPECT_EQ(PdfArguments<YkrPDFPageFieldButtonSetIcon>([&] { return page.FieldButtonSetIcon("a", image); }),
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFPageInsertLink>([&] { return page.InsertLink(link, PDF::Rect()); }), "#1 #4 &");
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFPageFieldButtonSetIcon>([&] { return page.FieldButtonSetIcon("a", image); }),
               "#1 a #2");
-    EXPECT_EQ(PdfArguments<YkrPDFPageFieldSetActionJavascriptFromString>(
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFPageFieldSetActionJavascriptFromString>(
                   [&] { return page.FieldSetActionJavascriptFromString("a", "b"); }),
               "#1 a b");
-    EXPECT_EQ(PdfArguments<YkrPDFPageSetActionJavascript>(
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFPageSetActionJavascript>(
                   [&] { return page.SetActionJavascript(YkrPDFEEventActionType{7}, "a"); }),
               "#1 7 a");
-    EXPECT_EQ(PdfArguments<YkrPDFImageSetLayer>([&] { return image.SetLayer(layer); }), "#2 #6");
-    EXPECT_EQ(PdfArguments<YkrPDFImageSetLayer>([&] { return layer.InsertImage(image); }), "#2 #6");
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFImageSetLayer>([&] { return image.SetLayer(layer); }), "#2 #6");
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFImageSetLayer>([&] { return layer.InsertImage(image); }), "#2 #6");
 }
 
 TEST_F(PdfDocumentTest, ShapesAreDrawnFromTheirOwnStructures) {

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <unistd.h>
 
 namespace Ykr::Test {
@@ -66,27 +65,6 @@ template <class Element, class Count> YkrStatus SceneTakeBack(Element** elements
     return YkrStatusSuccess;
 }
 
-/// The arguments with which `operation` calls the entry point, whose status it must return. Handles print as numbers.
-template <auto& EntryPoint, class Operation> std::string SceneArguments(Operation operation) {
-    std::ostringstream seen;
-    const auto print = [&](auto argument) {
-        if constexpr (std::is_same_v<decltype(argument), const char*>)
-            seen << ' ' << (argument ? argument : "null");
-        else if constexpr (std::is_same_v<decltype(argument), YkrHandle>)
-            seen << " #" << reinterpret_cast<std::uintptr_t>(argument);
-        else if constexpr (std::is_pointer_v<decltype(argument)>)
-            seen << (argument ? " &" : " null");
-        else
-            seen << ' ' << argument;
-    };
-    const auto stub = Stub<EntryPoint>([&](auto... arguments) {
-        (print(arguments), ...);
-        return kSdkFailure;
-    });
-    EXPECT_EQ(operation(), kSdkFailure);
-    return seen.str().erase(0, 1);
-}
-
 TEST_F(PdfScene, OperationsPassTheirArgumentsInOrder) {
     PDF::Page page(FakeHandle(1));
     const PDF::Annot3D annotation(FakeHandle(2));
@@ -95,35 +73,36 @@ TEST_F(PdfScene, OperationsPassTheirArgumentsInOrder) {
     const PDF::Rect position;
     const auto values = ArrayOf<LongArray>(7, 8);
 
-    EXPECT_EQ(SceneArguments<YkrPDFPageInsert3DAnnot>([&] { return page.Insert3DAnnot(annotation, position); }),
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFPageInsert3DAnnot>([&] { return page.Insert3DAnnot(annotation, position); }),
               "#1 #2 &");
-    EXPECT_EQ(SceneArguments<YkrPDFPageFieldSet3DAnnot>([&] { return page.FieldSet3DAnnot("f", annotation); }),
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFPageFieldSet3DAnnot>([&] { return page.FieldSet3DAnnot("f", annotation); }),
               "#1 f #2");
-    EXPECT_EQ(SceneArguments<YkrPDF3DAnnotSetActionJavascript>(
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDF3DAnnotSetActionJavascript>(
                   [&] { return page.AnnotSetActionJavascript(annotation, YkrPDFEEventActionType{5}, "go()"); }),
               "#1 #2 5 go()");
-    EXPECT_EQ(SceneArguments<YkrPDFPageInsert3DViewCarousel>(
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFPageInsert3DViewCarousel>(
                   [&] { return page.Insert3DViewCarousel(PDF::ViewCarousel(FakeHandle(5))); }),
               "#1 #5");
-    EXPECT_EQ(SceneArguments<YkrPDF3DArtworkAddView>([&] { return artwork.AddView(PDF::View(FakeHandle(6))); }),
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDF3DArtworkAddView>([&] { return artwork.AddView(PDF::View(FakeHandle(6))); }),
               "#3 #6");
-    EXPECT_EQ(SceneArguments<YkrPDF3DArtworkEditAnimationJavascript>(
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDF3DArtworkEditAnimationJavascript>(
                   [&] { return artwork.EditAnimationJavascript(nullptr, -2); }),
               "#3 null -2");
-    EXPECT_EQ(SceneArguments<YkrPDF3DViewCarouselBindToTable>(
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDF3DViewCarouselBindToTable>(
                   [&] { return PDF::ViewCarousel(FakeHandle(5)).BindToTable(PDF::DataTable3DViews(FakeHandle(4))); }),
               "#5 #4");
-    EXPECT_EQ(SceneArguments<YkrPDF3DViewListBindToTable>([&] { return PDF::ViewList().BindToTable(table); }), "#0 #4");
-    EXPECT_EQ(SceneArguments<YkrPDF3DNodeSceneBindToTable>(
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDF3DViewListBindToTable>([&] { return PDF::ViewList().BindToTable(table); }),
+              "#0 #4");
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDF3DNodeSceneBindToTable>(
                   [&] { return PDF::NodeScene(FakeHandle(7)).BindToTable(table, -3); }),
               "#7 #4 -3");
-    EXPECT_EQ(SceneArguments<YkrPDFDataFilterWidgetBindToTable>(
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFDataFilterWidgetBindToTable>(
                   [&] { return PDF::DataFilter(FakeHandle(8)).BindToTable(table, values, "x"); }),
               "#8 #4 2 & x");
-    EXPECT_EQ(SceneArguments<YkrPDFDataRelationshipCreate>(
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDFDataRelationshipCreate>(
                   [&] { return PDF::DataRelationship(PDF::Document(FakeHandle(9))).Create(); }),
               "#9 &");
-    EXPECT_EQ(SceneArguments<YkrPDF3DStreamCreateFromFile>([&] {
+    EXPECT_EQ(ArgumentsSeenBy<YkrPDF3DStreamCreateFromFile>([&] {
                   return PDF::Stream3D::CreateFromFile(PDF::Document(FakeHandle(9)), "in.prc", -1).GetStatus();
               }),
               "#9 in.prc -1 &");

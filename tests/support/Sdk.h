@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -133,6 +135,27 @@ template <class Array> std::vector<YkrHandle> HandlesIn(const Array& array) {
 }
 
 inline std::vector<double> CoordinatesOf(const Vector3d& point) { return {point.GetX(), point.GetY(), point.GetZ()}; }
+
+/// The arguments with which `operation` calls the entry point, whose status it must return. Handles print as numbers.
+template <auto& EntryPoint, class Operation> std::string ArgumentsSeenBy(Operation operation) {
+    std::ostringstream seen;
+    const auto print = [&](auto argument) {
+        if constexpr (std::is_same_v<decltype(argument), const char*>)
+            seen << ' ' << (argument ? argument : "null");
+        else if constexpr (std::is_same_v<decltype(argument), YkrHandle>)
+            seen << " #" << reinterpret_cast<std::uintptr_t>(argument);
+        else if constexpr (std::is_pointer_v<decltype(argument)>)
+            seen << (argument ? " &" : " null");
+        else
+            seen << ' ' << argument;
+    };
+    const auto stub = Stub<EntryPoint>([&](auto... arguments) {
+        (print(arguments), ...);
+        return kSdkFailure;
+    });
+    EXPECT_EQ(operation(), kSdkFailure);
+    return seen.str().erase(0, 1);
+}
 
 /// Commits a wrapper, expects success, and returns it.
 template <class Wrapper> Wrapper Committed(Wrapper wrapper) {
