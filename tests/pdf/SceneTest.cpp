@@ -567,6 +567,34 @@ std::string SavedScene(PDF::Document& document) {
     return listing;
 }
 
+TEST_F(PdfScene, MakingA3DDocumentSurvivesEachFailedAllocation) {
+    const Asm::ModelFile model = Asm::ModelFile::Load(StandIn::kSampleModelName);
+    const std::size_t allocations = FailEachAllocation([&] {
+        PDF::Document document;
+        PDF::Page page;
+        EXPECT_EQ(document.AppendNewPage(page), YkrStatusSuccess);
+        RW::ParamsPrcWriteHelper helper;
+        PDF::Stream3D stream;
+        EXPECT_EQ(document.StreamCreateFromModelFileAsPRC(model, RW::ParamsExportPrc(), stream, helper), 0);
+        PDF::Artwork3D artwork(document);
+        artwork.SetStream(stream);
+        EXPECT_EQ(artwork.Commit(), YkrStatusSuccess);
+        PDF::View view(document);
+        view.SetExternalName("Front");
+        EXPECT_EQ(view.Commit(), YkrStatusSuccess);
+        EXPECT_EQ(artwork.AddView(view), YkrStatusSuccess);
+        PDF::ViewArray views;
+        EXPECT_EQ(artwork.GetViews(views), YkrStatusSuccess);
+        EXPECT_EQ(views.size(), 1U);
+        PDF::Annot3D annotation(document);
+        annotation.SetArtwork(artwork);
+        EXPECT_EQ(annotation.Commit(), YkrStatusSuccess);
+        EXPECT_EQ(page.Insert3DAnnot(annotation, PDF::Rect()), YkrStatusSuccess);
+        EXPECT_EQ(document.Close(), YkrStatusSuccess);
+    });
+    EXPECT_GT(allocations, 10U);
+}
+
 TEST_F(PdfScene, AModelBecomesAnAnimatedAnnotationWithTablesAndACarousel) {
     // What the button, the node scene and the carousel are given, as pairs of handles.
     std::vector<YkrHandle> bound;
