@@ -9,7 +9,11 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install build/release --prefix "$prefix" >/dev/null
 cmake -S examples -B build/examples -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build build/examples >&2
-build/examples/print_version build/release/standin
+standin=build/release/standin
+build/examples/print_version "$standin"
+build/examples/walk_model --sdk "$standin" sample >/dev/null
+build/examples/make_3d_pdf --sdk "$standin" sample "$prefix/sample.pdf" >/dev/null
+head -n 1 "$prefix/sample.pdf" | grep -q stand-in
 
 # Each header alone, against the installed tree.
 find "$prefix/include" -name '*.h' -printf '%P\n' |
