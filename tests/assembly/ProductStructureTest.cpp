@@ -231,3 +231,38 @@ TEST_F(ProductStructure, PushingAnEntityReferenceChangesNothingHere) {
 
 } // namespace
 } // namespace Ykr::Test
+
+namespace Ykr::Test {
+namespace {
+
+using OccurrenceQueries = SdkTest;
+
+TEST_F(OccurrenceQueries, ADeepCopyAndTheBoxesReachTheSdkWithTheirOwnHandles) {
+    const Asm::ProductOccurrence occurrence = Committed(Asm::ProductOccurrence());
+    const Asm::PartDefinition part = Committed(Asm::PartDefinition());
+    const auto copy = Stub<YkrAsmProductOccurrenceDeepCopy>([&](YkrHandle source, YkrHandle* created) {
+        EXPECT_EQ(source, occurrence.GetId());
+        *created = part.GetId(); // Any handle the stand-in knows.
+        return kSdkFailure;
+    });
+    Asm::ProductOccurrence copied;
+    EXPECT_EQ(occurrence.DeepCopy(copied), kSdkFailure);
+    EXPECT_EQ(copied.GetId(), part.GetId());
+
+    std::vector<YkrHandle> boxed;
+    const auto box = Stub<YkrMiscComputeBoundingBox>([&](YkrHandle entity, const void* options, auto* data) {
+        EXPECT_EQ(options, nullptr);
+        boxed.push_back(entity);
+        data->Min.Z = -1;
+        return YkrStatusSuccess;
+    });
+    BoundingBox first;
+    BoundingBox second;
+    EXPECT_EQ(occurrence.ComputeBoundingBox(first), YkrStatusSuccess);
+    EXPECT_EQ(part.ComputeBoundingBox(second), YkrStatusSuccess);
+    EXPECT_THAT(boxed, testing::ElementsAre(occurrence.GetId(), part.GetId()));
+    EXPECT_EQ(second.GetMin().GetZ(), -1);
+}
+
+} // namespace
+} // namespace Ykr::Test
