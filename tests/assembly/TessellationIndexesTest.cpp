@@ -156,6 +156,13 @@ TEST_F(TessellationIndexes, ShortSizesAndStreamsGiveMinusOneAndKeepWhatCameBefor
     Tess::Tess3D beyond = MeshOf({{0x0002, {1}, {}}});
     beyond.GetFaceTessData()[0].SetStartTriangulated(0xfffffffe);
     EXPECT_EQ(Decoded(beyond).faceStatus, -1);
+
+    // The faces after one that cannot be decoded are never appended, so no room is made for them either.
+    const Tess::Tess3D first = MeshOf({{0x0004, {1}, {}}, {0x0002, {1}, {100, 0, 101, 1, 102, 2}}});
+    Indexes triangles, textured;
+    EXPECT_EQ(Tess::Tess3DConnector(first).IndicesAsTriangle(triangles, textured), -1);
+    EXPECT_TRUE(triangles.empty());
+    EXPECT_EQ(triangles.capacity(), 0U);
 }
 
 TEST_F(TessellationIndexes, AWholeTessellationIsDecodedFaceAfterFace) {
