@@ -449,6 +449,7 @@ TEST_F(Traversal, ExternalDataFollowsTheChildrenOrStandsInForThem) {
     const YkrHandle leaf = Occurrence("Leaf");
     const YkrHandle external = Occurrence("External", {leaf}, nullptr, nullptr, Part("External part"));
     const YkrHandle own = Occurrence("Own");
+    const YkrHandle middle = Occurrence("Middle", {}, nullptr, external);
     const struct {
         YkrHandle occurrence;
         std::vector<std::string> expected;
@@ -460,6 +461,10 @@ TEST_F(Traversal, ExternalDataFollowsTheChildrenOrStandsInForThem) {
         {Occurrence("Without", {}, nullptr, external),
          {"+occurrence Without", "+part External part for Without", "-part External part", "+occurrence Leaf",
           "-occurrence Leaf", "-occurrence Without"}},
+        // Its prototype and its external data are one occurrence, whose own external data holds all: no cycle.
+        {Occurrence("Twice", {}, middle, middle),
+         {"+occurrence Twice", "+part External part for Twice", "-part External part", "+occurrence Leaf",
+          "-occurrence Leaf", "-occurrence Twice"}},
     };
     for (const auto& walk : cases) {
         Recorder recorder;
