@@ -1,7 +1,7 @@
 // Feeds the index decoders of tessellations with faces, sizes and streams made of arbitrary bytes. They must give
-// a status, never read outside their arrays, and never run on for ever. Where the expansion of the whole tessellation
-// succeeds, that of each face must give the same triangles, and where the decoding by kind of the whole tessellation
-// succeeds, that of each face must give the same indexes.
+// a status, never read outside their arrays, never run on for ever, and never make room for more than they append.
+// Where the expansion of the whole tessellation succeeds, that of each face must give the same triangles, and where
+// the decoding by kind of the whole tessellation succeeds, that of each face must give the same indexes.
 //
 // The input is read as:
 // - a byte: its low 3 bits the number of faces (at most 4 are used), its high 5 bits k: the stream is repeated until
@@ -116,6 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (expanded == YkrStatusSuccess && triangles != faceTriangles)
         std::abort();
     if (!AreTriangles(triangles) || !AreTriangles(faceTriangles))
+        std::abort();
+    // The whole expansion makes room for exactly what it appends; where the standard library's vectors grow to the
+    // size asked for, as libstdc++'s and libc++'s do, they end full.
+    if (triangles[0].capacity() != triangles[0].size() || triangles[1].capacity() != triangles[1].size())
         std::abort();
 
     Ykr::Tess::Tess3DWire wire;
