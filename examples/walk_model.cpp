@@ -69,13 +69,22 @@ public:
         return Close();
     }
 
-    /// The triangles are counted as the decoder expands them: six indexes each, or nine with texture coordinates.
+    /// The triangles are counted as the decoder expands them, face by face: six indexes each, or nine with texture
+    /// coordinates. A face whose indexes cannot be decoded is counted apart.
     YkrStatus Enter(Ykr::Tess::Tess3DConnector& node, const Ykr::TraverseOptions& /*options*/) override {
+        std::size_t triangles = 0, undecodable = 0;
         std::vector<unsigned int> plain, textured;
-        node.IndicesAsTriangle(plain, textured);
-        const std::size_t triangles = plain.size() / 6 + textured.size() / 9;
+        for (unsigned int face = 0; face < node.FacesSize(); ++face) {
+            plain.clear();
+            textured.clear();
+            if (node.IndicesPerFaceAsTriangle(face, plain, textured) == YkrStatusSuccess)
+                triangles += plain.size() / 6 + textured.size() / 9;
+            else
+                ++undecodable;
+        }
         Print("tessellation: " + std::to_string(node.FacesSize()) + " faces, " + std::to_string(triangles) +
-              " triangles");
+              " triangles" +
+              (undecodable != 0 ? ", " + std::to_string(undecodable) + " faces that cannot be decoded" : ""));
         return YkrStatusSuccess;
     }
 
@@ -122,16 +131,17 @@ int WalkModel(const char* path) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const bool withSdk = !arguments.empty() && arguments[0] == "--sdk";
+    const std::size_t firstFile = withSdk ? 2 : 0; // The file, if any, comes after "--sdk DIR".
     const char* sdk = withSdk && arguments.size() > 1 ? arguments[1].c_str() : YKR_STANDIN_DIR;
-    const bool fits = withSdk ? arguments.size() == 3 : arguments.size() <= 1;
-    if (!sdk || !fits) {
+    if (!sdk || arguments.size() < firstFile || arguments.size() > firstFile + 1) {
         std::fputs("usage: walk_model [--sdk DIR] [FILE]\n", stderr);
         return 2;
     }
     // "sample" is the one model that the stand-in knows.
-    const std::string path = arguments.empty() ? "sample" : arguments.back();
+    const bool withFile = arguments.size() > firstFile;
+    const std::string path = withFile ? arguments[firstFile] : "sample";
     if (!withSdk)
-        std::printf("Using the stand-in SDK in %s%s\n", sdk, arguments.empty() ? ", and its sample model" : "");
+        std::printf("Using the stand-in SDK in %s%s\n", sdk, withFile ? "" : ", and its sample model");
 
     if (Ykr::Load(sdk) != YkrStatusSuccess || Ykr::Initialize() != YkrStatusSuccess) {
         std::fprintf(stderr, "walk_model: cannot start the SDK in %s\n", sdk);

@@ -138,7 +138,7 @@ TEST_F(TessellationIndexes, ShortSizesAndStreamsGiveMinusOneAndKeepWhatCameBefor
         std::size_t kept;
     } cases[] = {
         {{0x0006, {1}, {100, 0, 101, 1, 102, 2}}, 6},             // the fans' count is missing
-        {{0x0006, {1, 0xffffffff}, {100, 0, 101, 1, 102, 2}}, 6}, // so are all but none of their sizes
+        {{0x0006, {1, 0xffffffff}, {100, 0, 101, 1, 102, 2}}, 6}, // 2^32 - 1 fans, and no size for any
         {{0x0006, {1, 1, 4}, {100, 0, 101, 1, 102, 2, 0, 0}}, 6}, // the stream ends in the fan
         {{0x0002, {0xffffffff}, {100, 0, 101, 1, 102, 2}}, 0},    // and long before the triangles do
         {{0x0044, {1, 0xffffffff, 0x7fffffff}, {100, 0}}, 0},     // also with the bits of a one-normal word set
@@ -156,6 +156,13 @@ TEST_F(TessellationIndexes, ShortSizesAndStreamsGiveMinusOneAndKeepWhatCameBefor
     Tess::Tess3D beyond = MeshOf({{0x0002, {1}, {}}});
     beyond.GetFaceTessData()[0].SetStartTriangulated(0xfffffffe);
     EXPECT_EQ(Decoded(beyond).faceStatus, -1);
+
+    // The faces after one that cannot be decoded are never appended, so no room is made for them either.
+    const Tess::Tess3D first = MeshOf({{0x0004, {1}, {}}, {0x0002, {1}, {100, 0, 101, 1, 102, 2}}});
+    Indexes triangles, textured;
+    EXPECT_EQ(Tess::Tess3DConnector(first).IndicesAsTriangle(triangles, textured), -1);
+    EXPECT_TRUE(triangles.empty());
+    EXPECT_EQ(triangles.capacity(), 0U);
 }
 
 TEST_F(TessellationIndexes, AWholeTessellationIsDecodedFaceAfterFace) {
@@ -190,7 +197,7 @@ TEST_F(TessellationIndexes, AWholeTessellationIsDecodedFaceAfterFace) {
 }
 
 TEST_F(TessellationIndexes, WireRunsAreCountedWithoutEverWrapping) {
-    const auto runsOf = [](Indexes sizes, std::vector<double> coordinates, YkrStatus status) {
+    const auto runsOf = [](Indexes sizes, std::vector<double> coordinates) {
         YkrTess3DWireData wireData;
         wireData.SizesWiresCount = static_cast<std::uint32_t>(sizes.size());
         wireData.SizesWires = sizes.data();
@@ -202,15 +209,16 @@ TEST_F(TessellationIndexes, WireRunsAreCountedWithoutEverWrapping) {
         const Tess::Tess3DWire wire(handle);
         const Tess::Tess3DWireConnector connector(wire);
         std::vector<int> runs;
-        EXPECT_EQ(connector.Indices(runs), status);
+        EXPECT_EQ(connector.Indices(runs), 0);
         return runs;
     };
-    EXPECT_EQ(runsOf({}, std::vector<double>(9), 0), (std::vector<int>{0, 3}));
-    EXPECT_EQ(runsOf({}, {}, 0), std::vector<int>());
-    EXPECT_EQ(runsOf({2, 7, 8}, {}, 0), (std::vector<int>{0, 2}));
-    EXPECT_EQ(runsOf({3, 0, 1, 2, 2, 2, 3}, {}, 0), (std::vector<int>{0, 3, 2}));
-    EXPECT_EQ(runsOf({1, 5, 0xffffffff}, {}, -1), (std::vector<int>{0, 1}));
-    EXPECT_EQ(runsOf({4, 1, 2}, {}, -1), std::vector<int>{0});
+    EXPECT_EQ(runsOf({}, std::vector<double>(9)), (std::vector<int>{0, 3}));
+    EXPECT_EQ(runsOf({}, {}), std::vector<int>());
+    EXPECT_EQ(runsOf({2, 7, 8}, {}), (std::vector<int>{0, 2}));
+    EXPECT_EQ(runsOf({3, 0, 1, 2, 2, 2, 3}, {}), (std::vector<int>{0, 3, 2}));
+    // A last run may claim more than remains; one of 2^32 - 1 would bring a 32-bit cursor back to where it was.
+    EXPECT_EQ(runsOf({1, 5, 0xffffffff}, {}), (std::vector<int>{0, 1, -1}));
+    EXPECT_EQ(runsOf({4, 1, 2}, {}), (std::vector<int>{0, 4}));
 }
 
 } // namespace

@@ -90,6 +90,12 @@ public:
     YkrStatus Leave(Mkp::AnnotationItemConnector& node, const TraverseOptions& /*options*/) override {
         return Note("-annotation item", node.GetEntity());
     }
+    YkrStatus Enter(Mkp::ViewConnector& node, const TraverseOptions& /*options*/) override {
+        return Note("+view", node.GetEntity());
+    }
+    YkrStatus Leave(Mkp::ViewConnector& node, const TraverseOptions& /*options*/) override {
+        return Note("-view", node.GetEntity());
+    }
     YkrStatus Enter(Mkp::MarkupConnector& node, const TraverseOptions& /*options*/) override {
         return Note("+markup", node.GetEntity());
     }
@@ -218,27 +224,72 @@ protected:
     Asm::ModelFile sample;
 };
 
+/// The lines of the note that the sample's part holds.
+std::vector<std::string> NoteLines() {
+    return {"+annotation", "+annotation item", "+markup Note", "-markup Note", "-annotation item", "-annotation"};
+}
+
+/// The lines of the sample's tessellation of the cube: each side is one face.
+std::vector<std::string> TessellationLines() {
+    std::vector<std::string> lines = {"+tessellation"};
+    for (int face = 0; face < 6; ++face)
+        lines.insert(lines.end(), {"+tess face " + std::to_string(face), "-tess face " + std::to_string(face)});
+    lines.push_back("-tessellation");
+    return lines;
+}
+
+/// The lines of the sample's B-rep of the cube, worked out by hand: for each side, which of its four co-edges meet an
+/// edge that an earlier side walked already ('s'), and which a new one ('n').
+std::vector<std::string> TopologyLines() {
+    const char* const coEdges[] = {"nnnn", "nnnn", "nsns", "snsn", "ssss", "ssss"};
+    std::vector<std::string> lines = {"+shell"};
+    for (const std::string side : coEdges) {
+        lines.insert(lines.end(), {"+face", "+loop"});
+        for (const char coEdge : side) {
+            lines.push_back("+co-edge");
+            if (coEdge == 'n')
+                lines.insert(lines.end(), {"+edge", "+vertex", "+vertex", "-edge"});
+            lines.push_back("-co-edge");
+        }
+        lines.insert(lines.end(), {"-loop", "-face"});
+    }
+    lines.push_back("-shell");
+    return lines;
+}
+
 // The sample: "Assembly" holds "Box 1" and "Box 2", two instances of the prototype "Box", which shows "Box part".
 TEST_F(Traversal, EveryChildVisitorSeesTheWholeWalkOfTheSampleInOrder) {
-    std::vector<std::string> expected = {
-        "+model Sample",    "+occurrence Assembly",  "+occurrence Box 1", "+part Box part for Box 1", "+annotation",
-        "+annotation item", "+markup Note",          "-markup Note",      "-annotation item",         "-annotation",
-        "+item Box solid",  "+brep model Box solid", "+tessellation",
+    const struct {
+        std::uint32_t flags;
+        std::vector<std::vector<std::string>> inSolid;
+    } cases[] = {
+        {TraverseAnnotations | TraverseTessellation | TraverseViews, {TessellationLines()}},
+        {TraverseTessellation | TraverseBrepTopology, {TessellationLines(), TopologyLines()}},
     };
-    for (int face = 0; face < 6; ++face)
-        expected.insert(expected.end(), {"+tess face " + std::to_string(face), "-tess face " + std::to_string(face)});
-    expected.insert(expected.end(),
-                    {"-tessellation", "-brep model Box solid", "-item Box solid", "-part Box part", "-occurrence Box 1",
-                     "+occurrence Box 2", "-occurrence Box 2", "-occurrence Assembly", "-model Sample"});
+    for (const auto& walk : cases) {
+        SCOPED_TRACE(walk.flags);
+        std::vector<std::string> expected = {"+model Sample", "+occurrence Assembly", "+occurrence Box 1",
+                                             "+part Box part for Box 1"};
+        if ((walk.flags & TraverseAnnotations) != 0) {
+            const std::vector<std::string> note = NoteLines();
+            expected.insert(expected.end(), note.begin(), note.end());
+        }
+        expected.insert(expected.end(), {"+item Box solid", "+brep model Box solid"});
+        for (const std::vector<std::string>& lines : walk.inSolid)
+            expected.insert(expected.end(), lines.begin(), lines.end());
+        expected.insert(expected.end(),
+                        {"-brep model Box solid", "-item Box solid", "-part Box part", "-occurrence Box 1",
+                         "+occurrence Box 2", "-occurrence Box 2", "-occurrence Assembly", "-model Sample"});
 
-    Visitor all;
-    Recorder first, second;
-    all.AddVisitor(&first);
-    all.AddVisitor(&second);
-    EXPECT_EQ(Walk(sample, all, WithFlags(TraverseAnnotations | TraverseTessellation | TraverseViews)), 0);
-    EXPECT_EQ(first.trace, expected);
-    EXPECT_EQ(second.trace, expected);
-    EXPECT_EQ(all.GetCurrentPOFather(), nullptr);
+        Visitor all;
+        Recorder first, second;
+        all.AddVisitor(&first);
+        all.AddVisitor(&second);
+        EXPECT_EQ(Walk(sample, all, WithFlags(walk.flags)), 0);
+        EXPECT_EQ(first.trace, expected);
+        EXPECT_EQ(second.trace, expected);
+        EXPECT_EQ(all.GetCurrentPOFather(), nullptr);
+    }
 }
 
 TEST_F(Traversal, RunningOutOfMemoryLeavesTheVisitorFitForTheNextWalk) {
@@ -265,18 +316,23 @@ TEST_F(Traversal, RunningOutOfMemoryLeavesTheVisitorFitForTheNextWalk) {
 }
 
 TEST_F(Traversal, TheOptionsChooseHowInstancesOfOnePrototypeAreWalked) {
-    const std::vector<std::string> part = {"+item Box solid", "+brep model Box solid", "-brep model Box solid",
-                                           "-item Box solid", "-part Box part"};
-    const auto withPart = [&](std::vector<std::string> lines, const std::string& owner, std::size_t at) {
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), "+part Box part for " + owner);
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at) + 1, part.begin(), part.end());
+    std::vector<std::string> part = NoteLines();
+    part.insert(part.end(), {"+item Box solid", "+brep model Box solid", "-brep model Box solid", "-item Box solid",
+                             "-part Box part"});
+    // The part's lines, right after those that enter its owner.
+    const auto withPart = [&](std::vector<std::string> lines, const std::string& owner) {
+        auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line == "+occurrence " + owner || line == "+prototype " + owner;
+        });
+        at = lines.insert(at + 1, "+part Box part for " + owner);
+        lines.insert(at + 1, part.begin(), part.end());
         return lines;
     };
     const std::vector<std::string> frame = {"+model Sample",        "+occurrence Assembly", "+occurrence Box 1",
                                             "-occurrence Box 1",    "+occurrence Box 2",    "-occurrence Box 2",
                                             "-occurrence Assembly", "-model Sample"};
 
-    TraverseOptions merged, revisited, separately;
+    TraverseOptions merged = WithFlags(TraverseAnnotations), revisited = merged, separately = merged;
     revisited.m_bRevisitSharedParts = 1;
     separately.m_bVisitPrototypesSeparately = 1;
     std::vector<std::string> prototype = frame;
@@ -285,9 +341,9 @@ TEST_F(Traversal, TheOptionsChooseHowInstancesOfOnePrototypeAreWalked) {
         const TraverseOptions& options;
         std::vector<std::string> expected;
     } cases[] = {
-        {merged, withPart(frame, "Box 1", 3)},
-        {revisited, withPart(withPart(frame, "Box 1", 3), "Box 2", 11)},
-        {separately, withPart(prototype, "Box", 4)},
+        {merged, withPart(frame, "Box 1")},
+        {revisited, withPart(withPart(frame, "Box 1"), "Box 2")},
+        {separately, withPart(prototype, "Box")},
     };
     for (const auto& walk : cases) {
         Recorder recorder;
@@ -315,17 +371,6 @@ TEST_F(Traversal, AStopFromAPartDefinitionEndsTheWalkBeforeLaterVisitorsHearOfIt
                                                      "+part Box part for Box 1"}));
     // The occurrence was walked although Enter() gave 9, and `second` was not asked about it.
     EXPECT_EQ(second.trace, (std::vector<std::string>{"+model Sample", "+occurrence Box 1"}));
-}
-
-TEST_F(Traversal, SharedEdgesAreWalkedOnceAndVerticesAtEachEnd) {
-    Recorder recorder;
-    EXPECT_EQ(Walk(sample, recorder, WithFlags(TraverseBrepTopology)), 0);
-    EXPECT_EQ(recorder.Count("+face"), 6U);
-    EXPECT_EQ(recorder.Count("-face"), 6U);
-    EXPECT_EQ(recorder.Count("+co-edge"), 24U);
-    EXPECT_EQ(recorder.Count("+edge"), 12U);
-    EXPECT_EQ(recorder.Count("+vertex"), 24U);
-    EXPECT_EQ(recorder.Count("-vertex"), 0U);
 }
 
 TEST_F(Traversal, AStopBelowAFaceEndsItsLoopButNotTheShell) {
@@ -449,6 +494,7 @@ TEST_F(Traversal, ExternalDataFollowsTheChildrenOrStandsInForThem) {
     const YkrHandle leaf = Occurrence("Leaf");
     const YkrHandle external = Occurrence("External", {leaf}, nullptr, nullptr, Part("External part"));
     const YkrHandle own = Occurrence("Own");
+    const YkrHandle middle = Occurrence("Middle", {}, nullptr, external);
     const struct {
         YkrHandle occurrence;
         std::vector<std::string> expected;
@@ -460,12 +506,89 @@ TEST_F(Traversal, ExternalDataFollowsTheChildrenOrStandsInForThem) {
         {Occurrence("Without", {}, nullptr, external),
          {"+occurrence Without", "+part External part for Without", "-part External part", "+occurrence Leaf",
           "-occurrence Leaf", "-occurrence Without"}},
+        // Its prototype and its external data are one occurrence, whose own external data holds all: no cycle.
+        {Occurrence("Twice", {}, middle, middle),
+         {"+occurrence Twice", "+part External part for Twice", "-part External part", "+occurrence Leaf",
+          "-occurrence Leaf", "-occurrence Twice"}},
     };
     for (const auto& walk : cases) {
         Recorder recorder;
         const Asm::ProductOccurrence occurrence(walk.occurrence);
         Asm::ProductOccurrenceConnector connector(occurrence);
         EXPECT_EQ(connector.Traverse(&recorder, {}), 0);
+        EXPECT_EQ(recorder.trace, walk.expected);
+    }
+}
+
+TEST_F(Traversal, AnOccurrenceWithoutAnnotationsOrViewsWalksThoseOfEveryPrototype) {
+    const auto note = [](const char* name) { return Named(Seed(YkrMkpAnnotationItemData()), name); };
+    const auto occurrence = [](const char* name, YkrHandle prototype, std::vector<YkrHandle> annotations,
+                               std::vector<YkrHandle> views) {
+        YkrAsmProductOccurrenceData data;
+        data.Prototype = prototype;
+        data.AnnotationCount = static_cast<std::uint32_t>(annotations.size());
+        data.Annotations = annotations.data();
+        data.ViewCount = static_cast<std::uint32_t>(views.size());
+        data.Views = views.data();
+        return Named(Seed(data), name);
+    };
+    // "Bare" instantiates "Middle", an instance of "Box"; "Own" instantiates "Box". Only "Box" has a view.
+    YkrHandle viewNote = note("View note");
+    YkrMkpViewData view;
+    view.AnnotationCount = 1;
+    view.Annotations = &viewNote;
+    const YkrHandle box = occurrence("Box", nullptr, {note("Box note")}, {Named(Seed(view), "Front")});
+    const YkrHandle middle = occurrence("Middle", box, {note("Middle note")}, {});
+    const YkrHandle bare = occurrence("Bare", middle, {}, {});
+    const YkrHandle own = occurrence("Own", box, {note("Own note")}, {});
+
+    const auto lines = [](const std::string& name) {
+        return std::vector<std::string>{"+annotation " + name, "+annotation item " + name, "-annotation item " + name,
+                                        "-annotation " + name};
+    };
+    const auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (const std::vector<std::string>& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const std::vector<std::string> front = join({{"+view Front"}, lines("View note"), {"-view Front"}});
+
+    TraverseOptions separately = WithFlags(TraverseAnnotations | TraverseViews);
+    separately.m_bVisitPrototypesSeparately = 1;
+    const struct {
+        YkrHandle occurrence;
+        TraverseOptions options;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {bare, WithFlags(TraverseAnnotations | TraverseViews),
+         join({{"+occurrence Bare"}, lines("Middle note"), lines("Box note"), front, {"-occurrence Bare"}})},
+        {bare, WithFlags(TraverseAnnotations),
+         join({{"+occurrence Bare"}, lines("Middle note"), lines("Box note"), {"-occurrence Bare"}})},
+        {bare, WithFlags(TraverseViews), join({{"+occurrence Bare"}, front, {"-occurrence Bare"}})},
+        {bare, {}, {"+occurrence Bare", "-occurrence Bare"}},
+        // Its own annotations, and the views of its prototype.
+        {own, WithFlags(TraverseAnnotations | TraverseViews),
+         join({{"+occurrence Own"}, lines("Own note"), front, {"-occurrence Own"}})},
+        // The prototypes' walks of their own walk them again.
+        {bare, separately,
+         join({{"+occurrence Bare"},
+               lines("Middle note"),
+               lines("Box note"),
+               front,
+               {"+prototype Middle"},
+               lines("Middle note"),
+               front,
+               {"+prototype Box"},
+               lines("Box note"),
+               front,
+               {"-occurrence Box", "-occurrence Middle", "-occurrence Bare"}})},
+    };
+    for (const auto& walk : cases) {
+        Recorder recorder;
+        const Asm::ProductOccurrence entity(walk.occurrence);
+        Asm::ProductOccurrenceConnector connector(entity);
+        EXPECT_EQ(connector.Traverse(&recorder, walk.options), 0);
         EXPECT_EQ(recorder.trace, walk.expected);
     }
 }

@@ -16,7 +16,7 @@ namespace Ykr::Tess {
 /// | for each vertex, textured | 0x0200    | 0x0400 | 0x0800 | 3s: a normal and two more for each vertex           |
 /// | one, textured             | 0x2000    | 0x4000 | 0x8000 | 1 + 2s: the normal, then two for each vertex        |
 ///
-/// The two further indexes of a textured vertex are those of its point and its texture coordinate.
+/// The two further indexes of a textured vertex are those of its texture coordinate, then its point.
 ///
 /// Triangles take one size word, their number. Fans and strips take their number and then the vertex count of each;
 /// with one normal, only the low 30 bits of these words count, and every vertex count carries the flag 0x40000000.

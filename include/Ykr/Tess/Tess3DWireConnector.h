@@ -20,9 +20,10 @@ public:
     /// of doubles. They live as long as the connector. Gives 0.
     YkrStatus Points(double*& coordinates, unsigned int& count) const;
 
-    /// Appends 0, then the number of points of each wire in turn. A tessellation without wire sizes is one wire
-    /// through all its points, or nothing if it has none. A wire that claims more indexes than remain gives -1 and is
-    /// not appended; otherwise it gives 0.
+    /// Appends 0, then the number of points of each wire in turn, as the wire sizes give them: each length is followed
+    /// by that many indexes, which are passed over. A last length that claims more indexes than remain is appended all
+    /// the same, and ends the list. A tessellation without wire sizes is one wire through all its points, or nothing if
+    /// it has none. Gives 0.
     YkrStatus Indices(std::vector<int>& runs) const;
 
 private:

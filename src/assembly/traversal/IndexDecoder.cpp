@@ -254,11 +254,13 @@ YkrStatus DecodeAsTriangles(const Tess::Face& face, const UnsignedLongArray& str
     return Expand(face, stream, unflagged, output) ? YkrStatusSuccess : kUndecodable;
 }
 
-std::array<std::uint64_t, 2> CountAsTriangles(const Tess::Face& face, const UnsignedLongArray& stream,
-                                              Unflagged unflagged) {
+bool CountAsTriangles(const Tess::Face& face, const UnsignedLongArray& stream, Unflagged unflagged,
+                      std::array<std::uint64_t, 2>& counts) {
     Triangles output(nullptr, nullptr);
-    Expand(face, stream, unflagged, output);
-    return {output.Count(false), output.Count(true)};
+    const bool decoded = Expand(face, stream, unflagged, output);
+    counts[0] += output.Count(false);
+    counts[1] += output.Count(true);
+    return decoded;
 }
 
 } // namespace Ykr::Detail

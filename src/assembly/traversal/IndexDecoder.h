@@ -29,8 +29,9 @@ YkrStatus DecodeByKind(const Tess::Face& face, const UnsignedLongArray& stream, 
 YkrStatus DecodeAsTriangles(const Tess::Face& face, const UnsignedLongArray& stream, Unflagged unflagged,
                             IndexList& triangles, IndexList& textured);
 
-/// The number of indexes that DecodeAsTriangles() appends to each list, up to where the face cannot be decoded.
-std::array<std::uint64_t, 2> CountAsTriangles(const Tess::Face& face, const UnsignedLongArray& stream,
-                                              Unflagged unflagged);
+/// Adds to each count the number of indexes that DecodeAsTriangles() appends to the matching list. False where the
+/// face cannot be decoded, with the counts up to there added.
+bool CountAsTriangles(const Tess::Face& face, const UnsignedLongArray& stream, Unflagged unflagged,
+                      std::array<std::uint64_t, 2>& counts);
 
 } // namespace Ykr::Detail

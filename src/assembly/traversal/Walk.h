@@ -100,8 +100,8 @@ private:
 
 /// Calls `visit` for each valid occurrence along the prototype chain of `start`, beginning with its prototype, until
 /// one is not valid, comes again, or `visit` gives true.
-template <class Occurrence, class Visit>
-void ForEachPrototype(const Occurrence& start, SeenHandles& seen, Visit visit) {
+template <class Occurrence, class Visit> void ForEachPrototype(const Occurrence& start, Visit visit) {
+    SeenHandles seen;
     seen.Insert(start.GetId());
     for (const Occurrence* prototype = &start.GetPrototype(); *prototype && seen.Insert(prototype->GetId());
          prototype = &prototype->GetPrototype()) {

@@ -13,20 +13,22 @@ namespace {
 
 using Occurrences = std::vector<const ProductOccurrence*>;
 
-/// The part definition that an occurrence shows, or the last one tried if none is valid.
+/// The part definition that an occurrence shows, or the last one tried if none is valid. Each occurrence searched has
+/// a prototype chain of its own, which ends at its first repeated handle; the hops from one occurrence to its external
+/// data end at the first occurrence reached twice.
 const PartDefinition& FindPart(const ProductOccurrence& start) {
-    Detail::SeenHandles seen;
-    seen.Insert(start.GetId());
+    Detail::SeenHandles searchedBefore;
+    searchedBefore.Insert(start.GetId());
     for (const ProductOccurrence* searched = &start;;) {
         const PartDefinition* part = &searched->GetPart();
         if (*part)
             return *part;
-        Detail::ForEachPrototype(*searched, seen, [&](const ProductOccurrence& prototype) {
+        Detail::ForEachPrototype(*searched, [&](const ProductOccurrence& prototype) {
             part = &prototype.GetPart();
             return static_cast<bool>(*part);
         });
         const ProductOccurrence& external = searched->GetExternalData();
-        if (*part || searched->GetPOccurrences().size() != 0 || !external || !seen.Insert(external.GetId()))
+        if (*part || searched->GetPOccurrences().size() != 0 || !external || !searchedBefore.Insert(external.GetId()))
             return *part;
         searched = &external;
     }
@@ -40,14 +42,14 @@ void AppendChildren(const ProductOccurrence& occurrence, Occurrences& children) 
 
 /// The children to walk under an occurrence that merges what its prototypes and external data hold: its own, or else
 /// those of the first prototype that has any; then its external data as one more child, or, if there is still none,
-/// the children that the external data gives in the same way.
+/// the children that the external data gives in the same way. The chains and the hops end as in FindPart().
 void CollectSons(const ProductOccurrence& start, Occurrences& children) {
-    Detail::SeenHandles seen;
-    seen.Insert(start.GetId());
+    Detail::SeenHandles searchedBefore;
+    searchedBefore.Insert(start.GetId());
     for (const ProductOccurrence* searched = &start;;) {
         AppendChildren(*searched, children);
         if (children.empty()) {
-            Detail::ForEachPrototype(*searched, seen, [&](const ProductOccurrence& prototype) {
+            Detail::ForEachPrototype(*searched, [&](const ProductOccurrence& prototype) {
                 AppendChildren(prototype, children);
                 return !children.empty();
             });
@@ -59,7 +61,7 @@ void CollectSons(const ProductOccurrence& start, Occurrences& children) {
             children.push_back(&external);
             return;
         }
-        if (!seen.Insert(external.GetId()))
+        if (!searchedBefore.Insert(external.GetId()))
             return;
         searched = &external;
     }
@@ -74,8 +76,7 @@ void WalkOwnOrInherited(const ProductOccurrence& occurrence, const Array& (Produ
         Detail::WalkEach<TypedConnector>((occurrence.*list)(), visitor, options, Detail::NoFailure);
         return;
     }
-    Detail::SeenHandles seen;
-    Detail::ForEachPrototype(occurrence, seen, [&](const ProductOccurrence& prototype) {
+    Detail::ForEachPrototype(occurrence, [&](const ProductOccurrence& prototype) {
         Detail::WalkEach<TypedConnector>((prototype.*list)(), visitor, options, Detail::NoFailure);
         return false;
     });

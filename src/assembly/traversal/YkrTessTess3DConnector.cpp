@@ -83,14 +83,14 @@ YkrStatus Tess3DConnector::IndicesPerFaceAsTriangle(const unsigned int& face, st
 
 YkrStatus Tess3DConnector::IndicesAsTriangle(std::vector<unsigned int>& triangles,
                                              std::vector<unsigned int>& texturedTriangles) const {
-    // A first pass over the sizes alone lets the lists grow once. What it counts is bounded by the stream.
+    // A first pass over the sizes alone lets the lists grow once. It counts only what the second pass appends: it is
+    // bounded by the stream, and ends with the first face that cannot be decoded, as the second pass does.
     std::array<std::uint64_t, 2> counts{};
     const FaceArray& faces = GetEntity().GetFaceTessData();
     for (unsigned int face = 0; face < faces.size(); ++face) {
-        const std::array<std::uint64_t, 2> added = Detail::CountAsTriangles(
-            faces[face], GetEntity().GetTriangulatedIndexes(), Detail::Unflagged::NormalPerVertexInStrips);
-        counts[0] += added[0];
-        counts[1] += added[1];
+        if (!Detail::CountAsTriangles(faces[face], GetEntity().GetTriangulatedIndexes(),
+                                      Detail::Unflagged::NormalPerVertexInStrips, counts))
+            break;
     }
     triangles.reserve(triangles.size() + counts[0]);
     texturedTriangles.reserve(texturedTriangles.size() + counts[1]);

@@ -1,6 +1,5 @@
 #include <Ykr/Tess/Tess3DWireConnector.h>
 
-#include "assembly/traversal/IndexDecoder.h"
 #include "assembly/traversal/Walk.h"
 #include "runtime/Accessors.h"
 
@@ -30,11 +29,10 @@ YkrStatus Tess3DWireConnector::Indices(std::vector<int>& runs) const {
         return YkrStatusSuccess;
     }
     runs.push_back(0);
-    // Each run is its length, then that many indexes; the cursor is wide enough never to wrap.
+    // Each run is its length, then that many indexes, which are passed over unread. The cursor is wide enough never to
+    // wrap, so a length near 2^32 ends the loop.
     for (std::uint64_t cursor = 0; cursor < sizes.size();) {
         const unsigned int length = sizes[static_cast<unsigned int>(cursor)];
-        if (length >= sizes.size() - cursor)
-            return Detail::kUndecodable;
         runs.push_back(static_cast<int>(length));
         cursor += std::uint64_t{length} + 1;
     }
