@@ -127,20 +127,22 @@ int Make(const char* path, const char* output, bool standIn) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const bool withSdk = !arguments.empty() && arguments[0] == "--sdk";
+    const std::size_t firstFile = withSdk ? 2 : 0; // The files come after "--sdk DIR".
     const char* sdk = withSdk && arguments.size() > 1 ? arguments[1].c_str() : YKR_STANDIN_DIR;
-    const bool fits = withSdk ? arguments.size() == 4 : arguments.size() == 1 || arguments.size() == 2;
-    if (!sdk || !fits) {
+    if (!sdk || arguments.size() < firstFile + 1 || arguments.size() > firstFile + 2) {
         std::fputs("usage: make_3d_pdf [--sdk DIR] [FILE] OUTPUT\n", stderr);
         return 2;
     }
     // "sample" is the one model that the stand-in knows.
-    const std::string path = arguments.size() == 1 ? "sample" : arguments[arguments.size() - 2];
+    const bool withFile = arguments.size() == firstFile + 2;
+    const std::string path = withFile ? arguments[firstFile] : "sample";
     const std::string& output = arguments.back();
     if (!withSdk)
-        std::printf("Using the stand-in SDK in %s%s\n", sdk, arguments.size() == 1 ? ", and its sample model" : "");
+        std::printf("Using the stand-in SDK in %s%s\n", sdk, withFile ? "" : ", and its sample model");
 
     if (Ykr::Load(sdk) != YkrStatusSuccess || Ykr::Initialize() != YkrStatusSuccess) {
-        std::fprintf(stderr, "make_3d_pdf: cannot start the SDK in %s\n", sdk);
+        if (Ykr::IsLoaded()) // Otherwise the loader has said why.
+            std::fprintf(stderr, "make_3d_pdf: cannot start the SDK in %s\n", sdk);
         Ykr::Unload();
         return 1;
     }
