@@ -141,20 +141,22 @@ void ReleaseOwnElements(ArrayNode& array) noexcept {
     }
 }
 
-/// A list that goes back through a releaser goes back whole before its cells change, and a copy takes its place.
-void ReturnList(ArrayNode& array) {
+/// A list that goes back through a releaser goes back whole before its cells change, and a copy of the first `kept`
+/// elements takes its place. Such an array owns its cells, so nothing that follows can fail.
+void ReturnList(ArrayNode& array, std::size_t kept) {
     if (!array.releaser)
         return;
-    ElementBlock kept = CopyOf(array, Fidelity::Exact);
+    ElementBlock copy = ElementBlock::Copy(array.slot, LoadPointer(array.pointer),
+                                           std::min<std::size_t>(kept, array.Length()), Fidelity::Exact);
     DropElements(array);
     ReleaseOwnElements(array);
-    TakeIntoOwnCells(array, std::move(kept));
+    TakeIntoOwnCells(array, std::move(copy));
 }
 
 /// The one way in which an array gets other elements. If it throws, its elements have not changed.
 void Install(ArrayNode& array, ElementBlock elements, bool keepPrefix) {
-    ReturnList(array);
     const auto length = static_cast<std::uint32_t>(elements.Length());
+    ReturnList(array, keepPrefix ? length : 0);
     SiblingResize siblings(array, length);
     DropElements(array);
     siblings.Apply();

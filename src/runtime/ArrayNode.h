@@ -6,7 +6,7 @@
 namespace Ykr::Detail {
 
 /// Hands a list back to the SDK; it gets the addresses of the count and of the element pointer.
-using ListReleaser = YkrStatus (*)(void* count, void* pointer);
+using ListReleaser = void (*)(void* count, void* pointer);
 
 /// The private part of every array. Its children are the wrappers of its elements.
 struct ArrayNode : ArrayCells, Node, Allocated {

@@ -153,6 +153,15 @@ void EntityHandleHolder::Clear() noexcept {
     Cell() = nullptr;
 }
 
+void EntityHandleHolder::KeepSlotHandle() noexcept {
+    if (converted || slot == &own)
+        return;
+    own = *slot;
+    slot = &own;
+    if (shared)
+        shared->cell = slot;
+}
+
 void EntityHandleHolder::SwapConversions(EntityHandleHolder& other) noexcept {
     std::swap(shared, other.shared);
     for (EntityHandleHolder* holder : {this, &other}) {

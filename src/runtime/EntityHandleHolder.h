@@ -34,6 +34,8 @@ public:
     void TakeFrom(EntityHandleHolder& source);
     /// Back to an unregistered null handle.
     void Clear() noexcept;
+    /// For a holder that outlives the array slot it borrows: it goes on with the slot's handle in a cell of its own.
+    void KeepSlotHandle() noexcept;
 
     /// For two holders that have changed wrappers: each conversion goes on following the wrapper that it came from.
     void SwapConversions(EntityHandleHolder& other) noexcept;

@@ -90,6 +90,8 @@ bool Disown(Node& child) noexcept {
         DetachArray(AsArray(child));
     else if (!child.ownsData)
         DetachView(child);
+    if (child.kind == Node::Kind::Entity)
+        AsEntity(child).holder.KeepSlotHandle();
     child.parent = nullptr;
     return false;
 }

@@ -127,11 +127,11 @@ template <class Array> Detail::RawOf<Array>** ElementsCellOf(const Array& array)
     return static_cast<Detail::RawOf<Array>**>(PrivateOf(array).Get()->pointer);
 }
 
-/// Makes a local array go back through `YkrStatus Release(Count*, Raw**)`, once, when it is destroyed or handed other
-/// elements. While the SDK does not run, its elements are freed instead.
+/// Makes a local array go back through `Release(Count*, Raw**)`, once, when it is destroyed or handed other elements.
+/// Its status is not read. While the SDK does not run, the elements are freed instead.
 template <auto Release, class Array> void ReleaseThrough(Array& local) {
-    Detail::NodeIn(PrivateOf(local)).releaser = [](void* count, void* pointer) -> YkrStatus {
-        return Release(static_cast<Detail::CountOf<Array>*>(count), static_cast<Detail::RawOf<Array>**>(pointer));
+    Detail::NodeIn(PrivateOf(local)).releaser = [](void* count, void* pointer) {
+        Release(static_cast<Detail::CountOf<Array>*>(count), static_cast<Detail::RawOf<Array>**>(pointer));
     };
 }
 

@@ -60,7 +60,8 @@ void* CloneText(const void* source, Fidelity fidelity) {
     return *text != '\0' || fidelity == Fidelity::Exact ? DuplicateText(text, std::strlen(text)) : nullptr;
 }
 
-/// A datum of size 0 is not ours: its pointer is copied as it stands.
+/// A datum of size 0 is not ours: its pointer is copied as it stands, and the copy lives no longer than its owner
+/// keeps it.
 void* CloneDatum(const void* datum, std::size_t size, Fidelity fidelity) {
     if (size == YkrTextDatum)
         return CloneText(datum, fidelity);

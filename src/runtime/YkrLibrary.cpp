@@ -82,8 +82,10 @@ bool IsLoaded() { return sdkLoaded; }
 const Version& GetLoadedVersion() { return loadedVersion; }
 
 YkrStatus Initialize() {
-    if (IsInitialized())
+    if (IsInitialized()) {
+        sdkRunning = true; // Started before this load, and never terminated.
         return YkrStatusAlreadyInitialized;
+    }
     const YkrStatus status = Call(YkrDllInitialize, kInterfaceVersion.Major, kInterfaceVersion.Minor);
     sdkRunning = status == YkrStatusSuccess;
     return sdkRunning ? SetCallbacksMemory(Allocate, Free) : status;

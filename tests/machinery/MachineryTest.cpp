@@ -268,7 +268,7 @@ TEST_F(MachineryTest, AListGoesBackOnceAndNeverAfterAFailure) {
 }
 
 // The sanitizers' leak check sees what is not freed.
-TEST_F(MachineryTest, WhatOutlivesTheSessionIsFreedHere) {
+TEST_F(MachineryTest, WhatOutlivesTheRunningSdkIsFreedHere) {
     {
         const Shape shape(NewShape("a"));
         LabelArray labels;
@@ -340,6 +340,23 @@ TEST_F(MachineryTest, RunningOutOfMemoryLeavesTheOldValue) {
         const UTF8String text = kept.GetText();
         EXPECT_TRUE(text == "x" || text.is_null());
     });
+    FailEachAllocation([&] {
+        ShapeArray shapes = ArrayOf<ShapeArray>(Shape(handle));
+        const Shape kept = std::move(shapes[0]);
+        shapes.clear();
+        EXPECT_EQ(kept.GetId(), handle);
+    });
+
+    // A cached wrapper that follows a changed handle shows the old handle and contents or the new ones, never a mix.
+    const YkrHandle second = NewShape("second");
+    Shape editor(NewShape("a", NewShape("first")));
+    Shape refetched(editor.GetId());
+    const Shape& neighbor = refetched.GetNeighbor();
+    editor.SetNeighbor(Shape(second));
+    editor.Commit();
+    FailEachAllocation([&] { refetched.Fetch(); },
+                       [&] { EXPECT_EQ(neighbor.GetName(), neighbor.GetId() == second ? "second" : "first"); });
+    EXPECT_EQ(neighbor.GetName(), "second");
 }
 
 TEST_F(MachineryTest, GettersAllocateOnceAndLongChainsNeedNoStack) {

@@ -183,7 +183,7 @@ TEST_F(Attributes, TheOldValueSurvivesALackOfMemory) {
 }
 
 // A terminated SDK refuses to take its structures back; the sanitizers' leak check sees whether they are freed here.
-TEST_F(Attributes, AFetchedAttributeThatOutlivesTheSessionIsFreedHere) {
+TEST_F(Attributes, AFetchedAttributeThatOutlivesTheRunningSdkIsFreedHere) {
     {
         const Misc::Attribute fetched(NewAttribute("a", {Text("steel")}).GetId());
         ASSERT_EQ(TextIn(fetched.GetSingleAttributes().at(0)), "steel");
