@@ -141,8 +141,7 @@ int main(int argc, char** argv) {
         std::printf("Using the stand-in SDK in %s%s\n", sdk, withFile ? "" : ", and its sample model");
 
     if (Ykr::Load(sdk) != YkrStatusSuccess || Ykr::Initialize() != YkrStatusSuccess) {
-        if (Ykr::IsLoaded()) // Otherwise the loader has said why.
-            std::fprintf(stderr, "make_3d_pdf: cannot start the SDK in %s\n", sdk);
+        std::fprintf(stderr, "make_3d_pdf: cannot start the SDK in %s\n", sdk);
         Ykr::Unload();
         return 1;
     }

@@ -144,8 +144,7 @@ int main(int argc, char** argv) {
         std::printf("Using the stand-in SDK in %s%s\n", sdk, withFile ? "" : ", and its sample model");
 
     if (Ykr::Load(sdk) != YkrStatusSuccess || Ykr::Initialize() != YkrStatusSuccess) {
-        if (Ykr::IsLoaded()) // Otherwise the loader has said why.
-            std::fprintf(stderr, "walk_model: cannot start the SDK in %s\n", sdk);
+        std::fprintf(stderr, "walk_model: cannot start the SDK in %s\n", sdk);
         Ykr::Unload();
         return 1;
     }

@@ -26,7 +26,6 @@ for compiler in g++ clang++; do
             "$compiler" -std="$standard" -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I"$prefix/include" -x c++ -
     done
 done
-pkg-config --with-path="$prefix/lib/pkgconfig" --cflags --libs YkrLIBSCpp >/dev/null
 
 # Within another project, through add_subdirectory: the library alone, with no tests.
 consumer="$prefix/consumer"
@@ -40,6 +39,11 @@ target_link_libraries(consumer PRIVATE Ykr::LIBSCpp)
 CMAKE
 echo '#include <Ykr/Ykr.h>
 int main() { return Ykr::IsLoaded() ? 1 : 0; }' >"$consumer/consumer.cpp"
+# Through pkg-config, against the installed tree.
+read -ra flags <<<"$(pkg-config --with-path="$prefix/lib/pkgconfig" --cflags --libs YkrLIBSCpp)"
+g++ -std=c++17 "$consumer/consumer.cpp" "${flags[@]}" -o "$consumer/with-pkg-config"
+LD_LIBRARY_PATH="$prefix/lib" "$consumer/with-pkg-config"
+
 cmake -S "$consumer" -B "$consumer/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 if cmake --build "$consumer/build" --target help | grep -E '_test|benchmarks|YkrStandIn' >&2; then
     echo "add_subdirectory builds more than the library" >&2
@@ -47,4 +51,4 @@ if cmake --build "$consumer/build" --target help | grep -E '_test|benchmarks|Ykr
 fi
 cmake --build "$consumer/build" >/dev/null
 "$consumer/build/consumer"
-echo "The installed package builds and runs the examples; every header compiles alone; add_subdirectory works."
+echo "The installed package builds and runs the examples; every header compiles alone; pkg-config and add_subdirectory work."
