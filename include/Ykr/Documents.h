@@ -20,6 +20,7 @@
 #include <Ykr/PDF/Artwork3D.h>
 #include <Ykr/PDF/Bom/ElementInfo.h>
 #include <Ykr/PDF/Button.h>
+#include <Ykr/PDF/CameraAccessors.h>
 #include <Ykr/PDF/CheckBox.h>
 #include <Ykr/PDF/DashPattern.h>
 #include <Ykr/PDF/DataFilter.h>

@@ -1,36 +1,13 @@
 #pragma once
 
 #include <Ykr/Detail/Wrapper.h>
-#include <Ykr/Sdk/PDF3D.h>
-#include <Ykr/Vector3d.h>
+#include <Ykr/PDF/CameraAccessors.h>
 
 namespace Ykr::PDF::Anim {
 
-/// The camera at a key frame.
-class YKR_API Camera final {
+/// The camera at a key frame: the same settings as a 3D view's camera, in a value of its own.
+class YKR_API Camera final : public CameraAccessors<Camera> {
     YKR_VALUE(Camera)
-
-public:
-    const Vector3d& GetPosition() const;
-    Vector3d& GetPosition();
-    void SetPosition(const Vector3d& position);
-
-    const Vector3d& GetTarget() const;
-    Vector3d& GetTarget();
-    void SetTarget(const Vector3d& target);
-
-    const Vector3d& GetUp() const;
-    Vector3d& GetUp();
-    void SetUp(const Vector3d& up);
-
-    double GetZoom() const;
-    void SetZoom(double zoom);
-
-    YkrPDFEProjectionMode GetProjectionMode() const;
-    void SetProjectionMode(YkrPDFEProjectionMode mode);
-
-    double GetFieldOfView() const;
-    void SetFieldOfView(double fieldOfView);
 };
 
 } // namespace Ykr::PDF::Anim
