@@ -21,8 +21,8 @@
 namespace Ykr::Asm {
 namespace {
 
-YkrStatus ReleaseHiddenLines(std::uint32_t* count, YkrHandle** items) {
-    return Call(YkrComputeOrthoHLROnModelFile3, nullptr, nullptr, nullptr, nullptr, count, items);
+void ReleaseHiddenLines(std::uint32_t* count, YkrHandle** items) {
+    Call(YkrComputeOrthoHLROnModelFile3, nullptr, nullptr, nullptr, nullptr, count, items);
 }
 
 YkrStatus ComputeHiddenLines(const ModelFile& model, const Mkp::View& view, const HLR::ViewPlane& plane,

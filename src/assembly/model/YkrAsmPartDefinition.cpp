@@ -18,8 +18,8 @@ struct SystemTexts {
     std::uint32_t count;
 };
 
-YkrStatus ReleaseFeatureTrees(std::uint32_t* count, YkrHandle** trees) {
-    return Call(YkrAsmPartDefinitionFeatureTreesGet, nullptr, count, trees);
+void ReleaseFeatureTrees(std::uint32_t* count, YkrHandle** trees) {
+    Call(YkrAsmPartDefinitionFeatureTreesGet, nullptr, count, trees);
 }
 
 } // namespace

@@ -19,8 +19,8 @@ YkrStatus QueryAndDiscardText(TextQuery* query, YkrHandle occurrence, char* call
     return status;
 }
 
-YkrStatus ReleaseLayerList(std::uint32_t* count, YkrAsmLayer** layers) {
-    return Call(YkrAsmProductOccurrenceGetLayerList, nullptr, count, layers);
+void ReleaseLayerList(std::uint32_t* count, YkrAsmLayer** layers) {
+    Call(YkrAsmProductOccurrenceGetLayerList, nullptr, count, layers);
 }
 
 } // namespace

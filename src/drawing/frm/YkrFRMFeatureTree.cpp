@@ -32,8 +32,8 @@ void FeatureTree::SetInternalGeometries(const Ri::RepresentationItemArray& geome
 
 namespace {
 
-YkrStatus ReleaseSpecificNodes(std::uint32_t* count, YkrHandle** nodes) {
-    return Call(YkrFRMGetSpecificNodes, nullptr, EYkrFRMEnumValue_CadType{}, count, nodes);
+void ReleaseSpecificNodes(std::uint32_t* count, YkrHandle** nodes) {
+    Call(YkrFRMGetSpecificNodes, nullptr, EYkrFRMEnumValue_CadType{}, count, nodes);
 }
 
 } // namespace

@@ -9,12 +9,14 @@ namespace Ykr::PDF::Bom {
 namespace {
 
 /// A list that FreeBOMInfo() gave back already is empty, and goes back no more.
-YkrStatus ReleaseBomElements(std::int32_t* count, YkrPDFBomElementInfoData** elements) {
-    return *elements ? Call(YkrPDFFreeBOMInfoElementInfo, *count, elements) : YkrStatusSuccess;
+void ReleaseBomElements(std::int32_t* count, YkrPDFBomElementInfoData** elements) {
+    if (*elements)
+        Call(YkrPDFFreeBOMInfoElementInfo, *count, elements);
 }
 
-YkrStatus ReleaseBomReferences(std::int32_t* count, YkrPDF3DNodesReferencesData** references) {
-    return *references ? Call(YkrPDFFreeBOMInfoNodesReferences, *count, references) : YkrStatusSuccess;
+void ReleaseBomReferences(std::int32_t* count, YkrPDF3DNodesReferencesData** references) {
+    if (*references)
+        Call(YkrPDFFreeBOMInfoNodesReferences, *count, references);
 }
 
 /// Gives a list back early. On success the array is left empty, so that it gives nothing back when it goes.

@@ -7,8 +7,8 @@
 namespace Ykr::PDF {
 namespace {
 
-YkrStatus ReleaseArtworkViews(std::uint32_t* count, YkrHandle** views) {
-    return Call(YkrPDF3DArtworkGetViews, nullptr, count, views);
+void ReleaseArtworkViews(std::uint32_t* count, YkrHandle** views) {
+    Call(YkrPDF3DArtworkGetViews, nullptr, count, views);
 }
 
 } // namespace

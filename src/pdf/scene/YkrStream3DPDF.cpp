@@ -5,12 +5,12 @@
 namespace Ykr {
 namespace {
 
-YkrStatus ReleaseListedStreams(std::int32_t* count, YkrStream3DPDFData** streams) {
-    return Call(YkrGet3DPDFStreams, nullptr, streams, count);
+void ReleaseListedStreams(std::int32_t* count, YkrStream3DPDFData** streams) {
+    Call(YkrGet3DPDFStreams, nullptr, streams, count);
 }
 
-YkrStatus ReleaseStreamsListedWithValue(std::int32_t* count, YkrStream3DPDFData** streams) {
-    return Call(YkrPDFGetStreams, nullptr, 0U, streams, count);
+void ReleaseStreamsListedWithValue(std::int32_t* count, YkrStream3DPDFData** streams) {
+    Call(YkrPDFGetStreams, nullptr, 0U, streams, count);
 }
 
 } // namespace

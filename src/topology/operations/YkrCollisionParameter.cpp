@@ -7,8 +7,8 @@
 namespace Ykr {
 namespace {
 
-YkrStatus ReleaseCollisions(std::uint32_t* count, YkrCollisionResultData** records) {
-    return Call(YkrCollisionCompute, nullptr, nullptr, nullptr, count, records);
+void ReleaseCollisions(std::uint32_t* count, YkrCollisionResultData** records) {
+    Call(YkrCollisionCompute, nullptr, nullptr, nullptr, count, records);
 }
 
 } // namespace
