@@ -2,6 +2,8 @@
 
 #include "Measure.h"
 
+#include <vector>
+
 namespace Ykr::Bench {
 namespace {
 
@@ -69,6 +71,28 @@ double WalkByHand(YkrHandle handle) {
     return sum;
 }
 
+/// The same walk, face after face: each face's wrappers go before the next face is read.
+double FaceByFaceWithClasses(const std::vector<YkrHandle>& faces) {
+    double sum = 0;
+    for (const YkrHandle handle : faces) {
+        const Topo::Face face(handle);
+        const Topo::CoEdgeArray& coEdges = face.GetLoops()[0].GetCoEdges();
+        for (unsigned int coEdge = 0; coEdge < coEdges.size(); ++coEdge)
+            sum += coEdges[coEdge].GetEdge().GetTolerance();
+    }
+    return sum;
+}
+
+double FaceByFaceByHand(const std::vector<YkrHandle>& faces) {
+    double sum = 0;
+    for (const YkrHandle face : faces) {
+        const Fetched loop(YkrTopoLoopGet, Fetched(YkrTopoFaceGet, face).Loops[0]);
+        for (unsigned int coEdge = 0; coEdge < loop.CoEdgeCount; ++coEdge)
+            sum += Fetched(YkrTopoEdgeGet, Fetched(YkrTopoCoEdgeGet, loop.CoEdges[coEdge]).Edge).Tolerance;
+    }
+    return sum;
+}
+
 YkrHandle NewCurve(std::int64_t points) {
     Crv::Nurbs curve;
     curve.GetCtrlPts().resize(static_cast<unsigned int>(points));
@@ -123,6 +147,13 @@ void Read(benchmark::State& state, YkrHandle (*create)(std::int64_t elements), d
     Measure(state, state.range(), [=] { return read(entity); });
 }
 
+void FaceByFace(benchmark::State& state, double (*read)(const std::vector<YkrHandle>& faces)) {
+    const RunningSdk sdk;
+    const Fetched shell(YkrTopoShellGet, NewShell(state.range()));
+    const std::vector<YkrHandle> faces(shell.Faces, shell.Faces + shell.FaceCount);
+    Measure(state, state.range(), [&] { return read(faces); });
+}
+
 /// The sum alone: the coordinates are fetched once, before the clock starts, as the stand-in's copy would dominate.
 void SumFetched(benchmark::State& state, bool withClasses) {
     const RunningSdk sdk;
@@ -138,6 +169,8 @@ void SumFetched(benchmark::State& state, bool withClasses) {
 
 BENCHMARK_CAPTURE(Read, WalkWithClasses, NewShell, WalkWithClasses)->RangeMultiplier(10)->Range(1'000, 1'000'000);
 BENCHMARK_CAPTURE(Read, WalkByHand, NewShell, WalkByHand)->RangeMultiplier(10)->Range(1'000, 1'000'000);
+BENCHMARK_CAPTURE(FaceByFace, WithClasses, FaceByFaceWithClasses)->RangeMultiplier(10)->Range(1'000, 1'000'000);
+BENCHMARK_CAPTURE(FaceByFace, ByHand, FaceByFaceByHand)->RangeMultiplier(10)->Range(1'000, 1'000'000);
 BENCHMARK_CAPTURE(Read, ControlPointsWithClasses, NewCurve, ControlPointsWithClasses)->Arg(1'000)->Arg(1'000'000);
 BENCHMARK_CAPTURE(Read, ControlPointsByHand, NewCurve, ControlPointsByHand)->Arg(1'000)->Arg(1'000'000);
 BENCHMARK_CAPTURE(Read, CoordinatesWithClasses, NewTessellation, CoordinatesWithClasses)->Arg(1'000)->Arg(1'000'000);

@@ -2,8 +2,6 @@
 
 #include <deque>
 #include <memory>
-#include <string>
-#include <unordered_set>
 
 namespace StandIn {
 namespace {
@@ -12,22 +10,53 @@ using Ykr::Detail::ElementBlock;
 using Ykr::Detail::Fidelity;
 using Ykr::Detail::Layout;
 
-struct Entity {
-    YkrEEntityType type;
-    std::map<std::string, ElementBlock, std::less<>> structures;
+/// A structure that an entity carries; the name is that of its type, which has static storage.
+struct StoredStructure {
+    std::string_view name;
+    ElementBlock block;
 };
 
-/// A handle is the address of its entity.
+/// Most entities carry one or two structures, so a short list beats a tree.
+struct Entity {
+    YkrEEntityType type;
+    std::vector<StoredStructure> structures;
+
+    ElementBlock* Find(std::string_view name) {
+        for (StoredStructure& stored : structures) {
+            if (stored.name == name)
+                return &stored.block;
+        }
+        return nullptr;
+    }
+};
+
+/// A handle encodes its entity's place in the store and the session that made it, so that finding an entity takes no
+/// search and a handle from an earlier session is refused. They are numbers, not addresses.
+constexpr std::uintptr_t kFirstHandle = std::uintptr_t{1} << 44;
+constexpr unsigned int kSessionShift = 40;
+constexpr unsigned int kIndexShift = 4;
+constexpr std::uintptr_t kIndexMask = (std::uintptr_t{1} << (kSessionShift - kIndexShift)) - 1;
+constexpr std::uintptr_t kSessionCount = 16;
+
 struct Session {
+    std::uintptr_t number = 0;
     std::deque<Entity> entities;
-    std::unordered_set<YkrHandle> handles;
     std::map<std::type_index, std::any> states;
+
+    YkrHandle HandleOf(std::size_t index) const {
+        return reinterpret_cast<YkrHandle>(kFirstHandle | number << kSessionShift | (index + 1) << kIndexShift);
+    }
 };
 
 std::unique_ptr<Session> session;
+std::uintptr_t sessionsStarted = 0;
 
 Entity* EntityAt(YkrHandle handle) {
-    return session && session->handles.count(handle) != 0 ? static_cast<Entity*>(handle) : nullptr;
+    if (!session)
+        return nullptr;
+    const auto index = ((reinterpret_cast<std::uintptr_t>(handle) >> kIndexShift) & kIndexMask) - 1;
+    const bool known = index < session->entities.size() && handle == session->HandleOf(index);
+    return known ? &session->entities[index] : nullptr;
 }
 
 YkrStatus CheckAccess(YkrHandle entity, const Structure& structure, const void* data, Presence presence) {
@@ -42,16 +71,18 @@ YkrStatus CheckAccess(YkrHandle entity, const Structure& structure, const void* 
 
 bool IsRunning() { return session != nullptr; }
 
-void StartSession() { session = std::make_unique<Session>(); }
+void StartSession() {
+    session = std::make_unique<Session>();
+    session->number = sessionsStarted++ % kSessionCount;
+}
 
 void EndSession() { session.reset(); }
 
 std::map<std::type_index, std::any>& SessionStates() { return session->states; }
 
 YkrHandle NewEntity(YkrEEntityType type) {
-    Entity& entity = session->entities.emplace_back();
-    entity.type = type;
-    return *session->handles.insert(&entity).first;
+    session->entities.push_back({type, {}});
+    return session->HandleOf(session->entities.size() - 1);
 }
 
 YkrStatus CheckEntity(YkrHandle entity) {
@@ -66,23 +97,27 @@ YkrEEntityType TypeOfEntity(YkrHandle entity) {
 }
 
 void* FindStored(YkrHandle entity, const Structure& structure) {
-    const Entity* const found = EntityAt(entity);
+    Entity* const found = EntityAt(entity);
     if (!found)
         return nullptr;
-    const auto stored = found->structures.find(structure.name);
-    return stored != found->structures.end() ? stored->second.Data() : nullptr;
+    ElementBlock* const stored = found->Find(structure.name);
+    return stored ? stored->Data() : nullptr;
 }
 
 void Store(YkrHandle entity, const Structure& structure, const void* data) {
     ElementBlock copy = ElementBlock::Copy(structure.layout, data, 1, Fidelity::Exact);
-    EntityAt(entity)->structures[std::string(structure.name)] = std::move(copy);
+    Entity& target = *EntityAt(entity);
+    if (ElementBlock* const stored = target.Find(structure.name))
+        *stored = std::move(copy);
+    else
+        target.structures.push_back({structure.name, std::move(copy)});
 }
 
 std::vector<YkrHandle> EntitiesWith(const Structure& structure) {
     std::vector<YkrHandle> found;
-    for (Entity& entity : session->entities) {
-        if (entity.structures.count(structure.name) != 0)
-            found.push_back(&entity);
+    for (std::size_t index = 0; index < session->entities.size(); ++index) {
+        if (session->entities[index].Find(structure.name))
+            found.push_back(session->HandleOf(index));
     }
     return found;
 }
