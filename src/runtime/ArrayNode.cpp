@@ -299,10 +299,15 @@ void DetachArray(ArrayNode& array) noexcept {
     array.pointer = &array.ownElements;
 }
 
+void FreeWrapperSlots(ArrayNode& array) noexcept {
+    FreeNodeMemory(std::exchange(array.wrappers, nullptr), array.wrapperSlots * sizeof(Node*));
+    array.wrapperSlots = 0;
+}
+
 void DisposeArray(ArrayNode& array) noexcept {
     if (array.OwnsCells())
         ReleaseOwnElements(array);
-    Free(array.wrappers);
+    FreeWrapperSlots(array);
     delete &array;
 }
 
@@ -361,8 +366,10 @@ std::uint32_t ArrayPtr::Checked(std::int64_t index) const {
 
 void* ArrayPtr::WrapperAt(std::uint32_t index) const {
     ArrayNode& array = NodeIn(*this);
-    if (!array.wrappers)
-        array.wrappers = static_cast<Node**>(Allocate(array.Length() * sizeof(void*)));
+    if (!array.wrappers) {
+        array.wrappers = static_cast<Node**>(AllocateNodeMemory(array.Length() * sizeof(Node*)));
+        array.wrapperSlots = array.Length();
+    }
     if (!array.wrappers[index]) {
         Node& element = NewElement(array, index);
         Attach(array, element, Role::Element, index);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/Allocator.h"
 #include "runtime/Node.h"
+#include "runtime/NodePool.h"
 
 namespace Ykr::Detail {
 
@@ -9,7 +9,7 @@ namespace Ykr::Detail {
 using ListReleaser = void (*)(void* count, void* pointer);
 
 /// The private part of every array. Its children are the wrappers of its elements.
-struct ArrayNode : ArrayCells, Node, Allocated {
+struct ArrayNode : ArrayCells, Node, Pooled {
     /// An empty array with cells of its own.
     ArrayNode(const Layout& slotLayout, const Class* elementClass, ARRAY_UNDERLYING_MODE slotMode, bool isSigned);
 
@@ -19,6 +19,7 @@ struct ArrayNode : ArrayCells, Node, Allocated {
     const Layout& slot;
     const Buffer* buffer = nullptr; ///< What a view shows of its parent's structure; null once it has none.
     Node** wrappers = nullptr;      ///< One entry for each element, from the first access on.
+    std::uint32_t wrapperSlots = 0; ///< The length of `wrappers`, which the count may have left since.
     ListReleaser releaser = nullptr;
     void* ownElements = nullptr;
     std::uint32_t ownCount = 0;
@@ -68,6 +69,7 @@ void RebindArray(ArrayNode& array) noexcept;
 /// For a view that outlives its parent: it goes on with a copy of the elements, or empty if memory is short.
 void DetachArray(ArrayNode& array) noexcept;
 void DisposeArray(ArrayNode& array) noexcept;
+void FreeWrapperSlots(ArrayNode& array) noexcept;
 /// @}
 
 } // namespace Ykr::Detail

@@ -4,6 +4,7 @@
 
 #include "runtime/ArrayNode.h"
 #include "runtime/Loader.h"
+#include "runtime/NodePool.h"
 
 #include <algorithm>
 #include <functional>
@@ -30,8 +31,11 @@ void UseOwnStorage(Node& node) noexcept {
     node.ownsData = true;
 }
 
-Node& AllocateNode(const Class& type, std::size_t storage) {
-    void* const memory = Allocate(HeaderSize(type) + storage);
+/// A node with room for one structure of its class.
+std::size_t NodeSize(const Class& type) { return HeaderSize(type) + type.layout.size; }
+
+Node& AllocateNode(const Class& type) {
+    void* const memory = AllocateNodeMemory(NodeSize(type));
     Node* const node = type.isEntity ? new (memory) EntityNode(type) : new (memory) Node;
     node->type = &type;
     return *node;
@@ -57,7 +61,7 @@ void Dispose(Node& node) noexcept {
     ReleaseOwnStorage(node);
     if (node.kind == Node::Kind::Entity)
         AsEntity(node).~EntityNode();
-    Free(&node);
+    FreeNodeMemory(&node, NodeSize(*node.type));
 }
 
 enum class Change {
@@ -291,7 +295,7 @@ bool IsSelfContained(Node& node) { return node.role == Role::Standalone && node.
 } // namespace
 
 Node& NewNode(const Class& type, YkrHandle owner) {
-    Node& node = AllocateNode(type, type.layout.size);
+    Node& node = AllocateNode(type);
     UseOwnStorage(node);
     if (type.isEntity)
         AsEntity(node).owner = owner;
@@ -318,7 +322,7 @@ Node& NewNodeOnCellOf(const Class& type, Node& source) {
 }
 
 Node& NewView(const Class& type, void* record) {
-    Node& view = AllocateNode(type, type.layout.size); // Room for a copy, should the view outlive its record.
+    Node& view = AllocateNode(type); // Room for a copy, should the view outlive its record.
     view.data = record;
     return view;
 }
@@ -384,7 +388,7 @@ void DropReferenced(Node& parent, const YkrHandle& field) noexcept {
 
 void DropElements(ArrayNode& array) noexcept {
     DropChildren(array, [](const Node& /*element*/) { return true; });
-    Free(std::exchange(array.wrappers, nullptr));
+    FreeWrapperSlots(array);
 }
 
 void ReplaceContents(Node& node, ScratchRecord& contents, bool fromGet) {

@@ -312,7 +312,7 @@ TEST_F(Traversal, RunningOutOfMemoryLeavesTheVisitorFitForTheNextWalk) {
             walk();
             EXPECT_EQ(recorder->Count("+occurrence Box 2"), 1U);
         });
-    EXPECT_GT(allocations, 100U);
+    EXPECT_GT(allocations, 50U); // Fewer where nodes come from their pool, which goes to the heap a slab at a time.
 }
 
 TEST_F(Traversal, TheOptionsChooseHowInstancesOfOnePrototypeAreWalked) {

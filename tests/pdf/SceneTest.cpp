@@ -592,7 +592,7 @@ TEST_F(PdfScene, MakingA3DDocumentSurvivesEachFailedAllocation) {
         EXPECT_EQ(page.Insert3DAnnot(annotation, PDF::Rect()), YkrStatusSuccess);
         EXPECT_EQ(document.Close(), YkrStatusSuccess);
     });
-    EXPECT_GT(allocations, 10U);
+    EXPECT_GT(allocations, 5U); // Fewer where nodes come from their pool, which goes to the heap a slab at a time.
 }
 
 TEST_F(PdfScene, AModelBecomesAnAnimatedAnnotationWithTablesAndACarousel) {
