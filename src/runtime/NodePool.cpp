@@ -45,14 +45,17 @@ public:
             return Allocate(size);
         Slab* const slab = withRoom[sizeClass] ? withRoom[sizeClass] : NewSlab(sizeClass);
         Block* block = slab->freeBlocks;
-        if (block)
+        if (block) {
             slab->freeBlocks = block->next;
-        else
+            std::memset(block + 1, 0, slab->blockSize - sizeof(Block));
+        } else {
+            // Still as the heap zeroed it.
             block = reinterpret_cast<Block*>(std::exchange(slab->unused, slab->unused + slab->blockSize));
+        }
         if (++slab->blocksInUse == slab->capacity)
             Unlink(*slab);
         block->slab = slab;
-        return std::memset(block + 1, 0, slab->blockSize - sizeof(Block));
+        return block + 1;
     }
 
     void Give(void* memory, std::size_t size) noexcept {
