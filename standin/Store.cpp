@@ -16,17 +16,29 @@ struct StoredStructure {
     ElementBlock block;
 };
 
-/// Most entities carry one or two structures, so a short list beats a tree.
+/// Most entities carry one structure, which is kept in place; a short list holds the others.
 struct Entity {
     YkrEEntityType type;
-    std::vector<StoredStructure> structures;
+    StoredStructure first;
+    std::vector<StoredStructure> others;
 
     ElementBlock* Find(std::string_view name) {
-        for (StoredStructure& stored : structures) {
+        if (first.name == name)
+            return &first.block;
+        for (StoredStructure& stored : others) {
             if (stored.name == name)
                 return &stored.block;
         }
         return nullptr;
+    }
+
+    void Keep(std::string_view name, ElementBlock block) {
+        if (ElementBlock* const stored = Find(name))
+            *stored = std::move(block);
+        else if (first.name.empty())
+            first = {name, std::move(block)};
+        else
+            others.push_back({name, std::move(block)});
     }
 };
 
@@ -81,7 +93,7 @@ void EndSession() { session.reset(); }
 std::map<std::type_index, std::any>& SessionStates() { return session->states; }
 
 YkrHandle NewEntity(YkrEEntityType type) {
-    session->entities.push_back({type, {}});
+    session->entities.push_back({type, {}, {}});
     return session->HandleOf(session->entities.size() - 1);
 }
 
@@ -106,11 +118,7 @@ void* FindStored(YkrHandle entity, const Structure& structure) {
 
 void Store(YkrHandle entity, const Structure& structure, const void* data) {
     ElementBlock copy = ElementBlock::Copy(structure.layout, data, 1, Fidelity::Exact);
-    Entity& target = *EntityAt(entity);
-    if (ElementBlock* const stored = target.Find(structure.name))
-        *stored = std::move(copy);
-    else
-        target.structures.push_back({structure.name, std::move(copy)});
+    EntityAt(entity)->Keep(structure.name, std::move(copy));
 }
 
 std::vector<YkrHandle> EntitiesWith(const Structure& structure) {
