@@ -42,13 +42,14 @@ struct Entity {
     }
 };
 
-/// A handle encodes its entity's place in the store and the session that made it, so that finding an entity takes no
-/// search and a handle from an earlier session is refused. They are numbers, not addresses.
-constexpr std::uintptr_t kFirstHandle = std::uintptr_t{1} << 44;
+/// A handle encodes its entity's place in the store and the number of the session that made it, so that finding an
+/// entity takes no search, and a handle from an earlier session is refused, unless 2^20 sessions lie between. They
+/// are numbers, not addresses.
+constexpr std::uintptr_t kFirstHandle = std::uintptr_t{1} << 60;
 constexpr unsigned int kSessionShift = 40;
 constexpr unsigned int kIndexShift = 4;
 constexpr std::uintptr_t kIndexMask = (std::uintptr_t{1} << (kSessionShift - kIndexShift)) - 1;
-constexpr std::uintptr_t kSessionCount = 16;
+constexpr std::uintptr_t kSessionCount = std::uintptr_t{1} << 20;
 
 struct Session {
     std::uintptr_t number = 0;

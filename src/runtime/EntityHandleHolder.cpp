@@ -53,18 +53,11 @@ private:
     Entry* Entries() { return grown ? grown : initial; }
     std::size_t Wrapped(std::size_t position) const { return position & (capacity - 1); }
 
-    /// Handles that lie close together, as those of entities created one after another do, get places close
-    /// together, so that a walk over them touches few cache lines; each window of addresses starts at a place of its
-    /// own, which keeps the runs of used places short.
     std::size_t HomeOf(const Class* type, YkrHandle handle) const {
         constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
-        constexpr unsigned int kGranule = 4; // Neighbouring handles lie at least 2^4 bytes apart, as a rule.
-        constexpr unsigned int kWindow = 6;  // Granules in one window, in bits.
-        const auto address = reinterpret_cast<std::uintptr_t>(handle);
-        const std::uint64_t window =
-            ((address >> (kGranule + kWindow)) + reinterpret_cast<std::uintptr_t>(type) * 31) * kGoldenRatio;
-        const std::size_t start = ((window ^ (window >> 32)) * kGoldenRatio) >> 32;
-        return Wrapped(start + ((address >> kGranule) & ((std::size_t{1} << kWindow) - 1)));
+        const auto key = reinterpret_cast<std::uintptr_t>(handle) + reinterpret_cast<std::uintptr_t>(type) * 31;
+        const std::uint64_t mixed = key * kGoldenRatio;
+        return Wrapped(((mixed ^ (mixed >> 32)) * kGoldenRatio) >> 32);
     }
 
     /// The entry, or the free place where it belongs.

@@ -59,9 +59,10 @@ void Dispose(Node& node) noexcept {
     if (node.kind == Node::Kind::Array)
         return DisposeArray(AsArray(node));
     ReleaseOwnStorage(node);
+    const std::size_t size = NodeSize(*node.type);
     if (node.kind == Node::Kind::Entity)
         AsEntity(node).~EntityNode();
-    FreeNodeMemory(&node, NodeSize(*node.type));
+    FreeNodeMemory(&node, size);
 }
 
 enum class Change {

@@ -3,15 +3,8 @@
 #include <Ykr/Memory.h>
 
 #include <cstring>
+#include <new>
 #include <utility>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define YKR_NODES_FROM_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define YKR_NODES_FROM_HEAP 1
-#endif
-#endif
 
 namespace Ykr::Detail {
 
@@ -32,9 +25,9 @@ constexpr std::size_t kSizeClasses = kLargestBlock / kBlockGranule;
 constexpr std::size_t kSlabSize = std::size_t{64} * 1024;
 
 /// Each slab holds blocks of one size class. Each block begins with the address of its slab, so that a block that
-/// comes back finds its slab, and a slab whose blocks have all come back goes back to the heap, unless it is the only
-/// one of its class with room: that one stays, so that a loop that builds and drops one wrapper at a time does not go
-/// to the heap each time. An empty pool thus keeps at most one slab for each size class that it has served.
+/// comes back finds its slab, and a slab whose blocks have all come back goes back to the heap, unless its class has
+/// no empty slab yet: one stays, so that a loop that builds and drops a few wrappers at a time does not go to the heap
+/// each time. An empty pool thus keeps one slab for each size class that it has served.
 ///
 /// It has no destructor, so that wrappers with static storage can use it at exit.
 class NodePool {
@@ -44,6 +37,8 @@ public:
         if (sizeClass >= kSizeClasses)
             return Allocate(size);
         Slab* const slab = withRoom[sizeClass] ? withRoom[sizeClass] : NewSlab(sizeClass);
+        if (slab == emptySlab[sizeClass])
+            emptySlab[sizeClass] = nullptr;
         Block* block = slab->freeBlocks;
         if (block) {
             slab->freeBlocks = block->next;
@@ -66,7 +61,11 @@ public:
         if (slab.blocksInUse-- == slab.capacity)
             Link(slab);
         block->next = std::exchange(slab.freeBlocks, block);
-        if (slab.blocksInUse == 0 && (slab.previous || slab.next)) {
+        if (slab.blocksInUse != 0)
+            return;
+        if (!emptySlab[slab.sizeClass]) {
+            emptySlab[slab.sizeClass] = &slab;
+        } else {
             Unlink(slab);
             Free(&slab);
         }
@@ -122,7 +121,8 @@ private:
         slab.previous = slab.next = nullptr;
     }
 
-    Slab* withRoom[kSizeClasses]{}; ///< For each size class, the slabs that have room, the one to use first.
+    Slab* withRoom[kSizeClasses]{};  ///< For each size class, the slabs that have room, the one to use first.
+    Slab* emptySlab[kSizeClasses]{}; ///< For each size class, the one slab with room and no block in use, if any.
 };
 
 NodePool pool;

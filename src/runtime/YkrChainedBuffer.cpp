@@ -2,11 +2,13 @@
 
 #include <Ykr/Error.h>
 
+#include "runtime/Allocator.h"
 #include "runtime/Operations.h"
 
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace Ykr {
 

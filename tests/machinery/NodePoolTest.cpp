@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -46,7 +48,7 @@ private:
     std::vector<void*> blocks;
 };
 
-TEST(NodePool, BlocksOfEverySizeComeZeroedAlsoWhenReused) {
+TEST(NodePool, BlocksOfEverySizeComeAlignedAndZeroedAlsoWhenReused) {
     for (const std::size_t size : {1, 16, 17, 1000, 1024, 1025, 70'000}) {
         SCOPED_TRACE(size);
         Blocks kept(size); // So that the pool is not empty when the others go back.
@@ -56,8 +58,10 @@ TEST(NodePool, BlocksOfEverySizeComeZeroedAlsoWhenReused) {
             for (int index = 0; index < 100; ++index)
                 std::memset(blocks.Add(), 0xA5, size);
             blocks.Clear();
-            for (int index = 0; index < 100; ++index)
-                blocks.Add();
+            for (int index = 0; index < 100; ++index) {
+                const void* const block = blocks.Add();
+                EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0U);
+            }
             EXPECT_TRUE(blocks.AllZero());
             blocks.Clear();
         }
@@ -77,18 +81,43 @@ TEST(NodePool, AnEmptyPoolGivesMostOfItsMemoryBack) {
     EXPECT_GT(CountAllocations(fill), 500U);
 }
 
+TEST(NodePool, BlocksThatComeAndGoAtTheEdgeOfASlabDoNotGoToTheHeap) {
+    if (!Detail::kNodesFromPool)
+        GTEST_SKIP() << "Nodes come from the heap in this build.";
+    constexpr std::size_t kSize = 512;
+    // Blocks up to the first that begins a slab: the others of that size are full.
+    std::vector<void*> blocks;
+    const auto take = [&] { blocks.push_back(AllocateNodeMemory(kSize)); };
+    take();
+    while (CountAllocations(take) == 0) {
+    }
+    // One of a full slab comes back, then the only one of the new slab, and two are taken.
+    const std::size_t allocations = CountAllocations([&] {
+        for (int round = 0; round < 100; ++round) {
+            FreeNodeMemory(blocks.end()[-2], kSize);
+            FreeNodeMemory(blocks.back(), kSize);
+            blocks.resize(blocks.size() - 2);
+            for (int index = 0; index < 2; ++index)
+                blocks.push_back(AllocateNodeMemory(kSize));
+        }
+    });
+    EXPECT_EQ(allocations, 0U);
+    for (void* const block : blocks)
+        FreeNodeMemory(block, kSize);
+}
+
 TEST(NodePool, RunningOutOfMemoryThrowsAndLeavesThePoolUsable) {
     Blocks blocks(200);
     const std::size_t allocations = FailEachAllocation(
         [&] {
             blocks.Clear();
             for (int index = 0; index < 2'000; ++index)
-                blocks.Add();
+                std::memset(blocks.Add(), 0xA5, 200);
         },
         [&] {
-            EXPECT_TRUE(blocks.AllZero());
             blocks.Clear();
-            blocks.Add();
+            for (int index = 0; index < 100; ++index)
+                blocks.Add();
             EXPECT_TRUE(blocks.AllZero());
         });
     EXPECT_GT(allocations, 0U);
