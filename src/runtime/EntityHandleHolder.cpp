@@ -1,102 +1,186 @@
 #include "runtime/EntityHandleHolder.h"
 
 #include "runtime/Allocator.h"
+#include "runtime/NodePool.h"
 
 #include <algorithm>
 
 namespace Ykr::Detail {
 namespace {
 
-/// The live handles of all classes, in one open-addressed table, so that registering allocates nothing as a rule.
+constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+
+std::size_t Mixed(std::uint64_t key) {
+    const std::uint64_t mixed = key * kGoldenRatio;
+    return static_cast<std::size_t>(((mixed ^ (mixed >> 32)) * kGoldenRatio) >> 32);
+}
+
+/// Open addressing with linear probing over a power-of-two table, whose free places are `Free(slot)`, and whose
+/// home places come from `Home(slot)`.
+template <class Slot, class Traits> struct Probing {
+    /// The place of the slot that `matches`, or the free place where it belongs.
+    template <class Matches> static Slot& Place(Slot* slots, std::size_t capacity, std::size_t home, Matches matches) {
+        std::size_t position = home & (capacity - 1);
+        while (!Traits::IsFree(slots[position]) && !matches(slots[position]))
+            position = (position + 1) & (capacity - 1);
+        return slots[position];
+    }
+
+    /// Closes the gap with the slots that had to step over it.
+    static void Erase(Slot* slots, std::size_t capacity, Slot& erased) noexcept {
+        const std::size_t mask = capacity - 1;
+        auto gap = static_cast<std::size_t>(&erased - slots);
+        for (std::size_t next = (gap + 1) & mask; !Traits::IsFree(slots[next]); next = (next + 1) & mask) {
+            if (((next - Traits::Home(slots[next])) & mask) >= ((next - gap) & mask))
+                slots[std::exchange(gap, next)] = slots[next];
+        }
+        slots[gap] = Slot{};
+    }
+};
+
+/// The live handles of all classes. Handles of one class that lie within one page of addresses share a page of
+/// entries, and a table leads to the pages: a walk over entities that were created one after another thus touches few
+/// places however the SDK spaces its handles, and registering allocates only for a new page or a larger table.
 /// It has no destructor, so wrappers with static storage can use it at exit; it frees its memory when it runs empty.
 class Registry {
 public:
     struct Entry {
-        const Class* type; ///< Null in a free place.
         YkrHandle handle;
-        std::uint64_t refCount : 63;
+        std::uint64_t refCount : 63; ///< 0 in a free place.
         std::uint64_t owned : 1;
     };
 
     Entry* Find(const Class& type, YkrHandle handle) {
-        Entry& entry = PlaceOf(&type, handle);
-        return entry.type ? &entry : nullptr;
+        Page* const page = PageSlot(type, handle);
+        if (!page)
+            return nullptr;
+        Entry& entry = page->Place(handle);
+        return entry.refCount != 0 ? &entry : nullptr;
     }
 
-    /// A new entry is owned.
+    /// A new entry is owned. @throws std::bad_alloc, and then nothing has changed.
     Entry& Retain(const Class& type, YkrHandle handle) {
-        if (2 * used >= capacity)
+        if (2 * (pagesUsed + 1) > capacity)
             Grow();
-        Entry& entry = PlaceOf(&type, handle);
-        if (!entry.type) {
-            entry = {&type, handle, 0, true};
-            ++used;
+        Page*& slot = PageSlot(type, handle);
+        if (!slot) {
+            slot = Page::New(type, KeyOf(handle), Page::kFirstCapacity);
+            ++pagesUsed;
         }
-        ++entry.refCount;
-        return entry;
+        Entry* entry = &slot->Place(handle);
+        if (entry->refCount == 0 && 2 * (slot->used + 1) > slot->capacity) {
+            slot = slot->Larger();
+            entry = &slot->Place(handle);
+        }
+        if (entry->refCount == 0) {
+            *entry = {handle, 0, true};
+            ++slot->used;
+        }
+        ++entry->refCount;
+        return *entry;
     }
 
     void Release(const Class& type, YkrHandle handle) noexcept {
-        Entry& entry = PlaceOf(&type, handle);
+        Page*& slot = PageSlot(type, handle);
+        Entry& entry = slot->Place(handle);
         if (--entry.refCount != 0)
             return;
-        Erase(static_cast<std::size_t>(&entry - Entries()));
-        if (--used == 0 && grown) {
+        PageProbing::Erase(slot->Entries(), slot->capacity, entry);
+        if (--slot->used != 0)
+            return;
+        Page::Delete(slot);
+        TableProbing::Erase(Table(), capacity, slot);
+        if (--pagesUsed == 0 && grown) {
             Free(std::exchange(grown, nullptr));
             capacity = kInitialCapacity;
         }
     }
 
 private:
-    static constexpr std::size_t kInitialCapacity = 256;
+    static constexpr unsigned int kPageShift = 12;
+    static constexpr std::size_t kInitialCapacity = 64;
 
-    Entry* Entries() { return grown ? grown : initial; }
-    std::size_t Wrapped(std::size_t position) const { return position & (capacity - 1); }
+    static std::uintptr_t KeyOf(YkrHandle handle) { return reinterpret_cast<std::uintptr_t>(handle) >> kPageShift; }
 
-    std::size_t HomeOf(const Class* type, YkrHandle handle) const {
-        constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
-        const auto key = reinterpret_cast<std::uintptr_t>(handle) + reinterpret_cast<std::uintptr_t>(type) * 31;
-        const std::uint64_t mixed = key * kGoldenRatio;
-        return Wrapped(((mixed ^ (mixed >> 32)) * kGoldenRatio) >> 32);
-    }
+    /// The entries of one class for the handles of one page of addresses, in a table of their own.
+    struct Page {
+        static constexpr std::size_t kFirstCapacity = 4;
 
-    /// The entry, or the free place where it belongs.
-    Entry& PlaceOf(const Class* type, YkrHandle handle) {
-        Entry* const entries = Entries();
-        std::size_t position = HomeOf(type, handle);
-        while (entries[position].type && (entries[position].type != type || entries[position].handle != handle))
-            position = Wrapped(position + 1);
-        return entries[position];
-    }
+        const Class* type;
+        std::uintptr_t key;
+        std::size_t capacity;
+        std::size_t used;
 
-    /// Closes the gap with the entries that had to step over it.
-    void Erase(std::size_t gap) noexcept {
-        Entry* const entries = Entries();
-        for (std::size_t next = Wrapped(gap + 1); entries[next].type; next = Wrapped(next + 1)) {
-            if (Wrapped(next - HomeOf(entries[next].type, entries[next].handle)) >= Wrapped(next - gap))
-                entries[std::exchange(gap, next)] = entries[next];
+        static std::size_t SizeFor(std::size_t entries) { return sizeof(Page) + entries * sizeof(Entry); }
+
+        static Page* New(const Class& type, std::uintptr_t key, std::size_t capacity) {
+            return new (AllocateNodeMemory(SizeFor(capacity))) Page{&type, key, capacity, 0};
         }
-        entries[gap] = {};
+        static void Delete(Page* page) noexcept { FreeNodeMemory(page, SizeFor(page->capacity)); }
+
+        Entry* Entries() { return reinterpret_cast<Entry*>(this + 1); }
+
+        Entry& Place(YkrHandle handle) {
+            return PageProbing::Place(Entries(), capacity, HomeOf(handle),
+                                      [=](const Entry& entry) { return entry.handle == handle; });
+        }
+
+        /// A copy with twice the room, in place of this one.
+        Page* Larger() {
+            Page* const larger = New(*type, key, 2 * capacity);
+            for (Entry* entry = Entries(); entry != Entries() + capacity; ++entry) {
+                if (entry->refCount != 0)
+                    larger->Place(entry->handle) = *entry;
+            }
+            larger->used = used;
+            Delete(this);
+            return larger;
+        }
+    };
+
+    static std::size_t HomeOf(YkrHandle handle) { return Mixed(reinterpret_cast<std::uintptr_t>(handle)); }
+    static std::size_t HomeOf(const Class* type, std::uintptr_t key) {
+        return Mixed(key + reinterpret_cast<std::uintptr_t>(type) * 31);
+    }
+
+    struct EntryTraits {
+        static bool IsFree(const Entry& entry) { return entry.refCount == 0; }
+        static std::size_t Home(const Entry& entry) { return HomeOf(entry.handle); }
+    };
+    struct PageTraits {
+        static bool IsFree(const Page* page) { return !page; }
+        static std::size_t Home(const Page* page) { return HomeOf(page->type, page->key); }
+    };
+    using PageProbing = Probing<Entry, EntryTraits>;
+    using TableProbing = Probing<Page*, PageTraits>;
+
+    Page** Table() { return grown ? grown : initial; }
+
+    /// The table's place for the page of the handle, which is null if there is none.
+    Page*& PageSlot(const Class& type, YkrHandle handle) {
+        const std::uintptr_t key = KeyOf(handle);
+        return TableProbing::Place(Table(), capacity, HomeOf(&type, key),
+                                   [&](const Page* page) { return page->type == &type && page->key == key; });
     }
 
     void Grow() {
-        auto* const larger = static_cast<Entry*>(Allocate(2 * capacity * sizeof(Entry)));
-        Entry* const old = Entries();
-        Entry* const oldEnd = old + capacity;
-        Entry* const oldGrown = std::exchange(grown, larger);
-        capacity *= 2;
-        for (Entry* entry = old; entry != oldEnd; ++entry) {
-            if (entry->type)
-                PlaceOf(entry->type, entry->handle) = *entry;
+        auto* const larger = static_cast<Page**>(Allocate(2 * capacity * sizeof(Page*)));
+        Page** const old = Table();
+        const std::size_t oldCapacity = std::exchange(capacity, 2 * capacity);
+        Page** const oldGrown = std::exchange(grown, larger);
+        for (Page** page = old; page != old + oldCapacity; ++page) {
+            if (*page)
+                TableProbing::Place(larger, capacity, HomeOf((*page)->type, (*page)->key),
+                                    [](const Page* /*other*/) { return false; }) = *page;
         }
-        std::fill_n(initial, kInitialCapacity, Entry{});
+        std::fill_n(initial, kInitialCapacity, nullptr);
         Free(oldGrown);
     }
 
-    Entry initial[kInitialCapacity]{};
-    Entry* grown = nullptr;
+    Page* initial[kInitialCapacity]{};
+    Page** grown = nullptr;
     std::size_t capacity = kInitialCapacity;
-    std::size_t used = 0;
+    std::size_t pagesUsed = 0;
 };
 
 Registry registry;

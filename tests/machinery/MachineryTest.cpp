@@ -88,14 +88,21 @@ TEST_F(MachineryTest, TheRegistryGetsBackExactlyWhatWasTaken) {
     EXPECT_FALSE(probe[0].HasOwnership());
     EXPECT_TRUE(other.HasOwnership());
 
-    std::vector<std::optional<Entity>> many(5000);
-    for (std::size_t index = 0; index < many.size(); ++index)
-        many[index].emplace(FakeHandle(16 * (index + 1)));
-    for (std::size_t index = 0; index < many.size(); index += 2)
-        many[index].reset();
-    for (std::size_t index = 0; index < many.size(); ++index) {
-        *CellOf(probe[0]) = FakeHandle(16 * (index + 1));
-        ASSERT_EQ(probe[0].HasOwnership(), index % 2 == 1) << index;
+    // Handles packed tightly, spaced like pointers, and each on a page of addresses of its own.
+    for (const std::uintptr_t spacing : {1, 8, 16, 40'000}) {
+        SCOPED_TRACE(spacing);
+        std::vector<std::optional<Entity>> many(5000);
+        for (std::size_t index = 0; index < many.size(); ++index)
+            many[index].emplace(FakeHandle(spacing * (index + 1)));
+        for (std::size_t index = 0; index < many.size(); index += 2)
+            many[index].reset();
+        for (std::size_t index = 0; index < many.size(); ++index) {
+            *CellOf(probe[0]) = FakeHandle(spacing * (index + 1));
+            ASSERT_EQ(probe[0].HasOwnership(), index % 2 == 1) << index;
+        }
+        many[1]->ReleaseOwnership();
+        *CellOf(probe[0]) = FakeHandle(spacing * 2);
+        EXPECT_FALSE(probe[0].HasOwnership());
     }
 }
 
