@@ -4,6 +4,7 @@
 #include "runtime/NodePool.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace Ykr::Detail {
 namespace {
@@ -38,9 +39,10 @@ template <class Slot, class Traits> struct Probing {
     }
 };
 
-/// The live handles of all classes. Handles of one class that lie within one page of addresses share a page of
-/// entries, and a table leads to the pages: a walk over entities that were created one after another thus touches few
-/// places however the SDK spaces its handles, and registering allocates only for a new page or a larger table.
+/// The live handles of all classes. The entries of one class for the handles within one page of addresses share a
+/// table of their own, and a table of pages leads to them: a walk over entities that were created one after another,
+/// and whose handles therefore lie close together, finds them in a few pages rather than all over one large table.
+/// Registering allocates only for a new or larger page, or a larger table of pages.
 /// It has no destructor, so wrappers with static storage can use it at exit; it frees its memory when it runs empty.
 class Registry {
 public:
@@ -60,13 +62,16 @@ public:
 
     /// A new entry is owned. @throws std::bad_alloc, and then nothing has changed.
     Entry& Retain(const Class& type, YkrHandle handle) {
-        if (2 * (pagesUsed + 1) > capacity)
-            Grow();
-        Page*& slot = PageSlot(type, handle);
-        if (!slot) {
-            slot = Page::New(type, KeyOf(handle), Page::kFirstCapacity);
+        Page** place = &PageSlot(type, handle);
+        if (!*place) {
+            if (2 * (pagesUsed + 1) > capacity) {
+                Grow();
+                place = &PageSlot(type, handle);
+            }
+            *place = Page::New(type, KeyOf(handle), Page::kFirstCapacity);
             ++pagesUsed;
         }
+        Page*& slot = *place;
         Entry* entry = &slot->Place(handle);
         if (entry->refCount == 0 && 2 * (slot->used + 1) > slot->capacity) {
             slot = slot->Larger();
@@ -118,7 +123,10 @@ private:
         }
         static void Delete(Page* page) noexcept { FreeNodeMemory(page, SizeFor(page->capacity)); }
 
-        Entry* Entries() { return reinterpret_cast<Entry*>(this + 1); }
+        Entry* Entries() {
+            static_assert(sizeof(Page) % alignof(Entry) == 0, "the entries follow the header");
+            return reinterpret_cast<Entry*>(this + 1);
+        }
 
         Entry& Place(YkrHandle handle) {
             return PageProbing::Place(Entries(), capacity, HomeOf(handle),
@@ -184,6 +192,7 @@ private:
 };
 
 Registry registry;
+static_assert(std::is_trivially_destructible_v<Registry>, "wrappers with static storage use it at exit");
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 namespace Ykr::Detail {
@@ -126,6 +127,7 @@ private:
 };
 
 NodePool pool;
+static_assert(std::is_trivially_destructible_v<NodePool>, "wrappers with static storage use it at exit");
 
 } // namespace
 

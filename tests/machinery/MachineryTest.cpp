@@ -14,9 +14,6 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Still alive when the program ends, long after the last Unload().
-Entity staticEntity(FakeHandle(424242));
-
 class MachineryTest : public SdkTest {
 protected:
     MachineryTest() { sampleSdk = std::make_unique<SampleSdk>(); }
@@ -89,20 +86,62 @@ TEST_F(MachineryTest, TheRegistryGetsBackExactlyWhatWasTaken) {
     EXPECT_TRUE(other.HasOwnership());
 
     // Handles packed tightly, spaced like pointers, and each on a page of addresses of its own.
+    constexpr std::uintptr_t kBase = 1 << 20;
     for (const std::uintptr_t spacing : {1, 8, 16, 40'000}) {
         SCOPED_TRACE(spacing);
         std::vector<std::optional<Entity>> many(5000);
         for (std::size_t index = 0; index < many.size(); ++index)
-            many[index].emplace(FakeHandle(spacing * (index + 1)));
+            many[index].emplace(FakeHandle(kBase + spacing * index));
         for (std::size_t index = 0; index < many.size(); index += 2)
             many[index].reset();
         for (std::size_t index = 0; index < many.size(); ++index) {
-            *CellOf(probe[0]) = FakeHandle(spacing * (index + 1));
+            *CellOf(probe[0]) = FakeHandle(kBase + spacing * index);
             ASSERT_EQ(probe[0].HasOwnership(), index % 2 == 1) << index;
         }
         many[1]->ReleaseOwnership();
-        *CellOf(probe[0]) = FakeHandle(spacing * 2);
+        *CellOf(probe[0]) = FakeHandle(kBase + spacing);
         EXPECT_FALSE(probe[0].HasOwnership());
+    }
+}
+
+TEST_F(MachineryTest, TheRegistryKeepsClassesApartAndStartsAfreshOnceEmpty) {
+    const YkrHandle handle = FakeHandle(1 << 20);
+    {
+        const Entity entity(handle);
+        const Shape shape(handle);
+        entity.ReleaseOwnership();
+        EXPECT_FALSE(entity.HasOwnership());
+        EXPECT_TRUE(shape.HasOwnership());
+    }
+    // The registry grows, runs empty and is filled again.
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::optional<Entity>> many(3000);
+        for (std::size_t index = 0; index < many.size(); ++index)
+            many[index].emplace(FakeHandle((index + 1) * 40'000 + round));
+        for (std::size_t index = 0; index < many.size(); ++index)
+            ASSERT_TRUE(many[index]->HasOwnership()) << index;
+    }
+    EXPECT_TRUE(Entity(handle).HasOwnership());
+}
+
+TEST_F(MachineryTest, RegisteringSurvivesRunningOutOfMemory) {
+    for (const std::uintptr_t spacing : {1, 40'000}) { // Pages that grow, and a table of pages that grows.
+        SCOPED_TRACE(spacing);
+        std::vector<Entity> many;
+        many.reserve(2000);
+        FailEachAllocation(
+            [&] {
+                many.clear();
+                for (std::uintptr_t index = 0; index < 2000; ++index)
+                    many.emplace_back(FakeHandle((1 << 20) + spacing * index));
+            },
+            [&] {
+                for (const Entity& entity : many)
+                    ASSERT_TRUE(entity.HasOwnership());
+                const Entity next(FakeHandle((1 << 20) + spacing * many.size()));
+                EXPECT_TRUE(next.HasOwnership());
+            });
+        EXPECT_EQ(many.size(), 2000U);
     }
 }
 

@@ -8,6 +8,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Still alive when the program ends, long after the last Unload().
+Entity staticEntity(FakeHandle(424242));
+
 class LoaderTest : public testing::Test {
 protected:
     void SetUp() override {
