@@ -29,6 +29,11 @@ public:
         blocks.push_back(nullptr);
         return blocks.back() = AllocateNodeMemory(size);
     }
+    std::size_t Count() const { return blocks.size(); }
+    void GiveBack(std::size_t index) {
+        FreeNodeMemory(blocks[index], size);
+        blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(index));
+    }
     void Clear() {
         for (void* const block : blocks)
             FreeNodeMemory(block, size);
@@ -84,26 +89,21 @@ TEST(NodePool, AnEmptyPoolGivesMostOfItsMemoryBack) {
 TEST(NodePool, BlocksThatComeAndGoAtTheEdgeOfASlabDoNotGoToTheHeap) {
     if (!Detail::kNodesFromPool)
         GTEST_SKIP() << "Nodes come from the heap in this build.";
-    constexpr std::size_t kSize = 512;
     // Blocks up to the first that begins a slab: the others of that size are full.
-    std::vector<void*> blocks;
-    const auto take = [&] { blocks.push_back(AllocateNodeMemory(kSize)); };
-    take();
-    while (CountAllocations(take) == 0) {
-    }
+    Blocks blocks(512);
+    blocks.Add();
+    for (int taken = 1; CountAllocations([&] { blocks.Add(); }) == 0; ++taken)
+        ASSERT_LT(taken, 100'000) << "No block began a slab.";
     // One of a full slab comes back, then the only one of the new slab, and two are taken.
     const std::size_t allocations = CountAllocations([&] {
         for (int round = 0; round < 100; ++round) {
-            FreeNodeMemory(blocks.end()[-2], kSize);
-            FreeNodeMemory(blocks.back(), kSize);
-            blocks.resize(blocks.size() - 2);
-            for (int index = 0; index < 2; ++index)
-                blocks.push_back(AllocateNodeMemory(kSize));
+            blocks.GiveBack(blocks.Count() - 2);
+            blocks.GiveBack(blocks.Count() - 1);
+            blocks.Add();
+            blocks.Add();
         }
     });
     EXPECT_EQ(allocations, 0U);
-    for (void* const block : blocks)
-        FreeNodeMemory(block, kSize);
 }
 
 TEST(NodePool, RunningOutOfMemoryThrowsAndLeavesThePoolUsable) {
