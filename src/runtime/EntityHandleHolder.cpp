@@ -16,8 +16,8 @@ std::size_t Mixed(std::uint64_t key) {
     return static_cast<std::size_t>(((mixed ^ (mixed >> 32)) * kGoldenRatio) >> 32);
 }
 
-/// Open addressing with linear probing over a power-of-two table, whose free places are `Free(slot)`, and whose
-/// home places come from `Home(slot)`.
+/// Open addressing with linear probing over a power-of-two table, whose free places are those that
+/// `Traits::IsFree` accepts, and whose home places `Traits::Home` gives.
 template <class Slot, class Traits> struct Probing {
     /// The place of the slot that `matches`, or the free place where it belongs.
     template <class Matches> static Slot& Place(Slot* slots, std::size_t capacity, std::size_t home, Matches matches) {
@@ -25,6 +25,14 @@ template <class Slot, class Traits> struct Probing {
         while (!Traits::IsFree(slots[position]) && !matches(slots[position]))
             position = (position + 1) & (capacity - 1);
         return slots[position];
+    }
+
+    /// Puts the slots of one table into another, empty and large enough.
+    static void Rehash(const Slot* from, std::size_t fromCapacity, Slot* to, std::size_t toCapacity) noexcept {
+        for (const Slot* slot = from; slot != from + fromCapacity; ++slot) {
+            if (!Traits::IsFree(*slot))
+                Place(to, toCapacity, Traits::Home(*slot), [](const Slot& /*other*/) { return false; }) = *slot;
+        }
     }
 
     /// Closes the gap with the slots that had to step over it.
@@ -136,10 +144,7 @@ private:
         /// A copy with twice the room, in place of this one.
         Page* Larger() {
             Page* const larger = New(*type, key, 2 * capacity);
-            for (Entry* entry = Entries(); entry != Entries() + capacity; ++entry) {
-                if (entry->refCount != 0)
-                    larger->Place(entry->handle) = *entry;
-            }
+            PageProbing::Rehash(Entries(), capacity, larger->Entries(), larger->capacity);
             larger->used = used;
             Delete(this);
             return larger;
@@ -176,11 +181,7 @@ private:
         Page** const old = Table();
         const std::size_t oldCapacity = std::exchange(capacity, 2 * capacity);
         Page** const oldGrown = std::exchange(grown, larger);
-        for (Page** page = old; page != old + oldCapacity; ++page) {
-            if (*page)
-                TableProbing::Place(larger, capacity, HomeOf((*page)->type, (*page)->key),
-                                    [](const Page* /*other*/) { return false; }) = *page;
-        }
+        TableProbing::Rehash(old, oldCapacity, larger, capacity);
         std::fill_n(initial, kInitialCapacity, nullptr);
         Free(oldGrown);
     }

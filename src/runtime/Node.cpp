@@ -41,12 +41,22 @@ Node& AllocateNode(const Class& type) {
     return *node;
 }
 
+/// The class's get entry point on a handle; a null handle is refused without asking the SDK.
+YkrStatus GetContents(const Class& type, YkrHandle handle, void* contents) {
+    return handle ? type.get(handle, contents) : YkrStatusInvalidHandle;
+}
+
+/// Hands contents that the get entry point gave back to the SDK, if it still runs. False if the caller must free them.
+bool GiveBackToSdk(const Class& type, void* contents) noexcept {
+    if (!IsSdkRunning())
+        return false;
+    type.get(nullptr, contents);
+    return true;
+}
+
 /// Hands contents back to the SDK if they came from it and it still runs. False if the caller must free them.
 bool ReturnToSdk(Node& node, void* contents) noexcept {
-    if (!std::exchange(node.fetched, false) || !IsSdkRunning())
-        return false;
-    node.type->get(nullptr, contents);
-    return true;
+    return std::exchange(node.fetched, false) && GiveBackToSdk(*node.type, contents);
 }
 
 void ReleaseOwnStorage(Node& node) noexcept {
@@ -197,17 +207,13 @@ void FollowField(EntityNode& entity, YkrHandle handle) {
     if (handle != entity.fieldValue && handle != entity.holder.Cell()) {
         const Class& type = *entity.type;
         ScratchRecord contents(type.layout);
-        const YkrStatus status = !type.get ? YkrStatusSuccess
-                                 : handle  ? type.get(handle, contents.Data())
-                                           : YkrStatusInvalidHandle;
+        const YkrStatus status = type.get ? GetContents(type, handle, contents.Data()) : YkrStatusSuccess;
         const bool fetched = type.get && status == YkrStatusSuccess;
         try {
             entity.holder.Adopt(handle);
         } catch (const std::bad_alloc&) {
-            if (fetched && IsSdkRunning()) {
-                type.get(nullptr, contents.Data());
+            if (fetched && GiveBackToSdk(type, contents.Data()))
                 contents.Forget();
-            }
             throw;
         }
         if (type.get)
@@ -232,8 +238,7 @@ void FollowHandleFields(Node& node) {
 Node& FetchFirst(NodeGuard node) {
     EntityNode& entity = AsEntity(*node);
     if (entity.type->get) {
-        const YkrHandle handle = entity.holder.Cell();
-        entity.status = handle ? entity.type->get(handle, entity.data) : YkrStatusInvalidHandle;
+        entity.status = GetContents(*entity.type, entity.holder.Cell(), entity.data);
         entity.fetched = entity.status == YkrStatusSuccess;
     }
     return *node.release();
@@ -418,9 +423,8 @@ YkrStatus FetchNode(Node& entity) {
     const Class& type = *entity.type;
     if (!type.get)
         return YkrStatusSuccess;
-    const YkrHandle handle = AsEntity(entity).holder.Cell();
     ScratchRecord fetched(type.layout);
-    const YkrStatus status = handle ? type.get(handle, fetched.Data()) : YkrStatusInvalidHandle;
+    const YkrStatus status = GetContents(type, AsEntity(entity).holder.Cell(), fetched.Data());
     AsEntity(entity).status = status;
     if (status == YkrStatusSuccess)
         ReplaceContents(entity, fetched, true);
