@@ -49,47 +49,51 @@ YkrHandle NewShell(std::int64_t entities) {
     return Committed(shell);
 }
 
+/// The edges' tolerances, from the face down through its first loop and the co-edges.
+double SumOverFace(const Topo::Face& face) {
+    double sum = 0;
+    const Topo::CoEdgeArray& coEdges = face.GetLoops()[0].GetCoEdges();
+    for (unsigned int coEdge = 0; coEdge < coEdges.size(); ++coEdge)
+        sum += coEdges[coEdge].GetEdge().GetTolerance();
+    return sum;
+}
+
+double SumOverFaceByHand(YkrHandle face) {
+    double sum = 0;
+    const Fetched loop(YkrTopoLoopGet, Fetched(YkrTopoFaceGet, face).Loops[0]);
+    for (unsigned int coEdge = 0; coEdge < loop.CoEdgeCount; ++coEdge)
+        sum += Fetched(YkrTopoEdgeGet, Fetched(YkrTopoCoEdgeGet, loop.CoEdges[coEdge]).Edge).Tolerance;
+    return sum;
+}
+
 double WalkWithClasses(YkrHandle handle) {
     double sum = 0;
     const Topo::Shell shell(handle);
-    for (unsigned int face = 0; face < shell.GetFaces().size(); ++face) {
-        const Topo::CoEdgeArray& coEdges = shell.GetFaces()[face].GetLoops()[0].GetCoEdges();
-        for (unsigned int coEdge = 0; coEdge < coEdges.size(); ++coEdge)
-            sum += coEdges[coEdge].GetEdge().GetTolerance();
-    }
+    for (unsigned int face = 0; face < shell.GetFaces().size(); ++face)
+        sum += SumOverFace(shell.GetFaces()[face]);
     return sum;
 }
 
 double WalkByHand(YkrHandle handle) {
     double sum = 0;
     const Fetched shell(YkrTopoShellGet, handle);
-    for (unsigned int face = 0; face < shell.FaceCount; ++face) {
-        const Fetched loop(YkrTopoLoopGet, Fetched(YkrTopoFaceGet, shell.Faces[face]).Loops[0]);
-        for (unsigned int coEdge = 0; coEdge < loop.CoEdgeCount; ++coEdge)
-            sum += Fetched(YkrTopoEdgeGet, Fetched(YkrTopoCoEdgeGet, loop.CoEdges[coEdge]).Edge).Tolerance;
-    }
+    for (unsigned int face = 0; face < shell.FaceCount; ++face)
+        sum += SumOverFaceByHand(shell.Faces[face]);
     return sum;
 }
 
 /// The same walk, face after face: each face's wrappers go before the next face is read.
 double FaceByFaceWithClasses(const std::vector<YkrHandle>& faces) {
     double sum = 0;
-    for (const YkrHandle handle : faces) {
-        const Topo::Face face(handle);
-        const Topo::CoEdgeArray& coEdges = face.GetLoops()[0].GetCoEdges();
-        for (unsigned int coEdge = 0; coEdge < coEdges.size(); ++coEdge)
-            sum += coEdges[coEdge].GetEdge().GetTolerance();
-    }
+    for (const YkrHandle face : faces)
+        sum += SumOverFace(Topo::Face(face));
     return sum;
 }
 
 double FaceByFaceByHand(const std::vector<YkrHandle>& faces) {
     double sum = 0;
-    for (const YkrHandle face : faces) {
-        const Fetched loop(YkrTopoLoopGet, Fetched(YkrTopoFaceGet, face).Loops[0]);
-        for (unsigned int coEdge = 0; coEdge < loop.CoEdgeCount; ++coEdge)
-            sum += Fetched(YkrTopoEdgeGet, Fetched(YkrTopoCoEdgeGet, loop.CoEdges[coEdge]).Edge).Tolerance;
-    }
+    for (const YkrHandle face : faces)
+        sum += SumOverFaceByHand(face);
     return sum;
 }
 
