@@ -70,192 +70,48 @@ void Visitor::AddVisitor(Visitor* child) {
     child->d->container = this;
 }
 
-YkrStatus Visitor::Enter(Asm::ModelFileConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Asm::ModelFileConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Asm::ProductOccurrenceConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Asm::ProductOccurrenceConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Asm::PartDefinitionConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Asm::PartDefinitionConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Ri::BrepModelConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Ri::BrepModelConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Ri::CurveConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Ri::CurveConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Ri::PolyBrepModelConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Ri::PolyBrepModelConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Ri::PolyWireConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Ri::PolyWireConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Ri::RepresentationItemConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Ri::RepresentationItemConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Ri::SetConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Ri::SetConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Mkp::AnnotationEntityConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Mkp::AnnotationEntityConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Mkp::AnnotationSetConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Mkp::AnnotationSetConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Mkp::AnnotationReferenceConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Mkp::AnnotationReferenceConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Mkp::AnnotationItemConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Mkp::AnnotationItemConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Mkp::MarkupConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Mkp::MarkupConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Mkp::MarkupTessConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Mkp::MarkupTessConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Mkp::MarkupDimensionConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Mkp::MarkupDimensionConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Mkp::MarkupGDTConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Mkp::MarkupGDTConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Mkp::MarkupDatumConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Mkp::MarkupDatumConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Mkp::ViewConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Mkp::ViewConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Topo::BrepDataConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Topo::BrepDataConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Topo::CoEdgeConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Topo::CoEdgeConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Topo::ConnexConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Topo::ConnexConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Topo::EdgeConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Topo::EdgeConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Topo::FaceConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Topo::FaceConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Topo::LoopConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Topo::LoopConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Topo::MultipleVertexConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Topo::MultipleVertexConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Topo::ShellConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Topo::ShellConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Topo::UniqueVertexConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Topo::UniqueVertexConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Tess::Tess3DConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Tess::Tess3DConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Tess::FaceConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Tess::FaceConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
-YkrStatus Visitor::Enter(Tess::Tess3DWireConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); });
-}
-YkrStatus Visitor::Leave(Tess::Tess3DWireConnector& connector, const TraverseOptions& options) {
-    return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); });
-}
+/// The base class's Enter() and Leave() for a connector, which ask the children in turn.
+#define YKR_ASK_CHILDREN(Connector) \
+    YkrStatus Visitor::Enter(Connector& connector, const TraverseOptions& options) { \
+        return EachChild(*this, [&](Visitor& child) { return child.Enter(connector, options); }); \
+    } \
+    YkrStatus Visitor::Leave(Connector& connector, const TraverseOptions& options) { \
+        return EachChild(*this, [&](Visitor& child) { return child.Leave(connector, options); }); \
+    }
+
+YKR_ASK_CHILDREN(Asm::ModelFileConnector)
+YKR_ASK_CHILDREN(Asm::ProductOccurrenceConnector)
+YKR_ASK_CHILDREN(Asm::PartDefinitionConnector)
+YKR_ASK_CHILDREN(Ri::BrepModelConnector)
+YKR_ASK_CHILDREN(Ri::CurveConnector)
+YKR_ASK_CHILDREN(Ri::PolyBrepModelConnector)
+YKR_ASK_CHILDREN(Ri::PolyWireConnector)
+YKR_ASK_CHILDREN(Ri::RepresentationItemConnector)
+YKR_ASK_CHILDREN(Ri::SetConnector)
+YKR_ASK_CHILDREN(Mkp::AnnotationEntityConnector)
+YKR_ASK_CHILDREN(Mkp::AnnotationSetConnector)
+YKR_ASK_CHILDREN(Mkp::AnnotationReferenceConnector)
+YKR_ASK_CHILDREN(Mkp::AnnotationItemConnector)
+YKR_ASK_CHILDREN(Mkp::MarkupConnector)
+YKR_ASK_CHILDREN(Mkp::MarkupTessConnector)
+YKR_ASK_CHILDREN(Mkp::MarkupDimensionConnector)
+YKR_ASK_CHILDREN(Mkp::MarkupGDTConnector)
+YKR_ASK_CHILDREN(Mkp::MarkupDatumConnector)
+YKR_ASK_CHILDREN(Mkp::ViewConnector)
+YKR_ASK_CHILDREN(Topo::BrepDataConnector)
+YKR_ASK_CHILDREN(Topo::CoEdgeConnector)
+YKR_ASK_CHILDREN(Topo::ConnexConnector)
+YKR_ASK_CHILDREN(Topo::EdgeConnector)
+YKR_ASK_CHILDREN(Topo::FaceConnector)
+YKR_ASK_CHILDREN(Topo::LoopConnector)
+YKR_ASK_CHILDREN(Topo::MultipleVertexConnector)
+YKR_ASK_CHILDREN(Topo::ShellConnector)
+YKR_ASK_CHILDREN(Topo::UniqueVertexConnector)
+YKR_ASK_CHILDREN(Tess::Tess3DConnector)
+YKR_ASK_CHILDREN(Tess::FaceConnector)
+YKR_ASK_CHILDREN(Tess::Tess3DWireConnector)
+
+#undef YKR_ASK_CHILDREN
 
 namespace Detail {
 
