@@ -134,6 +134,10 @@ template <class Array> Detail::RawOf<Array>* ElementsOf(const Array& array) {
     return PrivateOf(array).template Elements<Detail::RawOf<Array>>();
 }
 
+/// Whether the SDK gave a count for an array but no elements. Such an array reads as empty; where its contents matter,
+/// the data is broken.
+template <class Array> bool LacksElements(const Array& array) { return PrivateOf(array).LacksElements(); }
+
 /// Replaces the elements by a deep copy of raw ones, which stay their owner's. Null or a negative count gives none.
 template <class Array> void CopyElements(Array& array, const Detail::RawOf<Array>* elements, std::int64_t count) {
     PrivateOf(array).Assign(elements, count > 0 ? static_cast<std::uint32_t>(count) : 0);

@@ -1,6 +1,7 @@
 #include "support/Sdk.h"
 
 #include <array>
+#include <tuple>
 
 namespace Ykr::Test {
 namespace {
@@ -196,6 +197,64 @@ TEST_F(TessellationIndexes, AWholeTessellationIsDecodedFaceAfterFace) {
     }
 }
 
+TEST_F(TessellationIndexes, ArraysThatTheSdkCountsButDoesNotGiveCannotBeDecoded) {
+    Indexes stream = {100, 0, 101, 1, 102, 2};
+    Indexes sizes = {1};
+    const struct {
+        const char* missing;
+        unsigned int* stream;
+        unsigned int* sizes;
+    } cases[] = {{"the stream", nullptr, sizes.data()}, {"the sizes", stream.data(), nullptr}};
+    for (const auto& face : cases) {
+        SCOPED_TRACE(face.missing);
+        YkrTessFaceData faceData;
+        faceData.UsedEntitiesFlags = 0x0002;
+        faceData.SizesTriangulatedCount = 1;
+        faceData.SizesTriangulated = face.sizes;
+        YkrTess3DData meshData;
+        meshData.TriangulatedIndexCount = 6;
+        meshData.TriangulatedIndexes = face.stream;
+        meshData.FaceCount = 1;
+        meshData.FaceTessData = &faceData;
+        const Tess::Tess3D mesh(Seed(meshData));
+        const Decoded decoded(mesh);
+        EXPECT_EQ(std::make_tuple(decoded.byKindStatus, decoded.faceStatus, decoded.meshStatus),
+                  std::make_tuple(-1, -1, -1));
+        EXPECT_EQ(decoded.kinds, decltype(decoded.kinds)());
+        EXPECT_EQ(decoded.faceTriangles, decltype(decoded.faceTriangles)());
+        EXPECT_EQ(decoded.meshTriangles, decltype(decoded.meshTriangles)());
+    }
+
+    // Without its face records a tessellation has no face to decode or to index; its other arrays are counted alone.
+    YkrTess3DData facelessData;
+    facelessData.FaceCount = 2;
+    facelessData.NormalCount = 9;
+    facelessData.TextureCoordCount = 6;
+    const YkrHandle handle = Seed(facelessData);
+    YkrTessBaseData base;
+    base.CoordCount = 9;
+    Seed(base, handle);
+    const Tess::Tess3D faceless(handle);
+    const Tess::Tess3DConnector connector(faceless);
+    EXPECT_EQ(connector.FacesSize(), 0U);
+    std::array<Indexes, 12> kinds;
+    EXPECT_EQ(connector.Indices(kinds[0], kinds[1], kinds[2], kinds[3], kinds[4], kinds[5], kinds[6], kinds[7],
+                                kinds[8], kinds[9], kinds[10], kinds[11]),
+              -1);
+    Indexes triangles, textured;
+    EXPECT_EQ(connector.IndicesAsTriangle(triangles, textured), -1);
+    EXPECT_EQ(OutOfRangeMessage([&] { connector.IndicesPerFaceAsTriangle(0, triangles, textured); }),
+              "out of range interface array");
+    EXPECT_TRUE(triangles.empty());
+    for (const auto array :
+         {&Tess::Tess3DConnector::Points, &Tess::Tess3DConnector::Normals, &Tess::Tess3DConnector::UV}) {
+        double* coordinates = nullptr;
+        unsigned int count = 7;
+        EXPECT_EQ((connector.*array)(coordinates, count), 0);
+        EXPECT_EQ(std::make_pair(coordinates, count), std::make_pair(static_cast<double*>(nullptr), 0U));
+    }
+}
+
 TEST_F(TessellationIndexes, WireRunsAreCountedWithoutEverWrapping) {
     const auto runsOf = [](Indexes sizes, std::vector<double> coordinates) {
         YkrTess3DWireData wireData;
@@ -219,6 +278,23 @@ TEST_F(TessellationIndexes, WireRunsAreCountedWithoutEverWrapping) {
     // A last run may claim more than remains; one of 2^32 - 1 would bring a 32-bit cursor back to where it was.
     EXPECT_EQ(runsOf({1, 5, 0xffffffff}, {}), (std::vector<int>{0, 1, -1}));
     EXPECT_EQ(runsOf({4, 1, 2}, {}), (std::vector<int>{0, 4}));
+
+    // Counts that come without their arrays: the sizes are none, and so are the points.
+    YkrTess3DWireData wireData;
+    wireData.SizesWiresCount = 3;
+    const YkrHandle handle = Seed(wireData);
+    YkrTessBaseData base;
+    base.CoordCount = 9;
+    Seed(base, handle);
+    const Tess::Tess3DWire wire(handle);
+    const Tess::Tess3DWireConnector connector(wire);
+    std::vector<int> runs;
+    EXPECT_EQ(connector.Indices(runs), 0);
+    EXPECT_TRUE(runs.empty());
+    double* points = nullptr;
+    unsigned int count = 7;
+    EXPECT_EQ(connector.Points(points, count), 0);
+    EXPECT_EQ(std::make_pair(points, count), std::make_pair(static_cast<double*>(nullptr), 0U));
 }
 
 } // namespace

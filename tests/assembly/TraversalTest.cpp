@@ -648,6 +648,27 @@ TEST_F(Traversal, ATessellationWhoseEnterRefusesWalksNoFace) {
     EXPECT_NE(points, nullptr);
 }
 
+TEST_F(Traversal, ListsThatTheSdkCountsButDoesNotGiveHoldNothingToWalk) {
+    YkrAsmModelFileData modelData;
+    modelData.POccurrenceCount = 2;
+    YkrTopoShellData shellData;
+    shellData.FaceCount = 2;
+    YkrTess3DData meshData;
+    meshData.FaceCount = 2;
+    const Asm::ModelFile model(Seed(modelData));
+    const Topo::Shell shell(Seed(shellData));
+    const Tess::Tess3D mesh(Seed(meshData));
+
+    Recorder recorder;
+    EXPECT_EQ(Walk(model, recorder, WithFlags(0xffffffff)), 0);
+    Topo::ShellConnector shellConnector(shell);
+    EXPECT_EQ(shellConnector.Traverse(&recorder, {}), 0);
+    Tess::Tess3DConnector meshConnector(mesh);
+    EXPECT_EQ(meshConnector.Traverse(&recorder, {}), 0);
+    EXPECT_EQ(recorder.trace,
+              (std::vector<std::string>{"+model", "-model", "+shell", "-shell", "+tessellation", "-tessellation"}));
+}
+
 TEST(Visitors, RefuseItselfTheirContainersAndVisitorsThatHaveOne) {
     Visitor top("top"), middle, bottom, other;
     EXPECT_STREQ(top.GetName(), "top");

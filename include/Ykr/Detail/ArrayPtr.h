@@ -29,8 +29,11 @@ public:
     /// Null after a move.
     ArrayCells* Get() const { return cells; }
 
-    std::uint32_t Count() const { return *cells->count; }
+    /// The number of elements. An element pointer that the SDK left null holds none, whatever the count says.
+    std::uint32_t Count() const { return Elements<void>() ? *cells->count : 0; }
     template <class Element> Element* Elements() const { return *static_cast<Element**>(cells->pointer); }
+    /// Whether the count claims elements that the SDK did not give.
+    bool LacksElements() const { return *cells->count != 0 && !Elements<void>(); }
 
     /// Returns the index if an element stands there. @throws std::out_of_range
     std::uint32_t Checked(std::int64_t index) const;

@@ -9,9 +9,9 @@
 namespace Ykr::Asm {
 namespace {
 
-/// A list of texts that the SDK left for the system's `free`.
+/// A list of texts that the SDK left for the system's `free`. A null list holds none.
 struct SystemTexts {
-    SystemTexts(char** list, std::uint32_t size) : texts(list), count(size) {}
+    SystemTexts(char** list, std::uint32_t size) : texts(list), count(list ? size : 0) {}
     ~SystemTexts() { std::for_each(texts.get(), texts.get() + count, SystemFree()); }
 
     SystemBuffer<char*> texts;

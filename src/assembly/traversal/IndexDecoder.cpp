@@ -48,9 +48,12 @@ class FaceReader {
 public:
     FaceReader(const Tess::Face& face, const UnsignedLongArray& stream)
         : sizes(ElementsOf(face.GetSizesTriangulated())), sizeCount(face.GetSizesTriangulated().size()),
-          entries(ElementsOf(stream)), entryCount(stream.size()), cursor(face.GetStartTriangulated()) {}
+          sizesMissing(LacksElements(face.GetSizesTriangulated())), entries(ElementsOf(stream)),
+          entryCount(stream.size()), cursor(face.GetStartTriangulated()) {}
 
     bool HasSizes() const { return sizeCount != 0; }
+    /// A face that counts sizes without giving them cannot be decoded, while one without sizes is empty.
+    bool SizesMissing() const { return sizesMissing; }
 
     bool NextSize(std::uint32_t& size) {
         if (nextSize == sizeCount)
@@ -84,6 +87,7 @@ private:
     const unsigned int* sizes;
     std::uint32_t sizeCount;
     std::uint32_t nextSize = 0;
+    bool sizesMissing;
     const unsigned int* entries;
     std::uint64_t entryCount;
     std::uint64_t cursor;
@@ -217,7 +221,7 @@ bool ExpandFansOrStrips(FaceReader& reader, const Kind& kind, Unflagged unflagge
 bool Expand(const Tess::Face& face, const UnsignedLongArray& stream, Unflagged unflagged, Triangles& output) {
     FaceReader reader(face, stream);
     if (!reader.HasSizes())
-        return true;
+        return !reader.SizesMissing();
     for (const Kind& kind : kKinds) {
         if ((face.GetUsedEntitiesFlags() & kind.flag) == 0)
             continue;
@@ -234,7 +238,7 @@ bool Expand(const Tess::Face& face, const UnsignedLongArray& stream, Unflagged u
 YkrStatus DecodeByKind(const Tess::Face& face, const UnsignedLongArray& stream, const IndexListsByKind& outputs) {
     FaceReader reader(face, stream);
     if (!reader.HasSizes())
-        return YkrStatusSuccess;
+        return reader.SizesMissing() ? kUndecodable : YkrStatusSuccess;
     for (std::size_t position = 0; position < outputs.size(); ++position) {
         const Kind& kind = kKinds[position];
         if ((face.GetUsedEntitiesFlags() & kind.flag) == 0)

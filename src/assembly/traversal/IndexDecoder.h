@@ -11,7 +11,8 @@ namespace Ykr::Detail {
 
 using IndexList = std::vector<unsigned int>;
 
-/// The status of a face that its sizes or its stream cannot be decoded from.
+/// The status of a tessellation that cannot be decoded: its sizes or its stream end too soon or are missing, or its
+/// face records are.
 inline constexpr YkrStatus kUndecodable = -1;
 
 /// One output for each kind, in the order of their flags.

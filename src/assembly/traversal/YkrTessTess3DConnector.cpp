@@ -16,6 +16,9 @@ YkrStatus DoublesInPlace(const DoubleArray& array, double*& coordinates, unsigne
     return YkrStatusSuccess;
 }
 
+/// A tessellation that counts faces without giving their records cannot be decoded.
+bool FacesMissing(const Tess3D& tessellation) { return LacksElements(tessellation.GetFaceTessData()); }
+
 } // namespace
 
 Tess3DConnector::Tess3DConnector(const Tess3D& tessellation) : Connector(tessellation), base(tessellation.GetId()) {}
@@ -64,6 +67,8 @@ YkrStatus Tess3DConnector::Indices(std::vector<unsigned int>& triangles, std::ve
                                    std::vector<unsigned int>& oneNormalTexturedTriangles,
                                    std::vector<unsigned int>& oneNormalTexturedFans,
                                    std::vector<unsigned int>& oneNormalTexturedStrips) const {
+    if (FacesMissing(GetEntity()))
+        return Detail::kUndecodable;
     const unsigned int count = FacesSize();
     for (unsigned int face = 0; face < count; ++face) {
         if (const YkrStatus status =
@@ -83,6 +88,8 @@ YkrStatus Tess3DConnector::IndicesPerFaceAsTriangle(const unsigned int& face, st
 
 YkrStatus Tess3DConnector::IndicesAsTriangle(std::vector<unsigned int>& triangles,
                                              std::vector<unsigned int>& texturedTriangles) const {
+    if (FacesMissing(GetEntity()))
+        return Detail::kUndecodable;
     // A first pass over the sizes alone lets the lists grow once. It counts only what the second pass appends: it is
     // bounded by the stream, and ends with the first face that cannot be decoded, as the second pass does.
     std::array<std::uint64_t, 2> counts{};

@@ -17,7 +17,7 @@ MapIndexArray& DataRelationship::GetMapIndex() { return CachedArray<MapIndexArra
 void DataRelationship::SetMapIndex(const MapIndexArray& indexes) { StoreArray(d, d->MapIndexes, indexes); }
 
 int DataRelationship::SetMapIndexes(int index, int first, int second) {
-    if (index < 0 || static_cast<std::uint32_t>(index) >= d->MapIndexCount)
+    if (index < 0 || static_cast<std::uint32_t>(index) >= d->MapIndexCount || !d->MapIndexes)
         throw std::out_of_range("out of range");
     YkrPDFMapIndexData& pair = d->MapIndexes[index];
     pair.Indexes[0] = first;

@@ -53,23 +53,25 @@ void DataTable3DViews::SetViewSize(unsigned int count) {
     AdoptData(*this, *DataOf(fresh));
 }
 
-int DataTable3DViews::GetViewIndex(unsigned int view) const { return d->ViewIndexes[CheckedIndex(view, d->ViewSize)]; }
+int DataTable3DViews::GetViewIndex(unsigned int view) const {
+    return CheckedElement(d->ViewIndexes, d->ViewSize, view);
+}
 void DataTable3DViews::SetViewIndex(unsigned int view, int index) {
-    d->ViewIndexes[CheckedIndex(view, d->ViewSize)] = index;
+    CheckedElement(d->ViewIndexes, d->ViewSize, view) = index;
 }
 
 UTF8String DataTable3DViews::GetViewLabel(unsigned int view) const {
-    return d->ViewLabels[CheckedIndex(view, d->ViewSize)];
+    return CheckedElement(d->ViewLabels, d->ViewSize, view);
 }
 void DataTable3DViews::SetViewLabel(unsigned int view, const UTF8String& label) {
-    StoreText(d->ViewLabels[CheckedIndex(view, d->ViewSize)], label.is_null() ? UTF8String() : label);
+    StoreText(CheckedElement(d->ViewLabels, d->ViewSize, view), label.is_null() ? UTF8String() : label);
 }
 
 Image DataTable3DViews::GetViewImage(unsigned int view) const {
-    return Image(d->ViewImages[CheckedIndex(view, d->ViewSize)]);
+    return Image(CheckedElement(d->ViewImages, d->ViewSize, view));
 }
 void DataTable3DViews::SetViewImage(unsigned int view, const Image& image) {
-    d->ViewImages[CheckedIndex(view, d->ViewSize)] = image.GetId();
+    CheckedElement(d->ViewImages, d->ViewSize, view) = image.GetId();
 }
 
 bool DataTable3DViews::HasTable() const { return d->Table != nullptr; }

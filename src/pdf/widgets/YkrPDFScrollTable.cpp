@@ -38,16 +38,16 @@ void ScrollTable::SetGridNbCols(int count) {
     d->GridNbCols = count;
 }
 
-int ScrollTable::GetGridWidthCell(int column) const { return d->GridWidthCells[CheckedIndex(column, d->GridNbCols)]; }
+int ScrollTable::GetGridWidthCell(int column) const { return CheckedElement(d->GridWidthCells, d->GridNbCols, column); }
 void ScrollTable::SetGridWidthCell(int column, int width) {
-    d->GridWidthCells[CheckedIndex(column, d->GridNbCols)] = width;
+    CheckedElement(d->GridWidthCells, d->GridNbCols, column) = width;
 }
 
 YkrPDFEColumnType ScrollTable::GetColumnType(int column) const {
-    return d->ColumnTypes[CheckedIndex(column, d->GridNbCols)];
+    return CheckedElement(d->ColumnTypes, d->GridNbCols, column);
 }
 void ScrollTable::SetColumnType(int column, YkrPDFEColumnType type) {
-    d->ColumnTypes[CheckedIndex(column, d->GridNbCols)] = type;
+    CheckedElement(d->ColumnTypes, d->GridNbCols, column) = type;
 }
 
 bool ScrollTable::HasCellFormat() const { return d->CellFormat != nullptr; }

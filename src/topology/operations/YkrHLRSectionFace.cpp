@@ -8,7 +8,7 @@ YKR_DEFINE_VALUE(SectionFace)
 
 unsigned int SectionFace::GetNbLoop() const { return d->LoopCount; }
 unsigned int SectionFace::GetLoopSize(unsigned int loop) const {
-    return d->LoopSizes[CheckedIndex(loop, d->LoopSizes ? d->LoopCount : 0)];
+    return CheckedElement(d->LoopSizes, d->LoopCount, loop);
 }
 
 const UnsignedLongArray& SectionFace::GetCurveIndexes(unsigned int loop) const {
