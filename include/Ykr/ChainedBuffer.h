@@ -20,6 +20,7 @@ public:
     /// @throws Error with -105 on the last link.
     const ChainedBuffer& GetNext() const;
 
+    /// The number of bytes of this link; 0 if it has no buffer, whatever the SDK counted.
     std::uint64_t GetSize() const;
 
     /// All GetSize() bytes, less the last where that is the only zero among them; null if the link has no buffer.

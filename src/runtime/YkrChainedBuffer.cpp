@@ -59,7 +59,7 @@ const ChainedBuffer& ChainedBuffer::GetNext() const {
     return *d->next;
 }
 
-std::uint64_t ChainedBuffer::GetSize() const { return d->link ? d->link->Size : 0; }
+std::uint64_t ChainedBuffer::GetSize() const { return d->link && d->link->Buffer ? d->link->Size : 0; }
 
 UTF8String ChainedBuffer::GetBuffer() const {
     if (!d->link || !d->link->Buffer)

@@ -98,7 +98,7 @@ TEST_F(CountWithoutElements, IndexedAccessorsRefuseEveryIndex) {
     }
 }
 
-TEST_F(CountWithoutElements, ListsOfTextsThatTheSdkCountsButDoesNotGiveAreEmpty) {
+TEST_F(CountWithoutElements, ListsAndBuffersThatTheSdkCountsButDoesNotGiveAreEmpty) {
     const auto references = Stub<YkrDrawingGetReferencesList>([](YkrHandle, std::uint32_t* count, char*** texts) {
         *count = 3;
         *texts = nullptr;
@@ -117,6 +117,15 @@ TEST_F(CountWithoutElements, ListsOfTextsThatTheSdkCountsButDoesNotGiveAreEmpty)
     UTF8StringArray found;
     EXPECT_EQ(Asm::PartDefinition(SeedEntity()).GetReferencesList(found), YkrStatusSuccess);
     EXPECT_EQ(found.size(), 0U);
+
+    const auto acis = Stub<YkrAsmModelFileExportToAcisBuffer>([](YkrHandle, const auto*, YkrChainedBuffer_t** head) {
+        *head = SdkArray({YkrChainedBuffer_t{nullptr, 5, nullptr}});
+        return YkrStatusSuccess;
+    });
+    ChainedBuffer chain;
+    EXPECT_EQ(Asm::ModelFile(SeedEntity()).ExportToAcisBuffer({}, chain), YkrStatusSuccess);
+    EXPECT_EQ(chain.GetSize(), 0U);
+    EXPECT_TRUE(chain.GetBuffer().is_null());
 
     UTF8StringArray lists[3];
     EXPECT_EQ(Asm::ModelFile(SeedEntity()).GetFilePaths(lists[0], lists[1], lists[2]), YkrStatusSuccess);
