@@ -8,6 +8,7 @@ namespace Ykr {
 ///
 /// An array either owns its elements or, when a getter handed it out, is a view that reads and writes the count and
 /// the elements inside its parent. Arrays that share a count in that parent are resized together.
+/// A view whose elements the SDK left out, whatever count it gave, is empty.
 ///
 /// Copy construction gives a second view onto the same elements, which keeps them alive. Assignment, also from a
 /// temporary, replaces every element by a deep copy.

@@ -11,6 +11,7 @@ namespace Ykr {
 /// An array either owns its elements or, when a getter handed it out, is a view that reads and writes the count and
 /// the elements inside its parent. Arrays that share a count in that parent are resized together. A copy owns its
 /// elements, and assigning to a view writes through.
+/// A view whose elements the SDK left out, whatever count it gave, is empty.
 template <class Element> class PlainArray {
 public:
     PlainArray() : d(Detail::LayoutOf<Element>()) {}
