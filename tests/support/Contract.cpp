@@ -158,6 +158,7 @@ TEST_P(EntityContract, StartsWithoutAHandle) {
     const Subject entity(GetParam(), GetParam().make());
     EXPECT_EQ(entity->GetId(), nullptr);
     EXPECT_EQ(entity->GetStatus(), YkrStatusSuccess);
+    EXPECT_FALSE(GetParam().usable(entity.Get()));
     EXPECT_EQ(entity->Fetch(), Fetches(GetParam().kind) ? YkrStatusInvalidHandle : YkrStatusSuccess);
 }
 
@@ -168,11 +169,13 @@ TEST_P(EntityContract, MakesTheRoundTripOfItsKind) {
     const Subject sent = Subject::Filled(tested);
     EXPECT_EQ(sent->Commit(), CommitStatus(tested.kind, Creates(tested.kind)));
     ASSERT_EQ(sent->GetId() != nullptr, Creates(tested.kind));
+    EXPECT_EQ(tested.usable(sent.Get()), Creates(tested.kind));
 
     const YkrHandle handle =
         sent->GetId() ? sent->GetId() : SeedRecord(nullptr, YkrEEntityType{1}, tested.structure(), sent.Data());
     const Subject received(tested, tested.fromHandle(handle));
     EXPECT_EQ(received->GetStatus(), YkrStatusSuccess);
+    EXPECT_TRUE(tested.usable(received.Get()));
     EXPECT_TRUE(received->HasOwnership());
     if (Fetches(tested.kind)) {
         EXPECT_EQ(received.Contents(), sent.Contents());

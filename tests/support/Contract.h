@@ -33,8 +33,9 @@ struct ClassCase {
     void (*assign)(void* target, const void* source);
     void* (*move)(void* source);
     void (*destroy)(void* wrapper);
-    std::vector<SizeField> nestedSizes; ///< Those of the embedded records, which the layout does not name.
-    bool sizeStaysZero = false;         ///< The library leaves the leading size field 0; the SDK fills it.
+    bool (*usable)(const void* wrapper); ///< The entity's conversion to bool, taken implicitly; null for a value.
+    std::vector<SizeField> nestedSizes;  ///< Those of the embedded records, which the layout does not name.
+    bool sizeStaysZero = false;          ///< The library leaves the leading size field 0; the SDK fills it.
 };
 
 template <class Wrapper, class Data> ClassCase DescribeCase(Kind kind, void* (*make)()) {
@@ -43,8 +44,10 @@ template <class Wrapper, class Data> ClassCase DescribeCase(Kind kind, void* (*m
     tested.structure = StandIn::StructureOf<Data>;
     tested.kind = kind;
     tested.make = make;
-    if constexpr (std::is_base_of_v<AbstractEntity, Wrapper>)
+    if constexpr (std::is_base_of_v<AbstractEntity, Wrapper>) {
         tested.fromHandle = [](YkrHandle handle) -> void* { return new Wrapper(handle); };
+        tested.usable = [](const void* wrapper) -> bool { return *static_cast<const Wrapper*>(wrapper); };
+    }
     if constexpr (std::is_copy_constructible_v<Wrapper>) {
         tested.copy = [](const void* source) -> void* { return new Wrapper(*static_cast<const Wrapper*>(source)); };
         tested.assign = [](void* target, const void* source) {

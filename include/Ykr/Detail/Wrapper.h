@@ -34,7 +34,8 @@ public: \
 #define YKR_ENTITY_MEMBERS(Name) \
 public: \
     explicit Name(YkrHandle handle); \
-    explicit operator bool() const; \
+    /* Implicit, so that `bool usable = wrapper;` and `return wrapper;` compile. */ \
+    operator bool() const; \
     YkrHandle GetId() const override; \
     YkrStatus Fetch() override; \
     YkrStatus Commit() override; \
