@@ -19,9 +19,13 @@ struct Version {
 /// empty directory the dynamic loader's search path is tried, then the current directory.
 /// @return 0, also if it was loaded already; -1 after printing why it could not be loaded; or the failure of the
 ///         version query, in which case the SDK is loaded all the same.
-YKR_API YkrStatus Load(const char* directory, bool disableSigsegv = false);
-/// The flags go to the SDK with every lookup of an entry point. They start as 1, and stay in force for later loads.
-YKR_API YkrStatus Load(const char* directory, unsigned int flags, bool disableSigsegv = false);
+YKR_API YkrStatus Load(const char* directory, bool disableSigsegv);
+/// Load() with the SDK's own SIGSEGV handling left on.
+YKR_API YkrStatus Load(const char* directory);
+/// The flags go to the SDK with every lookup of an entry point. They start as 1, and stay in force for later loads;
+/// they are kept even when the SDK is loaded already, for the next load.
+YKR_API YkrStatus Load(const char* directory, unsigned int flags, bool disableSigsegv);
+YKR_API YkrStatus Load(const char* directory, unsigned int flags);
 /// Closes the SDK without terminating it. Always 0.
 YKR_API YkrStatus Unload();
 YKR_API bool IsLoaded();

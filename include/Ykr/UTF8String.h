@@ -22,9 +22,11 @@ public:
     UTF8String(const char* bytes, unsigned int size);
     UTF8String(unsigned int size, char fill);
 
-    /// At most `size` bytes from `position` on; the null string counts as empty.
+    /// The bytes from `position` to the end; the null string counts as empty.
     /// @throws std::out_of_range if `position` lies beyond the end.
-    UTF8String(const UTF8String& other, unsigned int position, unsigned int size = ~0U);
+    UTF8String(const UTF8String& other, unsigned int position);
+    /// At most `size` bytes from `position` on, as above.
+    UTF8String(const UTF8String& other, unsigned int position, unsigned int size);
 
     UTF8String(const UTF8String& other);
     /// Leaves the other string null.

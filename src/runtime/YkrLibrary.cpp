@@ -62,10 +62,14 @@ YkrStatus Load(const char* directory, bool disableSigsegv) {
     return Call(YkrDllGetVersion, &loadedVersion.Major, &loadedVersion.Minor);
 }
 
+YkrStatus Load(const char* directory) { return Load(directory, false); }
+
 YkrStatus Load(const char* directory, unsigned int flags, bool disableSigsegv) {
     apiFlags = flags;
     return Load(directory, disableSigsegv);
 }
+
+YkrStatus Load(const char* directory, unsigned int flags) { return Load(directory, flags, false); }
 
 YkrStatus Unload() {
     if (sdkLoaded)

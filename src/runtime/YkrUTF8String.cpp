@@ -33,6 +33,8 @@ UTF8String::UTF8String(const char* bytes, unsigned int size)
 
 UTF8String::UTF8String(unsigned int size, char fill) : d(new Private(size, fill)) {}
 
+UTF8String::UTF8String(const UTF8String& other, unsigned int position) : UTF8String(other, position, ~0U) {}
+
 UTF8String::UTF8String(const UTF8String& other, unsigned int position, unsigned int size) : d(nullptr) {
     const std::string_view part = BytesOf(other).substr(position, size);
     d = new Private(part);

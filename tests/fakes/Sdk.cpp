@@ -1,5 +1,6 @@
-// An SDK of which only the version query can be called; it gives the lookup flags as its minor version.
-// It lacks the entry point that the environment variable FAKE_SDK_LACKS names.
+// An SDK of which only the version query and the switch of its SIGSEGV handling can be called. Its major version is 99,
+// or 98 once that handling was switched off, and its minor version is the lookup flags. It lacks the entry point
+// that the environment variable FAKE_SDK_LACKS names.
 
 #include <cstdlib>
 #include <cstring>
@@ -7,10 +8,16 @@
 namespace {
 
 int lookupFlags = 0;
+bool sigsegvHandlingOff = false;
 
 int GetVersion(int* major, int* minor) {
-    *major = 99;
+    *major = sigsegvHandlingOff ? 98 : 99;
     *minor = lookupFlags;
+    return 0;
+}
+
+int DisableHandleSigsegv() {
+    sigsegvHandlingOff = true;
     return 0;
 }
 
@@ -18,6 +25,11 @@ int GetVersion(int* major, int* minor) {
 
 extern "C" void* YkrGetProcAddress(const char* name, unsigned int flags) {
     lookupFlags = static_cast<int>(flags);
+    sigsegvHandlingOff = false;
     const char* const lacking = std::getenv("FAKE_SDK_LACKS");
-    return lacking && std::strcmp(name, lacking) == 0 ? nullptr : reinterpret_cast<void*>(GetVersion);
+    if (lacking && std::strcmp(name, lacking) == 0)
+        return nullptr;
+    if (std::strcmp(name, "YkrDisableHandleSIGSEGV") == 0)
+        return reinterpret_cast<void*>(DisableHandleSigsegv);
+    return reinterpret_cast<void*>(GetVersion);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace Ykr::Test {
 namespace {
@@ -75,6 +76,43 @@ TEST_F(LoaderTest, OneMissingEntryPointUndoesTheLoadAndTheNextStartsClean) {
     EXPECT_EQ(YkrAnimAnimationLibraryAdd, nullptr);
     EXPECT_EQ(Load(directory.c_str()), 0);
     EXPECT_EQ(GetLoadedVersion().Minor, 7) << "the flags stay in force";
+    Load(nullptr, 1U);
+}
+
+/// Each overload is a function of its own, which a caller links to by its exact type. The fake SDK gives the lookup
+/// flags as its minor version, and 98 as its major one when its SIGSEGV handling was switched off.
+TEST_F(LoaderTest, EachOverloadOfLoadKeepsTheLastFlagsGiven) {
+    Place(YKR_FAKE_SDK, "libYkrLIBS.so");
+    const std::string from = directory;
+    YkrStatus (*const plain)(const char* directory) = Load;
+    YkrStatus (*const withSigsegv)(const char* directory, bool disableSigsegv) = Load;
+    YkrStatus (*const withFlags)(const char* directory, unsigned int flags) = Load;
+    YkrStatus (*const withBoth)(const char* directory, unsigned int flags, bool disableSigsegv) = Load;
+    struct Case {
+        std::function<YkrStatus()> load;
+        Version loaded;
+    };
+    const Case cases[] = {
+        {[&] { return withFlags(from.c_str(), 5U); }, {99, 5}},
+        {[&] { return plain(from.c_str()); }, {99, 5}},
+        {[&] { return withSigsegv(from.c_str(), true); }, {98, 5}},
+        {[&] { return withBoth(from.c_str(), 3U, true); }, {98, 3}},
+        {[&] { return withSigsegv(from.c_str(), false); }, {99, 3}},
+        {[&] { return withBoth(from.c_str(), 1U, false); }, {99, 1}},
+    };
+    for (const Case& tested : cases) {
+        EXPECT_EQ(tested.load(), 0);
+        EXPECT_EQ(GetLoadedVersion().Major, tested.loaded.Major);
+        EXPECT_EQ(GetLoadedVersion().Minor, tested.loaded.Minor);
+        Unload();
+    }
+
+    ASSERT_EQ(plain(from.c_str()), 0);
+    EXPECT_EQ(withBoth("/nowhere", 6U, true), 0);
+    EXPECT_EQ(GetLoadedVersion().Major, 99) << "a second load does nothing";
+    Unload();
+    EXPECT_EQ(plain(from.c_str()), 0);
+    EXPECT_EQ(GetLoadedVersion().Minor, 6) << "but keeps its flags for the next";
     Load(nullptr, 1U);
 }
 

@@ -1,5 +1,6 @@
 #include "support/Sdk.h"
 
+#include <dlfcn.h>
 #include <sstream>
 
 namespace Ykr::Test {
@@ -22,6 +23,17 @@ TEST(UTF8StringTest, NullIsNotEmptyAndZerosAreBytes) {
     stream << UTF8String("a\0b", 3) << UTF8String::Null();
     EXPECT_EQ(stream.str(), "a");
     EXPECT_TRUE(stream.bad());
+}
+
+/// A caller links to each of the two substring constructors by its own symbol.
+TEST(UTF8StringTest, EachSubstringConstructorIsExportedOnItsOwn) {
+    for (const char* symbol : {"_ZN3Ykr10UTF8StringC1ERKS0_j", "_ZN3Ykr10UTF8StringC1ERKS0_jj"})
+        EXPECT_NE(dlsym(RTLD_DEFAULT, symbol), nullptr) << symbol;
+    const UTF8String hello("hello");
+    EXPECT_EQ(UTF8String(hello, 1), "ello");
+    EXPECT_EQ(UTF8String(hello, 5), "");
+    EXPECT_EQ(UTF8String(hello, 3, 9), "lo");
+    EXPECT_THROW(UTF8String(hello, 6), std::out_of_range);
 }
 
 TEST(UTF8StringRefTest, WritesThroughAlsoFromItsOwnText) {
