@@ -15,8 +15,11 @@ struct Version {
 /// every other call into it gives -201, or an empty result where there is no status.
 /// @{
 
-/// Opens `libYkrLIBS.so` and the libraries it needs from `directory`, and binds all its entry points. With a null or
-/// empty directory the dynamic loader's search path is tried, then the current directory.
+/// Opens `libYkrLIBS.so` from `directory`, after the libraries that it needs, and binds all its entry points. Those
+/// libraries are opened only if the first of them, `libTD_Alloc.so`, is found; a later one may be missing. A null
+/// or empty directory opens each file by its bare name, for the dynamic loader to look for on its search path;
+/// only if `libTD_Alloc.so` is not found there but in the current directory do all files, the SDK's included, come
+/// from the current directory. `disableSigsegv` switches the SDK's own handling of SIGSEGV off.
 /// @return 0, also if it was loaded already; -1 after printing why it could not be loaded; or the failure of the
 ///         version query, in which case the SDK is loaded all the same.
 YKR_API YkrStatus Load(const char* directory, bool disableSigsegv);

@@ -217,12 +217,12 @@ TEST_F(ProductStructure, PushingAnEntityReferenceChangesNothingHere) {
         Stub<YkrMiscCascadedAttributesEntityReferencePush>([&](YkrHandle self, YkrHandle pushed, void* answer) {
             EXPECT_EQ(self, attributes.GetId());
             EXPECT_EQ(pushed, occurrence.GetId());
-            EXPECT_NE(answer, nullptr);
-            return kSdkFailure;
+            *static_cast<void**>(answer) = FakeHandle(9);
+            return YkrStatusSuccess;
         });
     Variant value(Variant::Int32);
     value.AsInt32() = 5;
-    EXPECT_EQ(attributes.EntityReferencePush(occurrence, value), kSdkFailure);
+    EXPECT_EQ(attributes.EntityReferencePush(occurrence, value), YkrStatusSuccess);
     EXPECT_EQ(push.Calls(), 1);
     EXPECT_EQ(get.Calls(), 0);
     EXPECT_EQ(attributes.GetLayer(), 3);

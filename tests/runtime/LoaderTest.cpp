@@ -130,6 +130,15 @@ TEST_F(LoaderTest, FindsTheSdkInALongPathInDotAndThroughTheFallback) {
     }
 }
 
+TEST_F(LoaderTest, WithoutADirectoryTheSdkComesFromTheCurrentOneOnlyWithTheFirstPreload) {
+    Place(YKR_FAKE_SDK, "libYkrLIBS.so");
+    fs::current_path(directory);
+    for (const char* from : {"", static_cast<const char*>(nullptr)}) {
+        EXPECT_EQ(LoadCapturing(from), -1);
+        EXPECT_THAT(output, testing::MatchesRegex("ERROR: libYkrLIBS\\.so: .*\n")) << "by its bare name";
+    }
+}
+
 TEST_F(LoaderTest, DynamicLibraryOpensTheSdkOnItsOwn) {
     Place(YKR_FAKE_SDK, "libYkrLIBS.so");
     DynamicLibrary library;

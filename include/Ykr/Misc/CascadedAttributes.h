@@ -45,8 +45,10 @@ public:
     /// Push() for a block of a drawing. The index goes to the SDK as it is.
     YkrStatus DrawingBlockPush(const Drawing::Block& block, unsigned int index, const CascadedAttributes& father);
 
-    /// Hands the SDK the attributes and an occurrence, and returns its status. It neither fetches nor drops anything.
-    /// What the SDK answers besides its status is of no known type, so `value` is left as it is.
+    /// Hands the SDK the attributes, the occurrence and the address of a pointer-sized answer that this call owns,
+    /// and returns the SDK's status. What the SDK writes there is of no known type: it is neither read nor released,
+    /// and `value` is left as it is. The structure and the references from the getters stay as they were, also on
+    /// success; Fetch() reads what the SDK computed.
     YkrStatus EntityReferencePush(const Asm::ProductOccurrence& occurrence, Variant& value);
 };
 
