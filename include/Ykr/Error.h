@@ -8,7 +8,9 @@ namespace Ykr {
 /// It has no base class: `catch (const std::exception&)` does not catch it.
 class YKR_API Error final {
 public:
-    explicit Error(YkrStatus failure = YkrStatusError) noexcept;
+    /// Status -1.
+    Error() noexcept;
+    explicit Error(YkrStatus failure) noexcept;
 
     YkrStatus GetStatus() const noexcept { return status; }
 

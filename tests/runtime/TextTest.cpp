@@ -25,10 +25,14 @@ TEST(UTF8StringTest, NullIsNotEmptyAndZerosAreBytes) {
     EXPECT_TRUE(stream.bad());
 }
 
-/// A caller links to each of the two substring constructors by its own symbol.
-TEST(UTF8StringTest, EachSubstringConstructorIsExportedOnItsOwn) {
-    for (const char* symbol : {"_ZN3Ykr10UTF8StringC1ERKS0_j", "_ZN3Ykr10UTF8StringC1ERKS0_jj"})
+/// A caller links to each constructor that the interface lists by its own symbol, none of them a default argument.
+TEST(ExportsTest, EachListedConstructorHasASymbolOfItsOwn) {
+    for (const char* symbol :
+         {"_ZN3Ykr10UTF8StringC1ERKS0_j", "_ZN3Ykr10UTF8StringC1ERKS0_jj", "_ZN3Ykr5ErrorC1Ev", "_ZN3Ykr5ErrorC1Ei"})
         EXPECT_NE(dlsym(RTLD_DEFAULT, symbol), nullptr) << symbol;
+}
+
+TEST(UTF8StringTest, SubstringsRunToTheEndOrForAtMostTheirSize) {
     const UTF8String hello("hello");
     EXPECT_EQ(UTF8String(hello, 1), "ello");
     EXPECT_EQ(UTF8String(hello, 5), "");
