@@ -44,11 +44,14 @@ void ResizeCArray(Element*& array, Count& count, std::common_type_t<Count> newCo
 }
 
 /// Copies a structure deeply and frees what the destination held. Handles are shared, and empty texts become null.
+/// A structure that owns buffers, or that its description copies by fields, keeps its own size field.
 template <class Structure> void DataCopy(Structure& destination, const Structure& source) {
     Detail::CopyRecord(Detail::LayoutOf<Structure>(), &destination, &source);
 }
 
-/// Exchanges the contents of two structures that own buffers; any other structure is simply copied.
+/// Exchanges the fields of two structures that own buffers, or that their descriptions move by fields, but for their
+/// size fields; the records embedded in them without buffers are copied from the source, which keeps its own. Any
+/// other structure is simply copied.
 template <class Structure> void DataMove(Structure& destination, Structure& source) noexcept {
     Detail::MoveRecord(Detail::LayoutOf<Structure>(), &destination, &source);
 }

@@ -110,23 +110,46 @@ void InitializeElement(const Layout& layout, void* element) {
     }
 }
 
+struct EmbeddedRange {
+    const EmbeddedRecord* first;
+    const EmbeddedRecord* last;
+    const EmbeddedRecord* begin() const { return first; }
+    const EmbeddedRecord* end() const { return last; }
+};
+
+EmbeddedRange EmbeddedRecords(const Layout& layout) {
+    return {layout.embedded, layout.embedded + layout.embeddedCount};
+}
+
 } // namespace
 
 Buffer& BufferRecorder::Add(Kind kind, const void* pointer) {
-    if (used == kMaxBuffers)
+    if (description.bufferCount == kMaxBuffers)
         throw std::logic_error("a structure has more buffers than kMaxBuffers");
-    Buffer& buffer = buffers[used++];
+    Buffer& buffer = description.buffers[description.bufferCount++];
     buffer.kind = kind;
     buffer.pointer = OffsetOf(pointer);
     return buffer;
 }
 
 Buffer& BufferRecorder::Find(const void* pointer) {
-    for (std::size_t index = 0; index < used; ++index) {
-        if (buffers[index].pointer == OffsetOf(pointer))
-            return buffers[index];
+    for (std::size_t index = 0; index < description.bufferCount; ++index) {
+        if (description.buffers[index].pointer == OffsetOf(pointer))
+            return description.buffers[index];
     }
     throw std::logic_error("a buffer is qualified before it is named");
+}
+
+void BufferRecorder::AddEmbedded(const void* record, std::size_t size) {
+    if (description.embeddedCount == kMaxEmbedded)
+        throw std::logic_error("a structure embeds more records than kMaxEmbedded");
+    description.embedded[description.embeddedCount++] = {OffsetOf(record), static_cast<std::uint16_t>(size)};
+}
+
+void BufferRecorder::MarkByFields(const void* described) {
+    if (described != structure)
+        throw std::logic_error("only the described structure itself is copied by fields");
+    description.byFields = true;
 }
 
 std::uint32_t LoadCount(const void* field, bool isSigned) {
@@ -153,7 +176,7 @@ void SwapBytes(void* first, void* second, std::size_t size) noexcept {
 
 void CloneRecord(const Layout& layout, void* target, const void* source, Fidelity fidelity) {
     std::memcpy(target, source, layout.size);
-    if (layout.hasSizeField && !layout.IsPlain() && fidelity == Fidelity::DataCopy)
+    if (layout.KeepsSizeField() && fidelity == Fidelity::DataCopy)
         std::memcpy(target, layout.defaults, sizeof(std::uint16_t));
     for (const Buffer& buffer : layout)
         StorePointer(FieldAt(target, buffer.pointer), nullptr);
@@ -166,7 +189,7 @@ void CloneRecord(const Layout& layout, void* target, const void* source, Fidelit
 
 void ExchangeRecords(const Layout& layout, void* first, void* second) noexcept {
     SwapBytes(first, second, layout.size);
-    if (layout.hasSizeField && !layout.IsPlain())
+    if (layout.KeepsSizeField())
         SwapBytes(first, second, sizeof(std::uint16_t));
     for (const Buffer& buffer : layout) {
         if (buffer.uncopied)
@@ -183,10 +206,11 @@ void CopyRecord(const Layout& layout, void* destination, const void* source) {
 void MoveRecord(const Layout& layout, void* destination, void* source) noexcept {
     if (destination == source)
         return;
-    if (layout.IsPlain())
-        std::memcpy(destination, source, layout.size);
-    else
-        ExchangeRecords(layout, destination, source);
+    if (!layout.MovesByFields())
+        return static_cast<void>(std::memcpy(destination, source, layout.size));
+    ExchangeRecords(layout, destination, source);
+    for (const EmbeddedRecord& embedded : EmbeddedRecords(layout))
+        std::memcpy(FieldAt(source, embedded.offset), FieldAt(destination, embedded.offset), embedded.size);
 }
 
 void ReleaseRecord(const Layout& layout, void* record) noexcept {

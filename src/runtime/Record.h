@@ -9,7 +9,7 @@
 namespace Ykr::Detail {
 
 enum class Fidelity {
-    /// As DataCopy(): empty texts become null, and a record that owns buffers gets its default size field.
+    /// As DataCopy(): empty texts become null, and a record copied by fields gets its default size field.
     DataCopy,
     /// Every byte and every text as it stands.
     Exact,
@@ -38,7 +38,7 @@ char* DuplicateText(const char* text, std::size_t size);
 /// Copies deeply into a record that owns nothing yet. If it throws, the target must still be released.
 void CloneRecord(const Layout& layout, void* target, const void* source, Fidelity fidelity);
 
-/// Swaps two records, but for what stays with each: the size field of one that owns buffers, and uncopied buffers.
+/// Swaps two records, but for what stays with each: the size field of one copied by fields, and uncopied buffers.
 void ExchangeRecords(const Layout& layout, void* first, void* second) noexcept;
 
 void SwapBytes(void* first, void* second, std::size_t size) noexcept;

@@ -15,7 +15,8 @@ const Detail::Layout& EmptyTextLayout() {
         buffer.required = true;
         return buffer;
     }();
-    static constexpr Detail::Layout layout{sizeof(char*), &Detail::kDefaultOf<char*>, false, &text, 1};
+    static constexpr Detail::Layout layout{sizeof(char*), &Detail::kDefaultOf<char*>, false, &text, 1, nullptr, 0,
+                                           false};
     return layout;
 }
 

@@ -25,6 +25,13 @@ struct Buffer {
     std::size_t (*datumSize)(std::uint32_t tag){};
 };
 
+/// A record without buffers inside a structure that is moved by fields: a move copies it from the source, which keeps
+/// its own.
+struct EmbeddedRecord {
+    std::uint16_t offset{};
+    std::uint16_t size{};
+};
+
 /// All that the machinery knows of a structure or an array element. All-zero bytes are always safe to release.
 struct Layout {
     std::size_t size;
@@ -32,26 +39,45 @@ struct Layout {
     bool hasSizeField;
     const Buffer* buffers;
     std::size_t bufferCount;
+    const EmbeddedRecord* embedded;
+    std::size_t embeddedCount;
+    bool byFields; ///< Copied and moved field by field although it owns no buffers.
 
     const Buffer* begin() const { return buffers; }
     const Buffer* end() const { return buffers + bufferCount; }
     bool IsPlain() const { return bufferCount == 0; }
+    /// A structure that owns buffers, or whose description says so, swaps its fields in a move, where another is
+    /// copied whole from the source.
+    bool MovesByFields() const { return !IsPlain() || byFields; }
+    /// A copy or a move leaves each structure its own size field, but for a structure that is copied whole.
+    bool KeepsSizeField() const { return hasSizeField && MovesByFields(); }
 };
 
 inline constexpr std::size_t kMaxRecordSize = 1280;
 inline constexpr std::size_t kMaxBuffers = 32;
+inline constexpr std::size_t kMaxEmbedded = 16;
 inline constexpr std::size_t kMaxArraysOnOneCount = 8;
+
+/// What a description gives of a structure.
+struct Description {
+    Buffer buffers[kMaxBuffers];
+    EmbeddedRecord embedded[kMaxEmbedded];
+    std::size_t bufferCount = 0;
+    std::size_t embeddedCount = 0;
+    bool byFields = false;
+};
 
 /// The layout of a structure, a scalar, a handle, a text (`char*`) or a pointer to a structure.
 template <class Type> const Layout& LayoutOf();
+
+template <class Type, class = void> inline constexpr bool kHasSizeField = false;
+template <class Type> inline constexpr bool kHasSizeField<Type, std::void_t<decltype(Type::StructSize)>> = true;
 
 /// The visitor that `VisitBuffers` is called with, once for each structure; it turns the description into a table.
 /// A pointer that the description does not name is the caller's or the SDK's: it is copied and never freed.
 class BufferRecorder {
 public:
-    BufferRecorder(const void* described, Buffer* table) : structure(described), buffers(table) {}
-
-    std::size_t Count() const { return used; }
+    BufferRecorder(const void* described, Description& filled) : structure(described), description(filled) {}
 
     /// Zero-terminated texts.
     template <class... Pointers> void Texts(Pointers&... texts) {
@@ -82,8 +108,9 @@ public:
         ((Add(Buffer::Kind::Record, &records).element = &LayoutOf<Records>()), ...);
     }
 
-    /// Embedded records that own buffers themselves.
-    template <class... Records> void Embedded(Records&... records) { (VisitBuffers(records, *this), ...); }
+    /// Embedded records. Those that own buffers are swapped field by field in a move; the others, and arrays of
+    /// them, are copied from the source, which keeps its own.
+    template <class... Records> void Embedded(Records&... records) { (Embed(records), ...); }
 
     /// A value whose size follows from a tag: `sizeOf` gives bytes, YkrTextDatum, or 0 for a pointer to leave alone.
     template <class Tag, class Value> void Datum(Tag& tag, Value*& datum, std::size_t (*sizeOf)(std::uint32_t tag)) {
@@ -102,6 +129,13 @@ public:
     /// A buffer named before is neither copied nor moved to another structure.
     template <class Element> void Uncopied(Element*& buffer) { Find(&buffer).uncopied = true; }
 
+    /// The described structure, which owns no buffers, is copied and moved field by field all the same: copies and
+    /// moves leave its size field, and a move swaps what is not embedded. Without this, it is copied whole.
+    template <class Structure> void ByFields(Structure& described) {
+        static_assert(kHasSizeField<Structure>);
+        MarkByFields(&described);
+    }
+
 private:
     std::uint16_t OffsetOf(const void* field) const {
         return static_cast<std::uint16_t>(static_cast<const char*>(field) - static_cast<const char*>(structure));
@@ -117,25 +151,31 @@ private:
         return buffer;
     }
 
+    template <class Record> void Embed(Record& record) {
+        if constexpr (YkrIsPlain<std::remove_all_extents_t<Record>>)
+            AddEmbedded(&record, sizeof record);
+        else
+            VisitBuffers(record, *this);
+    }
+
     YKR_API Buffer& Add(Buffer::Kind kind, const void* pointer);
     YKR_API Buffer& Find(const void* pointer);
+    YKR_API void AddEmbedded(const void* record, std::size_t size);
+    YKR_API void MarkByFields(const void* described);
 
     const void* structure;
-    Buffer* buffers;
-    std::size_t used = 0;
+    Description& description;
 };
 
 /// Static storage, so that the padding is zero as well.
 template <class Type> inline constexpr Type kDefaultOf{};
 
-template <class Type, class = void> inline constexpr bool kHasSizeField = false;
-template <class Type> inline constexpr bool kHasSizeField<Type, std::void_t<decltype(Type::StructSize)>> = true;
-
-template <class Structure> std::size_t RecordBuffers(Buffer* table) {
+template <class Structure> Description Describe() {
+    Description description;
     Structure structure{};
-    BufferRecorder recorder(&structure, table);
+    BufferRecorder recorder(&structure, description);
     VisitBuffers(structure, recorder); // No match? The structure lacks its description: see YkrIsPlain.
-    return recorder.Count();
+    return description;
 }
 
 template <class Pointee> Buffer SlotBuffer() {
@@ -152,16 +192,23 @@ template <class Type> const Layout& LayoutOf() {
     static_assert(std::is_trivially_copyable_v<Type> && sizeof(Type) <= kMaxRecordSize);
     if constexpr (std::is_arithmetic_v<Type> || std::is_enum_v<Type> || std::is_same_v<Type, YkrHandle> ||
                   YkrIsPlain<Type>) {
-        static constexpr Layout layout{sizeof(Type), &kDefaultOf<Type>, kHasSizeField<Type>, nullptr, 0};
+        static constexpr Layout layout{sizeof(Type), &kDefaultOf<Type>, kHasSizeField<Type>, nullptr, 0, nullptr, 0,
+                                       false};
         return layout;
     } else if constexpr (std::is_pointer_v<Type>) {
         static const Buffer slot = SlotBuffer<std::remove_pointer_t<Type>>();
-        static constexpr Layout layout{sizeof(Type), &kDefaultOf<Type>, false, &slot, 1};
+        static constexpr Layout layout{sizeof(Type), &kDefaultOf<Type>, false, &slot, 1, nullptr, 0, false};
         return layout;
     } else {
-        static Buffer table[kMaxBuffers];
-        static const Layout layout{sizeof(Type), &kDefaultOf<Type>, kHasSizeField<Type>, table,
-                                   RecordBuffers<Type>(table)};
+        static const Description description = Describe<Type>();
+        static const Layout layout{sizeof(Type),
+                                   &kDefaultOf<Type>,
+                                   kHasSizeField<Type>,
+                                   description.buffers,
+                                   description.bufferCount,
+                                   description.embedded,
+                                   description.embeddedCount,
+                                   description.byFields};
         return layout;
     }
 }

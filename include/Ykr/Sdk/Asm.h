@@ -93,6 +93,7 @@ static_assert(sizeof(YkrAsmPartDefinitionData) == 152);
 static_assert(offsetof(YkrAsmPartDefinitionData, RepItemCount) == 80);
 
 template <class Visitor> void VisitBuffers(YkrAsmPartDefinitionData& data, Visitor& visit) {
+    visit.Embedded(data.BoundingBox);
     visit.Arrays(data.RepItemCount, data.RepItems);
     visit.Arrays(data.AnnotationCount, data.Annotations);
     visit.Arrays(data.ViewCount, data.Views);

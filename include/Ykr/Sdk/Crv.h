@@ -76,6 +76,7 @@ struct YkrCrvPolyLineData {
 };
 static_assert(sizeof(YkrCrvPolyLineData) == 216);
 template <class Visitor> void VisitBuffers(YkrCrvPolyLineData& data, Visitor& visit) {
+    visit.Embedded(data.Trsf, data.Param);
     visit.Arrays(data.PtCount, data.Pts);
 }
 
@@ -115,6 +116,7 @@ struct YkrCrvCompositeData {
 static_assert(sizeof(YkrCrvCompositeData) == 232);
 static_assert(offsetof(YkrCrvCompositeData, Senses) == 216);
 template <class Visitor> void VisitBuffers(YkrCrvCompositeData& data, Visitor& visit) {
+    visit.Embedded(data.Trsf, data.Param);
     visit.Arrays(data.CurveCount, data.Curves, data.Senses);
 }
 
@@ -210,6 +212,7 @@ static_assert(sizeof(YkrCrvIntersectionData) == 336);
 static_assert(offsetof(YkrCrvIntersectionData, CrossingPtCount) == 220);
 static_assert(offsetof(YkrCrvIntersectionData, EndLimitType) == 304);
 template <class Visitor> void VisitBuffers(YkrCrvIntersectionData& data, Visitor& visit) {
+    visit.Embedded(data.Trsf, data.Param, data.StartLimitPoint, data.EndLimitPoint);
     visit.Arrays(data.CrossingPtCount, data.CrossingPts);
 }
 
@@ -240,6 +243,7 @@ static_assert(offsetof(YkrCrvBlend02BoundaryData, CrossingPtCount) == 212);
 static_assert(offsetof(YkrCrvBlend02BoundaryData, IntersectionCurveSens) == 250);
 static_assert(offsetof(YkrCrvBlend02BoundaryData, EndLimitType) == 344);
 template <class Visitor> void VisitBuffers(YkrCrvBlend02BoundaryData& data, Visitor& visit) {
+    visit.Embedded(data.Trsf, data.Param, data.StartLimitPoint, data.EndLimitPoint);
     visit.Arrays(data.CrossingPtCount, data.CrossingPts);
 }
 

@@ -40,6 +40,7 @@ static_assert(offsetof(YkrDrawingSheetData, Style) == 74);
 static_assert(offsetof(YkrDrawingSheetData, BackgroundBlock) == 80);
 static_assert(offsetof(YkrDrawingSheetData, ViewCount) == 104);
 template <class Visitor> void VisitBuffers(YkrDrawingSheetData& data, Visitor& visit) {
+    visit.Embedded(data.Size, data.RefPoint);
     visit.Arrays(data.BlockCount, data.Blocks);
     visit.Arrays(data.ViewCount, data.Views);
 }
@@ -50,7 +51,10 @@ struct YkrDrawingSheetFormatData {
     YkrVector2dData Size;
 };
 static_assert(sizeof(YkrDrawingSheetFormatData) == 40);
-template <class Visitor> void VisitBuffers(YkrDrawingSheetFormatData& data, Visitor& visit) { visit.Texts(data.Name); }
+template <class Visitor> void VisitBuffers(YkrDrawingSheetFormatData& data, Visitor& visit) {
+    visit.Embedded(data.Size);
+    visit.Texts(data.Name);
+}
 
 struct YkrDrawingViewData {
     std::uint16_t StructSize = sizeof(YkrDrawingViewData);
@@ -73,6 +77,7 @@ static_assert(offsetof(YkrDrawingViewData, SourceFileCount) == 80);
 static_assert(offsetof(YkrDrawingViewData, LocalBlock) == 96);
 static_assert(offsetof(YkrDrawingViewData, BaseView) == 120);
 template <class Visitor> void VisitBuffers(YkrDrawingViewData& data, Visitor& visit) {
+    visit.Embedded(data.OriginOnSheet, data.OffsetLocation);
     visit.Arrays(data.SourceFileCount, data.SourceFileNames);
     visit.Arrays(data.BlockCount, data.Blocks);
 }

@@ -52,6 +52,7 @@ static_assert(offsetof(YkrFRMFeatureData, ParameterCount) == 20);
 static_assert(offsetof(YkrFRMFeatureData, ConnectionCount) == 36);
 static_assert(offsetof(YkrFRMFeatureData, IsNode) == 48);
 template <class Visitor> void VisitBuffers(YkrFRMFeatureData& data, Visitor& visit) {
+    visit.Embedded(data.Type);
     visit.Arrays(data.ParameterCount, data.Parameters);
     visit.Arrays(data.ConnectionCount, data.Connections);
 }

@@ -184,7 +184,9 @@ struct YkrGraphTextureTransformationData {
 };
 static_assert(sizeof(YkrGraphTextureTransformationData) == 144);
 static_assert(offsetof(YkrGraphTextureTransformationData, Is2D) == 136);
-template <> inline constexpr bool YkrIsPlain<YkrGraphTextureTransformationData> = true;
+template <class Visitor> void VisitBuffers(YkrGraphTextureTransformationData& data, Visitor& visit) {
+    visit.ByFields(data);
+}
 
 /// The number of rows in each global table.
 struct YkrGlobalData {

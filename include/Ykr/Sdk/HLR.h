@@ -22,7 +22,7 @@ struct YkrHLRViewPlaneData {
     YkrBool UseClipBox{};
 };
 static_assert(sizeof(YkrHLRViewPlaneData) == 88);
-template <> inline constexpr bool YkrIsPlain<YkrHLRViewPlaneData> = true;
+template <class Visitor> void VisitBuffers(YkrHLRViewPlaneData& data, Visitor& visit) { visit.ByFields(data); }
 
 struct YkrHLRCurveData {
     std::uint16_t StructSize = sizeof(YkrHLRCurveData);

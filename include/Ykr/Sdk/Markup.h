@@ -184,6 +184,7 @@ struct YkrMarkupDimensionData {
 };
 static_assert(sizeof(YkrMarkupDimensionData) == 160);
 template <class Visitor> void VisitBuffers(YkrMarkupDimensionData& data, Visitor& visit) {
+    visit.Embedded(data.OffSet);
     visit.Texts(data.Suffixe, data.Prefixe);
 }
 
@@ -247,6 +248,7 @@ struct YkrMarkupSpotWeldingData {
 };
 static_assert(sizeof(YkrMarkupSpotWeldingData) == 168);
 template <class Visitor> void VisitBuffers(YkrMarkupSpotWeldingData& data, Visitor& visit) {
+    visit.Embedded(data.ApproachVector, data.ClampingVector, data.NormalVector);
     visit.Texts(data.JointId, data.GroupId, data.Process);
     visit.Arrays(data.CoordinateEntitiesNoteCount, data.CoordinateEntitiesNotes);
 }
@@ -277,6 +279,7 @@ struct YkrMarkupFastenerData {
 };
 static_assert(sizeof(YkrMarkupFastenerData) == 248);
 template <class Visitor> void VisitBuffers(YkrMarkupFastenerData& data, Visitor& visit) {
+    visit.Embedded(data.AxisVector, data.IndexVector, data.OptionalVector);
     visit.Texts(data.Type, data.TypeId, data.SubtypeId, data.Standard);
     visit.Arrays(data.NoteTextCount, data.NoteTextsNotes);
     visit.Arrays(data.CoordinateEntitiesNoteCount, data.CoordinateEntitiesNotes);
@@ -308,6 +311,7 @@ struct YkrMarkupLocatorData {
 };
 static_assert(sizeof(YkrMarkupLocatorData) == 248);
 template <class Visitor> void VisitBuffers(YkrMarkupLocatorData& data, Visitor& visit) {
+    visit.Embedded(data.HotSpot, data.PunchDirection, data.PinDirection, data.NormalDirection);
     visit.Texts(data.NoteFont, data.Note, data.PartNumberFont, data.PartNumber);
     visit.Arrays(data.CoordinateEntitiesNoteCount, data.CoordinateEntitiesNotesFont, data.CoordinateEntitiesNotes);
 }
@@ -327,6 +331,7 @@ struct YkrMarkupMeasurementPointData {
 };
 static_assert(sizeof(YkrMarkupMeasurementPointData) == 184);
 template <class Visitor> void VisitBuffers(YkrMarkupMeasurementPointData& data, Visitor& visit) {
+    visit.Embedded(data.Location, data.MeasurementVector, data.CoordinationVector, data.NormalVector);
     visit.Texts(data.Level);
     visit.Arrays(data.CoordinateEntitiesNoteCount, data.CoordinateEntitiesNotesFont, data.CoordinateEntitiesNotes);
 }

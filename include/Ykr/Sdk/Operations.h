@@ -30,7 +30,10 @@ struct YkrPhysicalPropertiesData {
 };
 static_assert(sizeof(YkrPhysicalPropertiesData) == 264);
 static_assert(offsetof(YkrPhysicalPropertiesData, AccuracyLevel) == 248);
-template <> inline constexpr bool YkrIsPlain<YkrPhysicalPropertiesData> = true;
+template <class Visitor> void VisitBuffers(YkrPhysicalPropertiesData& data, Visitor& visit) {
+    visit.ByFields(data);
+    visit.Embedded(data.GravityCenter, data.SurfacicGravityCenter);
+}
 
 struct YkrPlanarSectionData {
     std::uint16_t StructSize = sizeof(YkrPlanarSectionData);
@@ -51,6 +54,7 @@ struct YkrMultiPlanarSectionData {
 };
 static_assert(sizeof(YkrMultiPlanarSectionData) == 80);
 template <class Visitor> void VisitBuffers(YkrMultiPlanarSectionData& data, Visitor& visit) {
+    visit.Embedded(data.ExtrudeDirection, data.ProfileNormal);
     visit.Arrays(data.PointCount, data.Points);
 }
 

@@ -78,6 +78,7 @@ struct YkrPDFTextDataEx {
 };
 static_assert(sizeof(YkrPDFTextDataEx) == 80 && offsetof(YkrPDFTextDataEx, Color) == 40);
 template <class Visitor> void VisitBuffers(YkrPDFTextDataEx& text, Visitor& visit) {
+    visit.Embedded(text.Color);
     visit.Texts(text.Text, text.FontName, text.EncodingName);
 }
 
@@ -99,7 +100,10 @@ struct YkrPDFLinkData {
     char* JavascriptString{};
 };
 static_assert(sizeof(YkrPDFLinkData) == 56 && offsetof(YkrPDFLinkData, HighlightingMode) == 40);
-template <class Visitor> void VisitBuffers(YkrPDFLinkData& link, Visitor& visit) { visit.Texts(link.JavascriptString); }
+template <class Visitor> void VisitBuffers(YkrPDFLinkData& link, Visitor& visit) {
+    visit.Embedded(link.Color);
+    visit.Texts(link.JavascriptString);
+}
 
 struct YkrPDFTableData {
     std::uint16_t StructSize = sizeof(YkrPDFTableData);

@@ -62,6 +62,7 @@ static_assert(sizeof(YkrPDF3DArtworkData2) == 192 && offsetof(YkrPDF3DArtworkDat
               offsetof(YkrPDF3DArtworkData2, PMIColor) == 56 && offsetof(YkrPDF3DArtworkData2, DisplaySection) == 88 &&
               offsetof(YkrPDF3DArtworkData2, AddAdditionalGeometry) == 184);
 template <class Visitor> void VisitBuffers(YkrPDF3DArtworkData2& artwork, Visitor& visit) {
+    visit.Embedded(artwork.PMIColor, artwork.DisplaySection);
     visit.Texts(artwork.JavaScriptFileName);
     visit.Arrays(artwork.AnimationCount, artwork.Animations);
 }
@@ -85,6 +86,7 @@ struct YkrPDF3DAnnotData {
 static_assert(sizeof(YkrPDF3DAnnotData) == 88 && offsetof(YkrPDF3DAnnotData, ShowToolbar) == 12 &&
               offsetof(YkrPDF3DAnnotData, BackgroundColor) == 24 && offsetof(YkrPDF3DAnnotData, Artwork) == 64);
 template <class Visitor> void VisitBuffers(YkrPDF3DAnnotData& annotation, Visitor& visit) {
+    visit.Embedded(annotation.BackgroundColor);
     visit.Texts(annotation.Name);
 }
 
@@ -106,6 +108,7 @@ struct YkrPDFViewData {
 static_assert(sizeof(YkrPDFViewData) == 192 && offsetof(YkrPDFViewData, BackgroundColor) == 136 &&
               offsetof(YkrPDFViewData, ProjectionMode) == 176 && offsetof(YkrPDFViewData, FieldOfView) == 184);
 template <class Visitor> void VisitBuffers(YkrPDFViewData& view, Visitor& visit) {
+    visit.Embedded(view.Position, view.Target, view.Up, view.BackgroundColor);
     visit.Texts(view.InternalName, view.ExternalName);
 }
 
@@ -171,7 +174,7 @@ struct YkrPDFAnimTransformationData {
     double Matrix[16]{};
 };
 static_assert(sizeof(YkrPDFAnimTransformationData) == 136);
-template <> inline constexpr bool YkrIsPlain<YkrPDFAnimTransformationData> = true;
+template <class Visitor> void VisitBuffers(YkrPDFAnimTransformationData& data, Visitor& visit) { visit.ByFields(data); }
 
 struct YkrPDFAnimAppearanceData {
     std::uint16_t StructSize = sizeof(YkrPDFAnimAppearanceData);

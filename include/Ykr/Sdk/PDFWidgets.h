@@ -23,7 +23,10 @@ struct YkrPDFFieldData {
     YkrPDFEFieldType Type{};
 };
 static_assert(sizeof(YkrPDFFieldData) == 1052 && offsetof(YkrPDFFieldData, RectPosition) == 1028);
-template <> inline constexpr bool YkrIsPlain<YkrPDFFieldData> = true;
+template <class Visitor> void VisitBuffers(YkrPDFFieldData& data, Visitor& visit) {
+    visit.ByFields(data);
+    visit.Embedded(data.RectPosition);
+}
 
 /// The 164 bytes that the structure of every kind of widget begins with.
 ///
@@ -55,6 +58,7 @@ static_assert(offsetof(YkrPDFWidgetBlock, BorderColor) == 40 && offsetof(YkrPDFW
 
 /// Not named VisitBuffers, so that a kind which lacks its own description does not compile.
 template <class Visitor> void VisitWidgetBuffers(YkrPDFWidgetBlock& widget, Visitor& visit) {
+    visit.Embedded(widget.BorderColor, widget.FillColor, widget.TextColor);
     visit.Texts(widget.Name, widget.Tooltip, widget.FontName);
 }
 

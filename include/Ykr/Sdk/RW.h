@@ -61,6 +61,7 @@ struct YkrRWParamsPmiData {
 };
 static_assert(sizeof(YkrRWParamsPmiData) == 80);
 template <class Visitor> void VisitBuffers(YkrRWParamsPmiData& data, Visitor& visit) {
+    visit.Embedded(data.DefaultColor);
     visit.Texts(data.SubstitutionFont);
     visit.Arrays(data.ProprietaryFontDirectoryCount, data.ProprietaryFontDirectories);
 }
@@ -212,6 +213,7 @@ struct YkrRWParamsStepData {
 };
 static_assert(sizeof(YkrRWParamsStepData) == 160);
 template <class Visitor> void VisitBuffers(YkrRWParamsStepData& data, Visitor& visit) {
+    visit.Embedded(data.ValidationPropertiesThreshold);
     visit.Texts(data.CodePageName);
 }
 
@@ -297,7 +299,8 @@ struct YkrRWParamsSpecificLoadData {
 };
 static_assert(sizeof(YkrRWParamsSpecificLoadData) == 368);
 template <class Visitor> void VisitBuffers(YkrRWParamsSpecificLoadData& data, Visitor& visit) {
-    visit.Embedded(data.CatiaV4, data.CatiaV5, data.Unigraphics, data.ProE, data.Step, data.IFC);
+    visit.Embedded(data.CatiaV4, data.CatiaV5, data.Unigraphics, data.ProE, data.Step, data.IFC, data.IGES, data.JT,
+                   data.Parasolid, data.Solidworks, data.Inventor, data.Rhino, data.Revit);
 }
 
 struct YkrRWParamsIncrementalLoadData {
@@ -325,7 +328,8 @@ struct YkrRWParamsLoadData {
 };
 static_assert(sizeof(YkrRWParamsLoadData) == 656);
 template <class Visitor> void VisitBuffers(YkrRWParamsLoadData& data, Visitor& visit) {
-    visit.Embedded(data.General, data.Pmi, data.Assembly, data.MultiEntries, data.Specifics, data.Incremental);
+    visit.Embedded(data.General, data.Pmi, data.Assembly, data.MultiEntries, data.Specifics, data.Incremental,
+                   data.Tessellation);
 }
 
 struct YkrRWParamsExport3mfData {

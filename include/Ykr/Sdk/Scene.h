@@ -87,6 +87,7 @@ struct YkrGraphSceneDisplayParametersData {
 static_assert(sizeof(YkrGraphSceneDisplayParametersData) == 120);
 static_assert(offsetof(YkrGraphSceneDisplayParametersData, DefaultPerTypeIndexSize) == 96);
 template <class Visitor> void VisitBuffers(YkrGraphSceneDisplayParametersData& data, Visitor& visit) {
+    visit.Embedded(data.RotationCenter);
     visit.Arrays(data.LightsSize, data.Lights);
     visit.Arrays(data.ClippingPlanesSize, data.ClippingPlanes);
     visit.Arrays(data.DefaultPerTypeIndexSize, data.DefaultPerTypeIndex, data.TypesOfDefaultStyleIndexes);

@@ -62,6 +62,7 @@ static_assert(sizeof(YkrSurfBlend03Data) == 392);
 static_assert(offsetof(YkrSurfBlend03Data, Parameters) == 264);
 static_assert(offsetof(YkrSurfBlend03Data, Reserved) == 352);
 template <class Visitor> void VisitBuffers(YkrSurfBlend03Data& blend, Visitor& visit) {
+    visit.Embedded(blend.Transformation, blend.UVParameterization);
     visit.Arrays(blend.PointCount, blend.Parameters, blend.Multiplicities, blend.Positions, blend.Rail2AnglesV,
                  blend.Tangent, blend.Rail2DerivativesV, blend.SecondDerivatives, blend.Rail2SecondDerivatives);
 }

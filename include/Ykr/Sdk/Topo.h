@@ -32,6 +32,7 @@ struct YkrTopoBrepDataData {
 };
 static_assert(sizeof(YkrTopoBrepDataData) == 88);
 template <class Visitor> void VisitBuffers(YkrTopoBrepDataData& brep, Visitor& visit) {
+    visit.Embedded(brep.BoundingBox);
     visit.Arrays(brep.ConnexCount, brep.Connexes);
 }
 
@@ -71,6 +72,7 @@ static_assert(sizeof(YkrTopoFaceData) == 112);
 static_assert(offsetof(YkrTopoFaceData, LoopCount) == 80);
 static_assert(offsetof(YkrTopoFaceData, OuterLoopIndex) == 96);
 template <class Visitor> void VisitBuffers(YkrTopoFaceData& face, Visitor& visit) {
+    visit.Embedded(face.SurfaceDomain);
     visit.Arrays(face.LoopCount, face.Loops);
 }
 

@@ -18,4 +18,6 @@ struct YkrMiscGeneralTransformationData {
     double Coeffs[16]{};
 };
 static_assert(sizeof(YkrMiscGeneralTransformationData) == 136);
-template <> inline constexpr bool YkrIsPlain<YkrMiscGeneralTransformationData> = true;
+template <class Visitor> void VisitBuffers(YkrMiscGeneralTransformationData& data, Visitor& visit) {
+    visit.ByFields(data);
+}
