@@ -545,6 +545,29 @@ TEST_F(PdfScene, AKeyFrameHasOnlyThePartsThatWereSet) {
     EXPECT_EQ(other.GetCameraData().GetZoom(), 2);
 }
 
+TEST_F(PdfScene, MovingIntoAKeyFrameSwapsItsMatrixAndCopiesItsAppearance) {
+    PDF::Anim::KeyFrame frame;
+    PDF::Anim::Transformation framed;
+    framed.GetMatrix()[0] = 2;
+    frame.SetTransformationData(framed);
+    frame.SetAppearanceData(PDF::Anim::Appearance());
+
+    PDF::Anim::Transformation moved;
+    moved.GetMatrix()[0] = 1;
+    Peek<YkrPDFAnimTransformationData>(moved).StructSize = 1;
+    frame.GetTransformationData() = std::move(moved);
+    EXPECT_EQ(frame.GetTransformationData().GetMatrix()[0], 1);
+    EXPECT_EQ(moved.GetMatrix()[0], 2);
+    EXPECT_EQ(Peek<YkrPDFAnimKeyFrameData>(frame).TransformationData->StructSize, 136);
+    EXPECT_EQ(Peek<YkrPDFAnimTransformationData>(moved).StructSize, 1);
+
+    PDF::Anim::Appearance appearance;
+    appearance.SetOpacity(0.5);
+    frame.GetAppearanceData() = std::move(appearance);
+    EXPECT_EQ(frame.GetAppearanceData().GetOpacity(), 0.5);
+    EXPECT_EQ(appearance.GetOpacity(), 0.5);
+}
+
 /// Lets the calls of an entry point through, and keeps the handles that they pass, in order.
 template <auto& EntryPoint> ScopedStub<EntryPoint> KeepHandles(std::vector<YkrHandle>& seen) {
     return Stub<EntryPoint>([&seen, original = EntryPoint](auto... arguments) {
