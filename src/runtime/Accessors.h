@@ -9,6 +9,8 @@
 #include "runtime/Binding.h"
 #include "runtime/Index.h"
 
+#include <vector>
+
 namespace Ykr {
 namespace Detail {
 
@@ -143,9 +145,20 @@ template <class Array> void CopyElements(Array& array, const Detail::RawOf<Array
     PrivateOf(array).Assign(elements, count > 0 ? static_cast<std::uint32_t>(count) : 0);
 }
 
-/// Copies deeply. Arrays on the same count keep their prefix and get default elements.
+namespace Detail {
+/// The texts of an array as a structure copy stores them: an empty one as null.
+std::vector<char*> TextsToStore(const UTF8StringArray& texts);
+} // namespace Detail
+
+/// Copies deeply. Arrays on the same count keep their prefix and get default elements. Texts are copied as by
+/// CopyCStringArray(), so that an empty one is stored as null.
 template <class Array> void StoreArray(const Detail::NodePtr& d, Detail::RawOf<Array>*& field, const Array& array) {
-    CopyElements(CachedArray<Array>(d, field), ElementsOf(array), array.size());
+    if constexpr (std::is_same_v<Array, UTF8StringArray>) {
+        const std::vector<char*> texts = Detail::TextsToStore(array);
+        CopyElements(CachedArray<Array>(d, field), texts.data(), static_cast<std::int64_t>(texts.size()));
+    } else {
+        CopyElements(CachedArray<Array>(d, field), ElementsOf(array), array.size());
+    }
 }
 /// @}
 

@@ -545,6 +545,20 @@ TEST_F(PdfScene, AKeyFrameHasOnlyThePartsThatWereSet) {
     EXPECT_EQ(other.GetCameraData().GetZoom(), 2);
 }
 
+TEST_F(PdfScene, ButtonNamesAreStoredAsStructureCopiesStoreTexts) {
+    PDF::ViewCarousel carousel(FakeHandle(5));
+    const UTF8StringArray& names = carousel.GetButtonsNames();
+    UTF8StringArray given = ArrayOf<UTF8StringArray>(UTF8String("Front"));
+    given.resize(2); // An empty text, not null.
+    ASSERT_STREQ(given[1].c_str(), "");
+    carousel.SetButtonNames(given);
+    const YkrPDF3DViewCarouselData& data = Peek<YkrPDF3DViewCarouselData>(carousel);
+    ASSERT_EQ(data.ButtonCount, 2U);
+    EXPECT_STREQ(data.ButtonsNames[0], "Front");
+    EXPECT_EQ(data.ButtonsNames[1], nullptr);
+    EXPECT_EQ(names.size(), 2U);
+}
+
 TEST_F(PdfScene, MovingIntoAKeyFrameSwapsItsMatrixAndCopiesItsAppearance) {
     PDF::Anim::KeyFrame frame;
     PDF::Anim::Transformation framed;
