@@ -59,8 +59,11 @@ YkrStatus Base::GetAsNurbs(double tolerance, signed char flag, Nurbs& nurbs) con
         nurbs, [&](YkrCrvNurbsData* data) { return Call(YkrCrvBaseGetAsNurbs, GetId(), tolerance, flag, data); });
     if (status != YkrStatusSuccess)
         return status;
-    nurbs.Fetch(); // Without a handle this changes nothing; with one, the wrapper goes on describing that entity.
-    return nurbs.Commit();
+    // Without a handle the fetch changes nothing and the commit creates the entity; with one, the wrapper goes on
+    // describing that entity and the commit is refused. Either way, the caller learns how the conversion went.
+    nurbs.Fetch();
+    nurbs.Commit();
+    return status;
 }
 
 YkrStatus Base::GetAsAnalytic(double tolerance, Base& analytic, YkrEAnalyticType& type) const {

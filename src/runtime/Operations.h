@@ -28,14 +28,15 @@ namespace Detail {
 template <class Wrapper, class Operation> YkrStatus Refill(Wrapper& target, Operation operation, bool fromGet) {
     ScratchRecord contents(LayoutOf<DataType<Wrapper>>());
     const YkrStatus status = operation(static_cast<DataType<Wrapper>*>(contents.Data()));
-    if (status == YkrStatusSuccess)
+    if (status == YkrStatusSuccess || !contents.HoldsDefaults())
         ReplaceContents(*PrivateOf(target).Get(), contents, fromGet);
     return status;
 }
 } // namespace Detail
 
-/// Lets `operation(Data*)` fill a default structure. On success the target releases its contents and adopts the new
-/// ones, as in a refetch; on failure it stays as it was. Its handle and status do not change.
+/// Lets `operation(Data*)` fill a default structure. The target then releases its contents and adopts what the SDK
+/// wrote, as in a refetch, whatever the status; a failure that wrote nothing leaves it as it was. Its handle and status
+/// do not change.
 template <class Wrapper, class Operation> YkrStatus ReceiveData(Wrapper& target, Operation operation) {
     return Detail::Refill(target, operation, false);
 }
@@ -153,16 +154,18 @@ template <class Array, class Operation> YkrStatus ReceiveArray(Array& target, Op
     return status;
 }
 
-/// The same for a list that goes back through `Release`. On failure the target stays as it was and nothing goes back.
+/// The same for a list that goes back through `Release`. On failure the target stays as it was, and a list that the
+/// SDK handed out all the same goes back at once.
 template <auto Release, class Array, class Operation> YkrStatus ReceiveList(Array& target, Operation operation) {
     Array received;
     const YkrStatus status = operation(CountCellOf(received), ElementsCellOf(received));
-    if (status != YkrStatusSuccess) {
-        ForgetElements(received);
+    if (status != YkrStatusSuccess && !*ElementsCellOf(received)) {
+        ForgetElements(received); // A count without a list.
         return status;
     }
     ReleaseThrough<Release>(received);
-    HandOver(received, target);
+    if (status == YkrStatusSuccess)
+        HandOver(received, target);
     return status;
 }
 /// @}

@@ -53,6 +53,8 @@ public:
     ~ScratchRecord() { ReleaseRecord(layout, bytes); }
 
     void* Data() { return bytes; }
+    /// Whether nothing has been written into it since it was filled with its defaults.
+    bool HoldsDefaults() const { return std::memcmp(bytes, layout.defaults, layout.size) == 0; }
     /// For buffers that have gone elsewhere.
     void Forget() { std::memcpy(bytes, layout.defaults, layout.size); }
     /// Frees what it holds, and starts again with the defaults.

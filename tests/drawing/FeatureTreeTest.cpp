@@ -68,7 +68,7 @@ TEST_F(FeatureTreeTest, FailedQueriesGiveEmptyValues) {
     EXPECT_TRUE(text.is_null());
 }
 
-TEST_F(FeatureTreeTest, SpecificNodesGoBackOnceAndNotAfterAFailure) {
+TEST_F(FeatureTreeTest, SpecificNodesGoBackOnceEvenAfterAFailure) {
     const FRM::FeatureTree tree(Seed(YkrFRMFeatureTreeData()));
     const EYkrFRMEnumValue_CadType supported{4};
     YkrHandle sdkNodes[] = {Seed(YkrFRMFeatureData())};
@@ -87,13 +87,14 @@ TEST_F(FeatureTreeTest, SpecificNodesGoBackOnceAndNotAfterAFailure) {
         });
 
     EXPECT_EQ(tree.GetSpecificNodes(EYkrFRMEnumValue_CadType{5}).size(), 0U);
+    EXPECT_EQ(releases, 1); // The list that came with the failure.
     {
         FRM::FeatureArray nodes = tree.GetSpecificNodes(supported);
         const FRM::FeatureArray moved = std::move(nodes);
         EXPECT_TRUE(moved.at(0));
-        EXPECT_EQ(releases, 0);
+        EXPECT_EQ(releases, 1);
     }
-    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(releases, 2);
 }
 
 TEST_F(FeatureTreeTest, ThePartsListOfTreesGoesBackOnlyAfterASuccess) {

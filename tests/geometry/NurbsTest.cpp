@@ -97,15 +97,17 @@ TEST_F(NurbsTest, CurveConversionReplacesTheDataAndCreatesAnEntity) {
     EXPECT_THAT(ValuesIn(Crv::Nurbs(nurbs.GetId()).GetKnots()), ElementsAre(0, 4));
 }
 
-TEST_F(NurbsTest, CurveConversionReportsACommitThatIsRefusedOrFails) {
+TEST_F(NurbsTest, CurveConversionReportsTheConversionWhateverTheCommit) {
     const auto conversion = StubCurveConversion();
     Crv::Nurbs existing(Seed(YkrCrvNurbsData{}));
-    EXPECT_EQ(curve.GetAsNurbs(kTolerance, kFlag, existing), YkrStatusInvalidHandle);
+    EXPECT_EQ(curve.GetAsNurbs(kTolerance, kFlag, existing), YkrStatusSuccess);
+    EXPECT_EQ(existing.GetStatus(), YkrStatusInvalidHandle);
     EXPECT_EQ(existing.GetKnots().size(), 0u);
 
     const auto create = StubStatus<YkrCrvNurbsCreate>(kSdkFailure);
     Crv::Nurbs fresh;
-    EXPECT_EQ(curve.GetAsNurbs(kTolerance, kFlag, fresh), kSdkFailure);
+    EXPECT_EQ(curve.GetAsNurbs(kTolerance, kFlag, fresh), YkrStatusSuccess);
+    EXPECT_EQ(fresh.GetStatus(), kSdkFailure);
 }
 
 TEST_F(NurbsTest, CreateKeepsTheHandleOfTheSource) {

@@ -183,7 +183,7 @@ TEST_F(GeometricOperations, AnAdaptedCopyReplacesTheOutputWhateverTheStatus) {
     }
 }
 
-TEST_F(GeometricOperations, AProjectionKeepsEveryResultAndSurvivesAFailure) {
+TEST_F(GeometricOperations, AProjectionKeepsEveryResultThatTheSdkWritesEvenWithAFailure) {
     const auto points = ArrayOf<Vector3dArray>(Vector3d(), Vector3d());
     const auto models = ArrayOf<Ri::BrepModelArray>(Ri::BrepModel(FakeHandle(1)));
     const auto stub = Stub<YkrProjectPointCloud>([&](std::uint32_t modelCount, YkrHandle* modelIds,
@@ -207,17 +207,20 @@ TEST_F(GeometricOperations, AProjectionKeepsEveryResultAndSurvivesAFailure) {
             EXPECT_EQ(flag, 1);
             EXPECT_EQ(number, 3u);
             EXPECT_EQ(value, 0.5);
-            *results = SdkArray<YkrProjectedPointCloudData>({{}});
+            *results = SdkArray<YkrProjectedPointCloudData>({{}, {}});
+            (*results)[1].Dist = 6;
             return kSdkFailure;
         });
     const auto get = StubStatus<YkrRiBrepModelGet>(YkrStatusSuccess);
     ProjectedPointCloud cloud;
     const Vector3d& point = cloud.GetPt();
     EXPECT_EQ(cloud.ProjectPointCloud(models, points, -1, 7), YkrStatusSuccess);
-    EXPECT_EQ(cloud.ProjectPointCloud(ProjectPointCloudManager(FakeHandle(2)), points, 1, 3, 0.5), kSdkFailure);
     EXPECT_EQ(point.GetX(), 3);
-    EXPECT_EQ(cloud.GetResultCount(), 2u);
     EXPECT_EQ(cloud.GetResult(1).GetDist(), 4);
+    EXPECT_EQ(cloud.ProjectPointCloud(ProjectPointCloudManager(FakeHandle(2)), points, 1, 3, 0.5), kSdkFailure);
+    EXPECT_EQ(point.GetX(), 0);
+    EXPECT_EQ(cloud.GetResultCount(), 2u);
+    EXPECT_EQ(cloud.GetResult(1).GetDist(), 6);
     EXPECT_THROW(cloud.GetResult(2), std::out_of_range);
 }
 

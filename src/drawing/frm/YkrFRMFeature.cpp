@@ -31,9 +31,12 @@ void Feature::SetIsSubTree(signed char isSubTree) { d->IsSubTree = ToFlag(isSubT
 
 namespace {
 
+/// A failed query gives the empty value, and what the SDK wrote into it is freed here.
 template <class Result> Result QueryFeature(YkrGet<Detail::DataType<Result>>* query, YkrHandle feature) {
     Result result;
-    ReceiveData(result, [&](Detail::DataType<Result>* data) { return Call(query, feature, data); });
+    if (ReceiveData(result, [&](Detail::DataType<Result>* data) { return Call(query, feature, data); }) !=
+        YkrStatusSuccess)
+        ResetData(result);
     return result;
 }
 

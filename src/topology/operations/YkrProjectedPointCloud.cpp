@@ -5,13 +5,13 @@
 namespace Ykr {
 namespace {
 
-/// Lets `operation` set a null pointer to one record for each point, which the target adopts on success. Records that
-/// come with a failure, or without points, are freed.
+/// Lets `operation` set a null pointer to one record for each point, which the target adopts whatever the status.
+/// Records that come without points are freed.
 template <class Operation>
 YkrStatus ReceiveProjections(ProjectedPointCloud& target, std::uint32_t pointCount, Operation operation) {
     YkrProjectedPointCloudData* results = nullptr;
     const YkrStatus status = operation(&results);
-    if (status != YkrStatusSuccess || !results || pointCount == 0) {
+    if (!results || pointCount == 0) {
         Free(results);
         return status;
     }

@@ -1,0 +1,130 @@
+#include "support/Sdk.h"
+
+// What a call that the SDK fails leaves behind in the outputs that the SDK fills. Under the sanitizers, every case also
+// shows that what the SDK wrote is released once.
+
+namespace Ykr::Test {
+namespace {
+
+using testing::ElementsAre;
+
+struct Case {
+    const char* name;
+    std::function<void()> run;
+};
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
+void PrintTo(const Case& tested, std::ostream* stream) { *stream << tested.name; }
+
+class FailedCall : public SdkTest, public testing::WithParamInterface<Case> {};
+
+TEST_P(FailedCall, LeavesWhatItsOperationPromises) { GetParam().run(); }
+
+// Each output already holds data of the caller's; the SDK writes into it and fails.
+
+void CurveConversionKeepsWhatTheSdkWrote() {
+    const auto conversion = Stub<YkrCrvBaseGetAsNurbs>([](YkrHandle, double, int, YkrCrvNurbsData* data) {
+        data->Degree = 2;
+        data->KnotsSize = 2;
+        data->Knots = SdkArray({0.0, 4.0});
+        return kSdkFailure;
+    });
+    const auto create = Spy<YkrCrvNurbsCreate>();
+    Crv::Nurbs nurbs;
+    nurbs.SetDegree(3);
+    nurbs.GetWeights().resize(5);
+    EXPECT_EQ(Crv::Base(SeedEntity()).GetAsNurbs(0.1, 0, nurbs), kSdkFailure);
+    EXPECT_EQ(nurbs.GetDegree(), 2u);
+    EXPECT_THAT(ValuesIn(nurbs.GetKnots()), ElementsAre(0, 4));
+    EXPECT_EQ(nurbs.GetWeights().size(), 0u);
+    EXPECT_EQ(create.Calls(), 0);
+
+    const Crv::Nurbs created = Crv::Nurbs::Create(Crv::Base(SeedEntity()), 0.1, 0);
+    EXPECT_EQ(created.GetStatus(), kSdkFailure);
+    EXPECT_THAT(ValuesIn(created.GetKnots()), ElementsAre(0, 4));
+}
+
+void SurfaceConversionKeepsWhatTheSdkWrote() {
+    const auto conversion = Stub<YkrSurfBaseGetAsNurbs>([](YkrHandle, double, int, YkrSurfNurbsData* data) {
+        data->VKnotsSize = 1;
+        data->VKnots = SdkArray({1.5});
+        return kSdkFailure;
+    });
+    Surf::Nurbs nurbs;
+    nurbs.GetUKnots().resize(3);
+    EXPECT_EQ(Surf::Base(SeedEntity()).GetAsNurbs(0.1, 0, nurbs), kSdkFailure);
+    EXPECT_THAT(ValuesIn(nurbs.GetVKnots()), ElementsAre(1.5));
+    EXPECT_EQ(nurbs.GetUKnots().size(), 0u);
+
+    const Surf::Nurbs converted = Surf::Nurbs::FromBase(Surf::Base(SeedEntity()), 0.1, 0);
+    EXPECT_EQ(converted.GetStatus(), kSdkFailure);
+    EXPECT_THAT(ValuesIn(converted.GetVKnots()), ElementsAre(1.5));
+}
+
+void FileQueriesKeepWhatTheSdkWrote() {
+    const auto describe = Stub<YkrGetFileInformation>([](const char*, YkrFileInformationData* data) {
+        data->ModelName = SdkText("part");
+        data->TimeStamp = 9;
+        return kSdkFailure;
+    });
+    const auto extract = Stub<YkrExtractFileThumbnail>([](const char*, YkrThumbnailData* data) {
+        data->ByteCount = 2;
+        data->Buffer = SdkArray<std::uint8_t>({1, 2});
+        return kSdkFailure;
+    });
+    FileInformation information;
+    information.SetAuthor("me");
+    EXPECT_EQ(information.Get("a.step"), kSdkFailure);
+    EXPECT_EQ(information.GetModelName(), UTF8String("part"));
+    EXPECT_TRUE(information.GetAuthor().is_null());
+    EXPECT_EQ(information.GetTimeStamp(), 9);
+
+    Thumbnail thumbnail;
+    thumbnail.GetBuffer().resize(7);
+    EXPECT_EQ(thumbnail.ExtractFromFile("a.step"), kSdkFailure);
+    EXPECT_THAT(ValuesIn(thumbnail.GetBuffer()), ElementsAre(1, 2));
+}
+
+void AFailureThatWritesNothingLeavesTheCallersData() {
+    const auto describe = StubStatus<YkrGetFileInformation>(kSdkFailure);
+    const auto conversion = StubStatus<YkrCrvBaseGetAsNurbs>(kSdkFailure);
+    FileInformation information;
+    information.SetAuthor("me");
+    EXPECT_EQ(information.Get("a.step"), kSdkFailure);
+    EXPECT_EQ(information.GetAuthor(), UTF8String("me"));
+
+    Crv::Nurbs nurbs;
+    nurbs.GetKnots().resize(3);
+    EXPECT_EQ(Crv::Base(SeedEntity()).GetAsNurbs(0.1, 0, nurbs), kSdkFailure);
+    EXPECT_EQ(nurbs.GetKnots().size(), 3u);
+}
+
+void AListThatComesWithAFailureGoesBackOnce() {
+    YkrHandle layers[] = {FakeHandle(1)};
+    int releases = 0;
+    const auto artwork = Stub<YkrPDF3DArtworkGetViews>([&](YkrHandle asked, std::uint32_t* count, YkrHandle** views) {
+        if (!asked) {
+            EXPECT_EQ(*views, layers);
+            ++releases;
+            return YkrStatusSuccess;
+        }
+        *count = 1;
+        *views = layers;
+        return kSdkFailure;
+    });
+    PDF::ViewArray views;
+    EXPECT_EQ(PDF::Artwork3D(FakeHandle(2)).GetViews(views), kSdkFailure);
+    EXPECT_EQ(views.size(), 0u);
+    EXPECT_EQ(releases, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, FailedCall,
+                         testing::Values(Case{"CurveConversion", CurveConversionKeepsWhatTheSdkWrote},
+                                         Case{"SurfaceConversion", SurfaceConversionKeepsWhatTheSdkWrote},
+                                         Case{"FileQueries", FileQueriesKeepWhatTheSdkWrote},
+                                         Case{"NothingWritten", AFailureThatWritesNothingLeavesTheCallersData},
+                                         Case{"List", AListThatComesWithAFailureGoesBackOnce}),
+                         CaseName);
+
+} // namespace
+} // namespace Ykr::Test
