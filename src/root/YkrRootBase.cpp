@@ -22,27 +22,39 @@ void Base::SetPersistentIdString(const UTF8String& id) { StoreText(d->Persistent
 unsigned int Base::GetNonPersistentId() const { return d->NonPersistentId; }
 void Base::SetNonPersistentId(unsigned int id) { d->NonPersistentId = id; }
 
+// The attribute operations change the entity at once. Whatever their status, the attributes handed out before are
+// built anew on their next use; on success the wrapper is refetched.
+
 YkrStatus Base::InsertAttribute(const Misc::Attribute& attribute) {
-    return FetchOnSuccess(*this, Call(YkrMiscRootBaseInsertAttribute, GetId(), attribute.GetId()));
+    const YkrHandle handle = attribute.GetId(); // Before the drop: the argument may be one of the attributes.
+    DropCachedArray(d, d->Attributes);
+    return FetchOnSuccess(*this, Call(YkrMiscRootBaseInsertAttribute, GetId(), handle));
 }
 
-YkrStatus Base::AttributeRemoveAll() { return FetchOnSuccess(*this, Call(YkrRootBaseAttributeRemoveAll, GetId())); }
+YkrStatus Base::AttributeRemoveAll() {
+    DropCachedArray(d, d->Attributes);
+    return FetchOnSuccess(*this, Call(YkrRootBaseAttributeRemoveAll, GetId()));
+}
 
 YkrStatus Base::AttributeRemove(const UTF8String& title) {
+    DropCachedArray(d, d->Attributes);
     return FetchOnSuccess(*this, Call(YkrRootBaseAttributeRemove, GetId(), title.c_str()));
 }
 
 YkrStatus Base::AttributeRemoveAt(unsigned int index) {
+    DropCachedArray(d, d->Attributes);
     return FetchOnSuccess(*this, Call(YkrRootBaseAttributeRemoveAt, GetId(), index));
 }
 
 YkrStatus Base::AttributeAppend(const Misc::AttributeArray& attributes) {
     if (!PrivateOf(attributes).Get())
         return YkrStatusInvalidHandle;
+    DropCachedArray(d, d->Attributes); // The argument may be that array: its handles stay where they are.
     return FetchOnSuccess(*this, Call(YkrRootBaseAttributeAppend, GetId(), attributes.size(), ElementsOf(attributes)));
 }
 
 YkrStatus Base::AttributeAdd(const UTF8String& title, const UTF8String& value) {
+    DropCachedArray(d, d->Attributes);
     return FetchOnSuccess(*this, Call(YkrRootBaseAttributeAdd, GetId(), title.c_str(), value.c_str()));
 }
 

@@ -126,6 +126,12 @@ template <class Array> Array& CachedArray(const Detail::NodePtr& d, Detail::RawO
     return Detail::PublicObject<Array>(Detail::ArrayChild(*d.Get(), Detail::DescribeArray<Array>(), &field));
 }
 
+/// Makes every element of the field's cached array be built and fetched anew on its next use, as after a refetch.
+/// References to the array stay valid; references to its elements do not.
+template <class Raw> void DropCachedArray(const Detail::NodePtr& d, Raw* const& field) {
+    Detail::DropCachedElements(*d.Get(), &field);
+}
+
 /// One row of a jagged array. @throws std::out_of_range
 template <class Array> Array& CachedRow(const Detail::NodePtr& d, Detail::RawOf<Array>**& field, std::uint32_t row) {
     return Detail::PublicObject<Array>(Detail::RowChild(*d.Get(), Detail::DescribeArray<Array>(), &field, row));

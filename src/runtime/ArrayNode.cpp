@@ -237,6 +237,11 @@ void* ArrayChild(Node& parent, const ArrayClass& type, const void* pointerField)
     return AddView(parent, type, BufferAt(parent, position, Buffer::Kind::Array), Role::Array, 0).publicObject;
 }
 
+void DropCachedElements(Node& parent, const void* pointerField) noexcept {
+    if (ArrayNode* const cached = FindView(parent, Role::Array, OffsetIn(parent, pointerField), 0))
+        RebindArray(*cached);
+}
+
 void* RowChild(Node& parent, const ArrayClass& type, const void* pointerField, std::uint32_t row) {
     const std::uint32_t position = OffsetIn(parent, pointerField);
     const Buffer& rows = BufferAt(parent, position, Buffer::Kind::Rows);

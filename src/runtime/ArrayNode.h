@@ -40,6 +40,9 @@ struct ArrayClass {
 
 /// The public object of the view of an array field, built on first use.
 void* ArrayChild(Node& parent, const ArrayClass& type, const void* pointerField);
+/// Drops the element wrappers of the field's view, if there is one, so that each is built and fetched anew on its next
+/// use. The view itself stays, on the field's current count and pointer.
+void DropCachedElements(Node& parent, const void* pointerField) noexcept;
 /// The same for one row of a jagged array. @throws std::out_of_range
 void* RowChild(Node& parent, const ArrayClass& type, const void* pointerField, std::uint32_t row);
 

@@ -56,9 +56,8 @@ TEST_F(ProductStructure, ANewPrototypeMayBelongToTheOldOne) {
     ASSERT_EQ(outer.SetProductPrototype(inner), 0);
     ASSERT_EQ(instance.SetProductPrototype(outer), 0);
 
-    const Asm::ProductOccurrence& prototype = instance.GetPrototype();
     EXPECT_EQ(instance.SetProductPrototype(instance.GetPrototype().GetPrototype()), 0);
-    EXPECT_EQ(prototype.GetId(), inner.GetId());
+    EXPECT_EQ(instance.GetPrototype().GetId(), inner.GetId());
 }
 
 TEST_F(ProductStructure, TextsReachAStringAndNeverTheCallersBuffer) {

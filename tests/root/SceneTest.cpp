@@ -102,14 +102,13 @@ TEST_F(SceneTest, OnlyASuccessfulPushRefetches) {
         return outcome;
     });
 
-    const Ri::CoordinateSystem& coordinateSystem = child.GetCoordinateSystem();
     EXPECT_EQ(child.Push(entity, father), kSdkFailure);
     EXPECT_EQ(child.GetLayer(), 0);
 
     outcome = YkrStatusSuccess;
     EXPECT_EQ(child.Push(entity, father), YkrStatusSuccess);
     EXPECT_EQ(child.GetLayer(), 7);
-    EXPECT_EQ(coordinateSystem.GetId(), placement);
+    EXPECT_EQ(child.GetCoordinateSystem().GetId(), placement);
 
     const auto failing = StubStatus<YkrMiscCascadedAttributesGet>(kSdkFailure);
     EXPECT_EQ(child.Push(entity, father), YkrStatusSuccess);

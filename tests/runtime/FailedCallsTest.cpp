@@ -1,7 +1,7 @@
 #include "support/Sdk.h"
 
-// What a call that the SDK fails leaves behind in the outputs that the SDK fills. Under the sanitizers, every case also
-// shows that what the SDK wrote is released once.
+// What a call that the SDK fails leaves behind: in the outputs that the SDK fills, and in the caches of the object.
+// Under the sanitizers, every case also shows that what the SDK wrote is released once.
 
 namespace Ykr::Test {
 namespace {
@@ -125,6 +125,88 @@ INSTANTIATE_TEST_SUITE_P(Outputs, FailedCall,
                                          Case{"NothingWritten", AFailureThatWritesNothingLeavesTheCallersData},
                                          Case{"List", AListThatComesWithAFailureGoesBackOnce}),
                          CaseName);
+
+// Each object has fetched a member wrapper; the member then changes in the SDK, and an operation that drops that cache
+// fails. The member, asked for again, shows what the SDK holds now.
+
+void SetEditDropsTheMembers() {
+    YkrHandle member = Seed(YkrRiRepresentationItemData{});
+    Ri::Set set(Seed(YkrRiSetData{sizeof(YkrRiSetData), 1, &member}));
+    EXPECT_EQ(set.GetRepItems()[0].GetCoordinateSystem().GetId(), nullptr);
+    const YkrHandle placed = Seed(YkrRiCoordinateSystemData{});
+    Seed(YkrRiRepresentationItemData{sizeof(YkrRiRepresentationItemData), nullptr, placed}, member);
+
+    const auto edit = StubStatus<YkrRiSetEdit>(kSdkFailure);
+    EXPECT_EQ(set.Edit(), kSdkFailure);
+    EXPECT_EQ(set.GetRepItems()[0].GetCoordinateSystem().GetId(), placed);
+}
+
+void AttributeOperationsDropTheAttributes() {
+    char title[] = "old";
+    YkrHandle attribute = Seed(YkrMiscAttributeData{sizeof(YkrMiscAttributeData), 0, title});
+    Root::Base base(Seed(YkrRootBaseData{sizeof(YkrRootBaseData), 1, &attribute}));
+    EXPECT_EQ(base.GetAttributes()[0].GetTitle(), UTF8String("old"));
+    char retitled[] = "new";
+    Seed(YkrMiscAttributeData{sizeof(YkrMiscAttributeData), 0, retitled}, attribute);
+
+    const auto remove = StubStatus<YkrRootBaseAttributeRemoveAll>(kSdkFailure);
+    EXPECT_EQ(base.AttributeRemoveAll(), kSdkFailure);
+    EXPECT_EQ(base.GetAttributes()[0].GetTitle(), UTF8String("new"));
+}
+
+template <class Owner, class Data, auto& AddViewEntryPoint> void AddViewDropsTheViews() {
+    YkrHandle view = Seed(YkrMkpViewData{});
+    Data data;
+    data.ViewCount = 1;
+    data.Views = &view;
+    Owner owner(Seed(data));
+    EXPECT_EQ(owner.GetViews()[0].GetIsDefaultView(), 0);
+    YkrMkpViewData changed;
+    changed.IsDefaultView = 1;
+    Seed(changed, view);
+
+    const auto add = StubStatus<AddViewEntryPoint>(kSdkFailure);
+    EXPECT_EQ(owner.AddView(owner.GetViews()[0]), kSdkFailure);
+    EXPECT_EQ(owner.GetViews()[0].GetIsDefaultView(), 1);
+}
+
+void SetProductPrototypeDropsThePrototype() {
+    YkrAsmProductOccurrenceData data;
+    data.Prototype = Seed(YkrAsmProductOccurrenceData{});
+    Asm::ProductOccurrence occurrence(Seed(data));
+    EXPECT_EQ(occurrence.GetPrototype().GetBehaviour(), 0);
+    YkrAsmProductOccurrenceData changed;
+    changed.Behaviour = 3;
+    Seed(changed, data.Prototype);
+
+    const auto set = StubStatus<YkrAsmProductOccurrenceSetProductPrototype>(kSdkFailure);
+    EXPECT_EQ(occurrence.SetProductPrototype(occurrence.GetPrototype()), kSdkFailure);
+    EXPECT_EQ(occurrence.GetPrototype().GetBehaviour(), 3);
+}
+
+void PushesDropTheCoordinateSystem() {
+    YkrMiscCascadedAttributesData data;
+    data.CoordinateSystem = Seed(YkrRiCoordinateSystemData{});
+    Misc::CascadedAttributes attributes(Seed(data));
+    EXPECT_EQ(attributes.GetCoordinateSystem().GetTransformation().GetId(), nullptr);
+    const YkrHandle transformation = Seed(YkrMiscCartesianTransformationData{});
+    Seed(YkrRiCoordinateSystemData{sizeof(YkrRiCoordinateSystemData), transformation}, data.CoordinateSystem);
+
+    const auto push = StubStatus<YkrMiscCascadedAttributesPush>(kSdkFailure);
+    EXPECT_EQ(attributes.Push(Root::BaseWithGraphics(SeedEntity()), Misc::CascadedAttributes()), kSdkFailure);
+    EXPECT_EQ(attributes.GetCoordinateSystem().GetTransformation().GetId(), transformation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caches, FailedCall,
+    testing::Values(
+        Case{"SetEdit", SetEditDropsTheMembers}, Case{"AttributeOperations", AttributeOperationsDropTheAttributes},
+        Case{"OccurrenceAddView",
+             AddViewDropsTheViews<Asm::ProductOccurrence, YkrAsmProductOccurrenceData, YkrAsmProductOccurrenceAddView>},
+        Case{"PartAddView",
+             AddViewDropsTheViews<Asm::PartDefinition, YkrAsmPartDefinitionData, YkrAsmPartDefinitionAddView>},
+        Case{"SetProductPrototype", SetProductPrototypeDropsThePrototype}, Case{"Push", PushesDropTheCoordinateSystem}),
+    CaseName);
 
 } // namespace
 } // namespace Ykr::Test

@@ -64,7 +64,9 @@ YkrBool PartDefinition::GetInactivateAnnotations() const { return d->InactivateA
 void PartDefinition::SetInactivateAnnotations(signed char inactive) { d->InactivateAnnotations = ToFlag(inactive); }
 
 YkrStatus PartDefinition::AddView(const Mkp::View& view) {
-    return FetchOnSuccess(*this, Call(YkrAsmPartDefinitionAddView, GetId(), view.GetId()));
+    const YkrHandle handle = view.GetId(); // Before the drop: the argument may be one of the cached views.
+    DropCachedArray(d, d->Views);
+    return FetchOnSuccess(*this, Call(YkrAsmPartDefinitionAddView, GetId(), handle));
 }
 
 FRM::FeatureTreeArray PartDefinition::FeatureTreesGet() const {

@@ -160,11 +160,15 @@ FRM::FeatureTreeArray& ProductOccurrence::GetFeatureTree() {
 void ProductOccurrence::SetFeatureTree(const FRM::FeatureTreeArray& trees) { StoreArray(d, d->FeatureTree, trees); }
 
 YkrStatus ProductOccurrence::SetProductPrototype(const ProductOccurrence& prototype) {
-    return FetchOnSuccess(*this, Call(YkrAsmProductOccurrenceSetProductPrototype, GetId(), prototype.GetId()));
+    const YkrHandle handle = prototype.GetId(); // Before the drop: the argument may be the cached prototype.
+    DropCachedEntity(d, d->Prototype);
+    return FetchOnSuccess(*this, Call(YkrAsmProductOccurrenceSetProductPrototype, GetId(), handle));
 }
 
 YkrStatus ProductOccurrence::AddView(Mkp::View& view) {
-    return FetchOnSuccess(*this, Call(YkrAsmProductOccurrenceAddView, GetId(), view.GetId()));
+    const YkrHandle handle = view.GetId(); // Before the drop: the argument may be one of the cached views.
+    DropCachedArray(d, d->Views);
+    return FetchOnSuccess(*this, Call(YkrAsmProductOccurrenceAddView, GetId(), handle));
 }
 
 YkrStatus ProductOccurrence::DeepCopy(ProductOccurrence& copy) const {

@@ -10,6 +10,9 @@ const RepresentationItemArray& Set::GetRepItems() const { return CachedArray<Rep
 RepresentationItemArray& Set::GetRepItems() { return CachedArray<RepresentationItemArray>(d, d->RepItems); }
 void Set::SetRepItems(const RepresentationItemArray& items) { StoreArray(d, d->RepItems, items); }
 
-YkrStatus Set::Edit() { return FetchOnSuccess(*this, Call(YkrRiSetEdit, DataOf(*this), GetId())); }
+YkrStatus Set::Edit() {
+    DropCachedArray(d, d->RepItems);
+    return FetchOnSuccess(*this, Call(YkrRiSetEdit, DataOf(*this), GetId()));
+}
 
 } // namespace Ykr::Ri
