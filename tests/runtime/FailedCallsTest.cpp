@@ -118,12 +118,25 @@ void AListThatComesWithAFailureGoesBackOnce() {
     EXPECT_EQ(releases, 1);
 }
 
+void TextsThatComeWithAFailureAreFreed() {
+    const auto list = Stub<YkrDrawingGetReferencesList>([](YkrHandle, std::uint32_t* count, char*** texts) {
+        *count = 1;
+        *texts = SdkArray({SdkText("a")});
+        return kSdkFailure;
+    });
+    auto references = ArrayOf<UTF8StringArray>(UTF8String("mine"));
+    EXPECT_EQ(Asm::PartDefinition().GetReferencesList(references), kSdkFailure);
+    ASSERT_EQ(references.size(), 1u);
+    EXPECT_EQ(UTF8String(references[0]), UTF8String("mine"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Outputs, FailedCall,
                          testing::Values(Case{"CurveConversion", CurveConversionKeepsWhatTheSdkWrote},
                                          Case{"SurfaceConversion", SurfaceConversionKeepsWhatTheSdkWrote},
                                          Case{"FileQueries", FileQueriesKeepWhatTheSdkWrote},
                                          Case{"NothingWritten", AFailureThatWritesNothingLeavesTheCallersData},
-                                         Case{"List", AListThatComesWithAFailureGoesBackOnce}),
+                                         Case{"List", AListThatComesWithAFailureGoesBackOnce},
+                                         Case{"Texts", TextsThatComeWithAFailureAreFreed}),
                          CaseName);
 
 // Each object has fetched a member wrapper; the member then changes in the SDK, and an operation that drops that cache

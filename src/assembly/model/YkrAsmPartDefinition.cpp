@@ -81,10 +81,9 @@ YkrStatus PartDefinition::GetReferencesList(UTF8StringArray& list) {
     std::uint32_t count = 0;
     char** texts = nullptr;
     const YkrStatus status = Call(YkrDrawingGetReferencesList, GetId(), &count, &texts);
-    if (status == YkrStatusSuccess) {
-        const SystemTexts owned(texts, count);
+    const SystemTexts owned(texts, texts ? count : 0); // Also what comes with a failure, which leaves the list alone.
+    if (status == YkrStatusSuccess)
         CopyTexts(list, texts, count);
-    }
     return status;
 }
 
