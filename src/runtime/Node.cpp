@@ -218,9 +218,7 @@ void FollowField(EntityNode& entity, YkrHandle handle) {
         }
         if (type.get)
             entity.status = status;
-        if (!fetched)
-            contents.Reset();
-        ReplaceContents(entity, contents, fetched);
+        ReplaceContents(entity, contents, fetched); // After a failure, what the SDK wrote, as for a new wrapper.
     }
     entity.fieldValue = handle;
 }
@@ -426,8 +424,10 @@ YkrStatus FetchNode(Node& entity) {
     ScratchRecord fetched(type.layout);
     const YkrStatus status = GetContents(type, AsEntity(entity).holder.Cell(), fetched.Data());
     AsEntity(entity).status = status;
-    if (status == YkrStatusSuccess)
-        ReplaceContents(entity, fetched, true);
+    // A failed fetch leaves what the SDK wrote, which is then not the SDK's to release; if it wrote nothing, the old
+    // contents stay.
+    if (status == YkrStatusSuccess || !fetched.HoldsDefaults())
+        ReplaceContents(entity, fetched, status == YkrStatusSuccess);
     return status;
 }
 

@@ -85,6 +85,19 @@ void FileQueriesKeepWhatTheSdkWrote() {
     EXPECT_THAT(ValuesIn(thumbnail.GetBuffer()), ElementsAre(1, 2));
 }
 
+void AFailedFetchKeepsWhatTheSdkWrote() {
+    Crv::Nurbs nurbs(Seed(YkrCrvNurbsData{}));
+    const auto get = Stub<YkrCrvNurbsGet>([](YkrHandle curve, YkrCrvNurbsData* data) {
+        if (!curve)
+            return YkrStatusSuccess; // The stand-in lent nothing for an empty curve.
+        data->KnotsSize = 2;
+        data->Knots = SdkArray({0.0, 4.0});
+        return kSdkFailure;
+    });
+    EXPECT_EQ(nurbs.Fetch(), kSdkFailure);
+    EXPECT_THAT(ValuesIn(nurbs.GetKnots()), ElementsAre(0, 4));
+}
+
 void AFailureThatWritesNothingLeavesTheCallersData() {
     const auto describe = StubStatus<YkrGetFileInformation>(kSdkFailure);
     const auto conversion = StubStatus<YkrCrvBaseGetAsNurbs>(kSdkFailure);
@@ -134,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Outputs, FailedCall,
                          testing::Values(Case{"CurveConversion", CurveConversionKeepsWhatTheSdkWrote},
                                          Case{"SurfaceConversion", SurfaceConversionKeepsWhatTheSdkWrote},
                                          Case{"FileQueries", FileQueriesKeepWhatTheSdkWrote},
+                                         Case{"Fetch", AFailedFetchKeepsWhatTheSdkWrote},
                                          Case{"NothingWritten", AFailureThatWritesNothingLeavesTheCallersData},
                                          Case{"List", AListThatComesWithAFailureGoesBackOnce},
                                          Case{"Texts", TextsThatComeWithAFailureAreFreed}),
