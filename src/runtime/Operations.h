@@ -29,7 +29,7 @@ template <class Wrapper, class Operation> YkrStatus Refill(Wrapper& target, Oper
     ScratchRecord contents(LayoutOf<DataType<Wrapper>>());
     const YkrStatus status = operation(static_cast<DataType<Wrapper>*>(contents.Data()));
     if (status == YkrStatusSuccess || !contents.HoldsDefaults())
-        ReplaceContents(*PrivateOf(target).Get(), contents, fromGet);
+        ReplaceContents(*PrivateOf(target).Get(), contents, fromGet && status == YkrStatusSuccess);
     return status;
 }
 } // namespace Detail
@@ -41,7 +41,8 @@ template <class Wrapper, class Operation> YkrStatus ReceiveData(Wrapper& target,
     return Detail::Refill(target, operation, false);
 }
 
-/// The same for contents that are to go back through the get entry point of the target's binding.
+/// The same for contents that are to go back through the get entry point of the target's binding. As after a failed
+/// fetch, what a failure wrote is freed here instead.
 template <class Wrapper, class Operation> YkrStatus ReceiveFetchedData(Wrapper& target, Operation operation) {
     return Detail::Refill(target, operation, true);
 }

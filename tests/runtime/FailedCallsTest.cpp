@@ -98,6 +98,20 @@ void AFailedFetchKeepsWhatTheSdkWrote() {
     EXPECT_THAT(ValuesIn(nurbs.GetKnots()), ElementsAre(0, 4));
 }
 
+void WhatAFailedGetWroteIsNotHandedBack() {
+    const auto semantic = Stub<YkrMDFCFSemanticRowGet>([](YkrHandle, YkrMDFCFDrawingRowData* data) {
+        data->Value = SdkText("0.1");
+        return kSdkFailure;
+    });
+    const auto release = Spy<YkrMDFCFDrawingRowGet>();
+    {
+        MD::FCF::DrawingRow row;
+        EXPECT_EQ(MD::FCF::Row(FakeHandle(1)).GetSemantic(row), kSdkFailure);
+        EXPECT_EQ(row.GetValue(), UTF8String("0.1"));
+    }
+    EXPECT_EQ(release.Calls(), 0);
+}
+
 void AFailureThatWritesNothingLeavesTheCallersData() {
     const auto describe = StubStatus<YkrGetFileInformation>(kSdkFailure);
     const auto conversion = StubStatus<YkrCrvBaseGetAsNurbs>(kSdkFailure);
@@ -148,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Outputs, FailedCall,
                                          Case{"SurfaceConversion", SurfaceConversionKeepsWhatTheSdkWrote},
                                          Case{"FileQueries", FileQueriesKeepWhatTheSdkWrote},
                                          Case{"Fetch", AFailedFetchKeepsWhatTheSdkWrote},
+                                         Case{"FailedGet", WhatAFailedGetWroteIsNotHandedBack},
                                          Case{"NothingWritten", AFailureThatWritesNothingLeavesTheCallersData},
                                          Case{"List", AListThatComesWithAFailureGoesBackOnce},
                                          Case{"Texts", TextsThatComeWithAFailureAreFreed}),
