@@ -424,10 +424,8 @@ YkrStatus FetchNode(Node& entity) {
     ScratchRecord fetched(type.layout);
     const YkrStatus status = GetContents(type, AsEntity(entity).holder.Cell(), fetched.Data());
     AsEntity(entity).status = status;
-    // A failed fetch leaves what the SDK wrote, which is then not the SDK's to release; if it wrote nothing, the old
-    // contents stay.
-    if (status == YkrStatusSuccess || !fetched.HoldsDefaults())
-        ReplaceContents(entity, fetched, status == YkrStatusSuccess);
+    if (status == YkrStatusSuccess) // A failure keeps the earlier contents, and what it wrote is freed here.
+        ReplaceContents(entity, fetched, true);
     return status;
 }
 

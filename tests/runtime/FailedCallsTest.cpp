@@ -85,17 +85,22 @@ void FileQueriesKeepWhatTheSdkWrote() {
     EXPECT_THAT(ValuesIn(thumbnail.GetBuffer()), ElementsAre(1, 2));
 }
 
-void AFailedFetchKeepsWhatTheSdkWrote() {
-    Crv::Nurbs nurbs(Seed(YkrCrvNurbsData{}));
+// A wrapper is not an output: a failed refetch keeps what the wrapper held, and frees what the SDK wrote.
+void AFailedFetchKeepsTheEarlierContents() {
+    YkrCrvNurbsData seeded{};
+    double knots[] = {1.0, 2.0, 3.0};
+    seeded.KnotsSize = 3;
+    seeded.Knots = knots;
+    Crv::Nurbs nurbs(Seed(seeded));
     const auto get = Stub<YkrCrvNurbsGet>([](YkrHandle curve, YkrCrvNurbsData* data) {
         if (!curve)
-            return YkrStatusSuccess; // The stand-in lent nothing for an empty curve.
+            return YkrStatusSuccess; // Nothing here was lent by this stub.
         data->KnotsSize = 2;
         data->Knots = SdkArray({0.0, 4.0});
         return kSdkFailure;
     });
     EXPECT_EQ(nurbs.Fetch(), kSdkFailure);
-    EXPECT_THAT(ValuesIn(nurbs.GetKnots()), ElementsAre(0, 4));
+    EXPECT_THAT(ValuesIn(nurbs.GetKnots()), ElementsAre(1, 2, 3));
 }
 
 void WhatAFailedGetWroteIsNotHandedBack() {
@@ -161,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Outputs, FailedCall,
                          testing::Values(Case{"CurveConversion", CurveConversionKeepsWhatTheSdkWrote},
                                          Case{"SurfaceConversion", SurfaceConversionKeepsWhatTheSdkWrote},
                                          Case{"FileQueries", FileQueriesKeepWhatTheSdkWrote},
-                                         Case{"Fetch", AFailedFetchKeepsWhatTheSdkWrote},
+                                         Case{"Fetch", AFailedFetchKeepsTheEarlierContents},
                                          Case{"FailedGet", WhatAFailedGetWroteIsNotHandedBack},
                                          Case{"NothingWritten", AFailureThatWritesNothingLeavesTheCallersData},
                                          Case{"List", AListThatComesWithAFailureGoesBackOnce},
