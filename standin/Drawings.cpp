@@ -54,7 +54,7 @@ void ServeDrawings() {
     Serve(YkrDrawingViewGet, YkrDrawingViewCreate);
 
     Serve(YkrFRMFeatureGet, YkrFRMFeatureLinkedItemGet, YkrFRMFeatureTreeGet, YkrFRMParameterGet);
-    Serve(YkrFRMDoubleDataGet, YkrFRMIntegerDataGet, YkrFRMStringDataGet, YkrFRMFeatureGeomEntitiesExtract);
+    ServeGiving(YkrFRMDoubleDataGet, YkrFRMIntegerDataGet, YkrFRMStringDataGet, YkrFRMFeatureGeomEntitiesExtract);
     YkrFRMFeatureGetTypeAsString = GetFeatureTypeName;
     YkrFRMEnumDataGet = GetFeatureEnum;
     YkrAsmPartDefinitionFeatureTreesGet = GetFeatureTreesOfPart;

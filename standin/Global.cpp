@@ -51,7 +51,7 @@ YkrStatus GetGlobalCounts(YkrHandle global, YkrGlobalData* counts) {
 
 template <GlobalTable Table, class Data> YkrStatus GetRow(std::uint32_t index, Data* data) {
     const Rows& rows = SessionState<GlobalTables>().*Table;
-    return index < rows.size() ? Get(rows[index], data) : kInvalidArgument;
+    return index < rows.size() ? Give(rows[index], data) : kInvalidArgument;
 }
 
 template <GlobalTable Table, class Data> YkrStatus InsertRow(const Data* data, std::uint32_t* index) {

@@ -27,6 +27,13 @@ YkrHandle SeedEntity(YkrHandle entity, YkrEEntityType type, const Structure& str
 }
 
 Seed* seed = SeedEntity;
+Ledger* ledger = LedgerFaults;
+
+YkrStatus LendRecord(YkrHandle entity, const Structure& structure, void* data) {
+    return GetRecord(entity, structure, data, Presence::Required, Handing::Lent);
+}
+
+Lend* lend = LendRecord;
 
 } // namespace
 } // namespace StandIn
@@ -39,7 +46,9 @@ extern "C" YKR_API void* YkrGetProcAddress(const char* name, unsigned int /*flag
     static const struct {
         const char* name;
         const void* variable;
-    } entryPoints[] = {YKR_ENTRY_POINTS(YKR_LIST_ENTRY_POINT){StandIn::kSeedName, &StandIn::seed}};
+    } entryPoints[] = {YKR_ENTRY_POINTS(YKR_LIST_ENTRY_POINT){StandIn::kSeedName, &StandIn::seed},
+                       {StandIn::kLedgerName, &StandIn::ledger},
+                       {StandIn::kLendName, &StandIn::lend}};
 
     static const auto addresses = [] {
         StandIn::ServeAllModules();

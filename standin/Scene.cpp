@@ -26,7 +26,7 @@ void ServeScene() {
     Serve(YkrMiscReferenceOnTessGet);
     Serve(YkrMiscCascadedAttributesGet);
     YkrMiscCascadedAttributesCreate = CreateCascadedAttributes;
-    YkrMiscGetMaterialProperties = GetFacet<YkrMiscMaterialPropertiesData>;
+    YkrMiscGetMaterialProperties = GiveFacet<YkrMiscMaterialPropertiesData>;
 }
 
 } // namespace StandIn

@@ -5,6 +5,7 @@
 #include <Ykr/Detail/Layout.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 
@@ -53,6 +54,17 @@ template <class Data> YkrEEntityType TypeOf() {
 /// It stores a copy of the structure on `entity`, or on a new entity of `type` if that is null, and returns the handle.
 using Seed = YkrHandle(YkrHandle entity, YkrEEntityType type, const Structure& structure, const void* data);
 inline constexpr const char* kSeedName = "StandInSeed";
+
+/// What the library did wrong with the buffers that get entry points lent inside structures, found through
+/// YkrGetProcAddress under kLedgerName: a buffer given back that was not lent or not outstanding, and every buffer of
+/// this session still lent. Empty if all is well. It forgets the faults that it reports.
+using Ledger = std::string();
+inline constexpr const char* kLedgerName = "StandInLedger";
+
+/// A get entry point for a structure that only the caller knows, found through YkrGetProcAddress under kLendName. It
+/// lends what it hands out as the stand-in's own get entry points do, and takes it back with a null handle.
+using Lend = YkrStatus(YkrHandle entity, const Structure& structure, void* data);
+inline constexpr const char* kLendName = "StandInLend";
 
 } // namespace StandIn
 

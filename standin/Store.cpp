@@ -2,13 +2,58 @@
 
 #include <deque>
 #include <memory>
+#include <set>
+#include <sstream>
 
 namespace StandIn {
 namespace {
 
+using Ykr::Detail::Buffer;
 using Ykr::Detail::ElementBlock;
 using Ykr::Detail::Fidelity;
+using Ykr::Detail::FieldAt;
 using Ykr::Detail::Layout;
+using Ykr::Detail::LoadPointer;
+
+/// Calls `visit` with every buffer that a record owns, at every depth. A datum of size 0 is its owner's, not the
+/// record's.
+template <class Visit> void ForEachBuffer(const Layout& layout, const void* record, const Visit& visit) {
+    for (const Buffer& buffer : layout) {
+        const void* const owned = LoadPointer(FieldAt(record, buffer.pointer));
+        if (!owned)
+            continue;
+        if (buffer.kind == Buffer::Kind::Datum) {
+            if (buffer.datumSize(Ykr::Detail::LoadCount(FieldAt(record, buffer.count), false)) != 0)
+                visit(owned);
+            continue;
+        }
+        visit(owned);
+        if (buffer.kind == Buffer::Kind::Text)
+            continue;
+        const Layout& element = *buffer.element;
+        const std::size_t length = Ykr::Detail::LengthOf(buffer, record);
+        if (buffer.kind != Buffer::Kind::Rows) {
+            for (std::size_t index = 0; index < length; ++index)
+                ForEachBuffer(element, FieldAt(owned, index * element.size), visit);
+            continue;
+        }
+        const auto* const lengths = static_cast<const std::uint32_t*>(LoadPointer(FieldAt(record, buffer.extent)));
+        for (std::size_t row = 0; row < length; ++row) {
+            const void* const cells = LoadPointer(FieldAt(owned, row * sizeof(void*)));
+            if (!cells)
+                continue;
+            visit(cells);
+            for (std::size_t index = 0; lengths && index < lengths[row]; ++index)
+                ForEachBuffer(element, FieldAt(cells, index * element.size), visit);
+        }
+    }
+}
+
+/// Faults outlive the session in which they were found, until they are reported.
+std::vector<std::string>& LedgerFaultList() {
+    static std::vector<std::string> faults;
+    return faults;
+}
 
 /// A structure that an entity carries; the name is that of its type, which has static storage.
 struct StoredStructure {
@@ -55,6 +100,7 @@ struct Session {
     std::uintptr_t number = 0;
     std::deque<Entity> entities;
     std::map<std::type_index, std::any> states;
+    std::set<const void*> lent; ///< The buffers that get entry points handed out and have not been given back.
 
     YkrHandle HandleOf(std::size_t index) const {
         return reinterpret_cast<YkrHandle>(kFirstHandle | number << kSessionShift | (index + 1) << kIndexShift);
@@ -70,6 +116,21 @@ Entity* EntityAt(YkrHandle handle) {
     const auto index = ((reinterpret_cast<std::uintptr_t>(handle) >> kIndexShift) & kIndexMask) - 1;
     const bool known = index < session->entities.size() && handle == session->HandleOf(index);
     return known ? &session->entities[index] : nullptr;
+}
+
+void RecordLent(const Layout& layout, const void* record) {
+    ForEachBuffer(layout, record, [](const void* buffer) { session->lent.insert(buffer); });
+}
+
+/// Each buffer of the record must be one that is lent, and is lent no more.
+void TakeBackLent(const Structure& structure, const void* record) {
+    ForEachBuffer(structure.layout, record, [&](const void* buffer) {
+        if (session->lent.erase(buffer) == 0) {
+            std::ostringstream fault;
+            fault << "a " << structure.name << " was given back with a buffer that is not lent: " << buffer;
+            LedgerFaultList().push_back(fault.str());
+        }
+    });
 }
 
 YkrStatus CheckAccess(YkrHandle entity, const Structure& structure, const void* data, Presence presence) {
@@ -138,24 +199,37 @@ YkrStatus CheckRecord(const Layout& layout, const void* data) {
     return sizeIsRight ? YkrStatusSuccess : kWrongSize;
 }
 
-void HandOutRecord(const Layout& layout, const void* stored, void* data) {
+void HandOutRecord(const Layout& layout, const void* stored, void* data, Handing handing) {
     Ykr::Detail::ScratchRecord copy(layout);
     Ykr::Detail::CloneRecord(layout, copy.Data(), stored, Fidelity::Exact);
     std::memcpy(data, copy.Data(), layout.size);
     copy.Forget();
+    if (handing == Handing::Lent)
+        RecordLent(layout, data);
 }
 
-YkrStatus GetRecord(YkrHandle entity, const Structure& structure, void* data, Presence presence) {
+std::string LedgerFaults() {
+    std::ostringstream report;
+    for (const std::string& fault : LedgerFaultList())
+        report << fault << '\n';
+    LedgerFaultList().clear();
+    if (session && !session->lent.empty())
+        report << session->lent.size() << " lent buffers were not given back\n";
+    return report.str();
+}
+
+YkrStatus GetRecord(YkrHandle entity, const Structure& structure, void* data, Presence presence, Handing handing) {
     if (!entity && data) {
         if (!IsRunning())
             return kNotInitialized;
+        TakeBackLent(structure, data);
         Ykr::Detail::ReleaseRecord(structure.layout, data);
         return YkrStatusSuccess;
     }
     if (const YkrStatus status = CheckAccess(entity, structure, data, presence))
         return status;
     const void* const stored = FindStored(entity, structure);
-    HandOutRecord(structure.layout, stored ? stored : structure.layout.defaults, data);
+    HandOutRecord(structure.layout, stored ? stored : structure.layout.defaults, data, handing);
     return YkrStatusSuccess;
 }
 

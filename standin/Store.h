@@ -66,12 +66,19 @@ template <class Data> YkrHandle Add(const Data& data) {
 
 /// 0 if there is a structure and its size field is right.
 YkrStatus CheckRecord(const Ykr::Detail::Layout& layout, const void* data);
+/// Whether what is handed out is lent, to come back through the get entry point with a null handle, or the caller's to
+/// free with Ykr::Free().
+enum class Handing { Lent, Given };
+
 /// Overwrites the caller's structure with a deep copy, without releasing what it held.
-void HandOutRecord(const Ykr::Detail::Layout& layout, const void* stored, void* data);
+void HandOutRecord(const Ykr::Detail::Layout& layout, const void* stored, void* data, Handing handing);
+
+/// See Ledger.
+std::string LedgerFaults();
 
 template <class Data> YkrStatus CheckData(const Data* data) { return CheckRecord(Ykr::Detail::LayoutOf<Data>(), data); }
 template <class Data> void HandOut(const Data& stored, Data* data) {
-    HandOutRecord(Ykr::Detail::LayoutOf<Data>(), &stored, data);
+    HandOutRecord(Ykr::Detail::LayoutOf<Data>(), &stored, data, Handing::Given);
 }
 
 /// Hands out a deep copy of a list.
@@ -98,15 +105,23 @@ inline char* HandOutText(std::string_view text) { return Ykr::Detail::DuplicateT
 /// @{
 enum class Presence { Required, Facet };
 
-YkrStatus GetRecord(YkrHandle entity, const Structure& structure, void* data, Presence presence);
+YkrStatus GetRecord(YkrHandle entity, const Structure& structure, void* data, Presence presence, Handing handing);
 YkrStatus SetRecord(YkrHandle entity, const Structure& structure, const void* data, Presence presence);
 YkrStatus CreateRecord(YkrEEntityType type, const Structure& structure, const void* data, YkrHandle* created);
 
+/// Get entry points lend what they hand out.
 template <class Data> YkrStatus Get(YkrHandle entity, Data* data) {
-    return GetRecord(entity, StructureOf<Data>(), data, Presence::Required);
+    return GetRecord(entity, StructureOf<Data>(), data, Presence::Required, Handing::Lent);
 }
 template <class Data> YkrStatus GetFacet(YkrHandle entity, Data* data) {
-    return GetRecord(entity, StructureOf<Data>(), data, Presence::Facet);
+    return GetRecord(entity, StructureOf<Data>(), data, Presence::Facet, Handing::Lent);
+}
+/// For operations that fill a structure for the caller to free.
+template <class Data> YkrStatus Give(YkrHandle entity, Data* data) {
+    return GetRecord(entity, StructureOf<Data>(), data, Presence::Required, Handing::Given);
+}
+template <class Data> YkrStatus GiveFacet(YkrHandle entity, Data* data) {
+    return GetRecord(entity, StructureOf<Data>(), data, Presence::Facet, Handing::Given);
 }
 template <class Data> YkrStatus Set(YkrHandle entity, const Data* data) {
     return SetRecord(entity, StructureOf<Data>(), data, Presence::Required);
@@ -131,6 +146,8 @@ template <class Data> void ServeOne(YkrCreateIn<Data>*& entryPoint) { entryPoint
 
 /// Gives each entry point the generic implementation that fits its shape.
 template <class... Prototypes> void Serve(Prototypes*&... entryPoints) { (ServeOne(entryPoints), ...); }
+/// For entry points of the shape of a get that fill a structure for the caller to free.
+template <class... Data> void ServeGiving(YkrGet<Data>*&... entryPoints) { ((entryPoints = Give<Data>), ...); }
 /// @}
 
 } // namespace StandIn

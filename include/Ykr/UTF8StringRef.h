@@ -2,12 +2,19 @@
 
 #include <Ykr/UTF8String.h>
 
+#include <cstdint>
+
 namespace Ykr {
+
+namespace Detail {
+struct Node;
+}
 
 /// A writable view of one text field of an SDK structure or array; it must not outlive that field.
 ///
 /// Assigning replaces the field's text, with memory from Allocate(); a null or empty text leaves the field null.
-/// The length is measured when the view is built, so a change made to the field in another way is not seen by size().
+/// Every read and write looks at the field as it stands, so a change made to it in another way is seen at once; the
+/// size is that of the text up to its terminator.
 class YKR_API UTF8StringRef final {
 public:
     explicit UTF8StringRef(char*& text) noexcept;
@@ -24,8 +31,8 @@ public:
     operator UTF8String() const;
 
     /// Null for a null field.
-    const char* c_str() const { return *field; }
-    unsigned int size() const { return byteCount == 0 ? 0 : byteCount - 1; }
+    const char* c_str() const { return Field(); }
+    unsigned int size() const;
 
     /// Pads with zero bytes; a size of 0 leaves the field null.
     void resize(unsigned int size);
@@ -37,8 +44,8 @@ public:
 
     /// @name Unchecked access, to a text that is neither null nor empty
     /// @{
-    char operator[](unsigned int index) const { return (*field)[index]; }
-    char& operator[](unsigned int index) { return (*field)[index]; }
+    char operator[](unsigned int index) const { return Field()[index]; }
+    char& operator[](unsigned int index) { return WritableField()[index]; }
     char front() const { return (*this)[0]; }
     char& front() { return (*this)[0]; }
     char back() const { return (*this)[size() - 1]; }
@@ -46,10 +53,29 @@ public:
     /// @}
 
 private:
-    UTF8StringRef& Store(const char* bytes, std::size_t available, std::size_t size);
+    friend UTF8StringRef TextSlotView(Detail::Node& holder, std::uint32_t position, std::uint32_t index) noexcept;
 
-    char** field;
-    unsigned int byteCount; ///< With the terminator; 0 for a null field.
+    UTF8StringRef(Detail::Node& holder, std::uint32_t position, std::uint32_t index) noexcept;
+
+    char*& Field() const;
+    /// The field, once the structure that holds it is the library's to change.
+    char*& WritableField();
+    UTF8StringRef& Store(const char* bytes, std::size_t available, std::size_t size);
+    UTF8StringRef& StoreInField(const char* bytes, std::size_t available, std::size_t size);
+
+    /// Where the field is. A slot is found anew each time, since the library may move the texts of its structures.
+    union Place {
+        char** field; ///< For a view that a caller built on a field of its own.
+        struct {
+            std::uint32_t position; ///< The pointer field in the holder's structure that leads to the texts.
+            std::uint32_t index;
+        } slot; ///< For a view that the library handed out.
+    } place;
+    Detail::Node* holder; ///< Null for a view that a caller built.
 };
+
+/// A view of text `index` of the texts that a pointer field of the holder's structure leads to; for an array, of its
+/// element `index`.
+UTF8StringRef TextSlotView(Detail::Node& holder, std::uint32_t position, std::uint32_t index) noexcept;
 
 } // namespace Ykr

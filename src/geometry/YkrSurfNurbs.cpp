@@ -74,9 +74,10 @@ unsigned int Nurbs::GetControlPointsSize() const {
 }
 
 void Nurbs::SetControlPointsSize(unsigned int uSize, unsigned int vSize) const {
-    YkrSurfNurbsData& surface = *DataOf(*this);
-    if (uSize == surface.ControlPointsUSize && vSize == surface.ControlPointsVSize)
+    if (uSize == d->ControlPointsUSize && vSize == d->ControlPointsVSize)
         return;
+    TakeOver(d);
+    YkrSurfNurbsData& surface = *DataOf(*this);
 
     auto points = ResizedGrid(surface, surface.ControlPoints, uSize, vSize, Detail::kDefaultOf<YkrVector3dData>);
     if (IsRational()) {

@@ -10,7 +10,7 @@ signed char Attribute::GetTitleIsInt() const { return d->TitleIsInt; }
 void Attribute::SetTitleIsInt(signed char titleIsInt) { d->TitleIsInt = ToFlag(titleIsInt); }
 
 UTF8String Attribute::GetTitle() const { return d->Title; }
-void Attribute::SetTitle(const UTF8String& title) { StoreText(d->Title, title); }
+void Attribute::SetTitle(const UTF8String& title) { StoreText(d, d->Title, title); }
 
 const SingleAttributeArray& Attribute::GetSingleAttributes() const {
     return CachedArray<SingleAttributeArray>(d, d->SingleAttributes);

@@ -7,7 +7,7 @@ namespace Ykr::Misc {
 YKR_DEFINE_ENTITY(AttributeUnit)
 
 UTF8String AttributeUnit::GetName() const { return d->Name; }
-void AttributeUnit::SetName(const UTF8String& name) { StoreText(d->Name, name); }
+void AttributeUnit::SetName(const UTF8String& name) { StoreText(d, d->Name, name); }
 
 const AttributeBasicUnitArray& AttributeUnit::GetAttributeBasicUnits() const {
     return CachedArray<AttributeBasicUnitArray>(d, d->AttributeBasicUnits);

@@ -60,7 +60,7 @@ signed char SingleAttribute::GetTitleIsInt() const { return d->TitleIsInt; }
 void SingleAttribute::SetTitleIsInt(signed char titleIsInt) { d->TitleIsInt = ToFlag(titleIsInt); }
 
 UTF8String SingleAttribute::GetTitle() const { return d->Title; }
-void SingleAttribute::SetTitle(const UTF8String& title) { StoreText(d->Title, title); }
+void SingleAttribute::SetTitle(const UTF8String& title) { StoreText(d, d->Title, title); }
 
 Variant SingleAttribute::GetAttributeData() const {
     Variant value(static_cast<Variant::Type_t>(d->AttributeDataType));
@@ -70,6 +70,7 @@ Variant SingleAttribute::GetAttributeData() const {
 }
 
 void SingleAttribute::SetAttributeData(Variant value) {
+    TakeOver(d);
     void* const datum = NewDatum(value);
     if (YkrAttributeDataSize(static_cast<std::uint32_t>(d->AttributeDataType)) != 0)
         Free(d->AttributeData);

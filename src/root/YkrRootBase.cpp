@@ -11,13 +11,13 @@ Misc::AttributeArray& Base::GetAttributes() { return CachedArray<Misc::Attribute
 void Base::SetAttributes(const Misc::AttributeArray& attributes) { StoreArray(d, d->Attributes, attributes); }
 
 UTF8String Base::GetName() const { return d->Name; }
-void Base::SetName(const UTF8String& name) { StoreText(d->Name, name); }
+void Base::SetName(const UTF8String& name) { StoreText(d, d->Name, name); }
 
 unsigned int Base::GetPersistentId() const { return d->PersistentId; }
 void Base::SetPersistentId(unsigned int id) { d->PersistentId = id; }
 
 UTF8String Base::GetPersistentIdString() const { return d->PersistentIdString; }
-void Base::SetPersistentIdString(const UTF8String& id) { StoreText(d->PersistentIdString, id); }
+void Base::SetPersistentIdString(const UTF8String& id) { StoreText(d, d->PersistentIdString, id); }
 
 unsigned int Base::GetNonPersistentId() const { return d->NonPersistentId; }
 void Base::SetNonPersistentId(unsigned int id) { d->NonPersistentId = id; }

@@ -70,7 +70,27 @@ inline YkrBool ToFlag(signed char value) { return value != 0 ? 1 : 0; }
 
 /// The null string stores null; any other, the empty one too, a new buffer.
 void StoreText(char*& field, const UTF8String& text);
+/// The same for a field of the wrapper's structure.
+inline void StoreText(const Detail::NodePtr& d, char*& field, const UTF8String& text);
 /// @}
+
+/// @name Writing buffer pointers
+/// The structure of a wrapper may hold what a get entry point lent, which must go back to the SDK as it was lent. Any
+/// write of a buffer pointer, at any depth, goes through one of these first; see Detail::TakeOver().
+/// @{
+
+/// Returns where the field lies afterwards, since a field inside a buffer moves.
+template <class Field> Field& Writable(const Detail::NodePtr& d, Field& field) {
+    return *static_cast<Field*>(Detail::WritableField(*d.Get(), &field));
+}
+
+/// Afterwards, every field is read through `d` anew.
+inline void TakeOver(const Detail::NodePtr& d) { Detail::TakeOver(*d.Get()); }
+/// @}
+
+inline void StoreText(const Detail::NodePtr& d, char*& field, const UTF8String& text) {
+    StoreText(Writable(d, field), text);
+}
 
 /// @name Handle fields
 /// @{

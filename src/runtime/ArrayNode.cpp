@@ -155,6 +155,7 @@ void ReturnList(ArrayNode& array, std::size_t kept) {
 
 /// The one way in which an array gets other elements. If it throws, its elements have not changed.
 void Install(ArrayNode& array, ElementBlock elements, bool keepPrefix) {
+    TakeOver(array);
     const auto length = static_cast<std::uint32_t>(elements.Length());
     ReturnList(array, keepPrefix ? length : 0);
     SiblingResize siblings(array, length);
@@ -179,14 +180,17 @@ ArrayNode& NewCopyOrView(ArrayNode& source) {
     return source;
 }
 
-Node& NewElement(const ArrayNode& array, std::uint32_t index) {
-    void* const slot = FieldAt(LoadPointer(array.pointer), index * array.slot.size);
+Node& NewElement(ArrayNode& array, std::uint32_t index) {
+    void* slot = FieldAt(LoadPointer(array.pointer), index * array.slot.size);
     if (array.mode == ARRAY_UNDERLYING_MODE::Handles)
         return NewNodeOnSlot(*array.type, *static_cast<YkrHandle*>(slot));
     if (array.mode == ARRAY_UNDERLYING_MODE::Records)
         return NewView(*array.type, slot);
-    if (!LoadPointer(slot)) // A gap that the SDK left reads as a default record.
-        StorePointer(slot, ElementBlock::Defaults(array.type->layout, 1).Release());
+    if (!LoadPointer(slot)) { // A gap that the SDK left reads as a default record.
+        ElementBlock record = ElementBlock::Defaults(array.type->layout, 1);
+        slot = WritableField(array, slot);
+        StorePointer(slot, record.Release());
+    }
     return NewView(*array.type, LoadPointer(slot));
 }
 
@@ -260,6 +264,7 @@ void ResizeArray(ArrayNode& array, std::uint32_t length, const Layout& filler) {
 
 void ReshapeGrid(Node& parent, void* pointerField, std::uint32_t rows, std::uint32_t columns, OldCells oldCells) {
     const Buffer& grid = BufferAt(parent, OffsetIn(parent, pointerField), Buffer::Kind::Grid);
+    TakeOver(parent);
     const std::size_t length = std::size_t{rows} * columns;
     if (length != LengthOf(grid, parent.data))
         ResizeGrid(parent, grid, length, oldCells);
@@ -289,6 +294,8 @@ void RebindArray(ArrayNode& array) noexcept {
         ReleaseOwnElements(array);
     BindCells(array);
 }
+
+void RepointArray(ArrayNode& array) noexcept { BindCells(array); }
 
 void DetachArray(ArrayNode& array) noexcept {
     array.buffer = nullptr;

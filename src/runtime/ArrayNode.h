@@ -69,6 +69,9 @@ void ForgetElements(ArrayNode& array) noexcept;
 /// @{
 void DropElements(ArrayNode& array) noexcept;
 void RebindArray(ArrayNode& array) noexcept;
+/// For a view whose parent's contents were replaced by an exact copy: it shows the same cells of the copy, and keeps
+/// its elements.
+void RepointArray(ArrayNode& array) noexcept;
 /// For a view that outlives its parent: it goes on with a copy of the elements, or empty if memory is short.
 void DetachArray(ArrayNode& array) noexcept;
 void DisposeArray(ArrayNode& array) noexcept;

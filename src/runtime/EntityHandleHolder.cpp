@@ -247,6 +247,12 @@ void EntityHandleHolder::Clear() noexcept {
     Cell() = nullptr;
 }
 
+void EntityHandleHolder::MoveSlot(YkrHandle& arraySlot) noexcept {
+    slot = &arraySlot;
+    if (shared)
+        shared->cell = slot;
+}
+
 void EntityHandleHolder::KeepSlotHandle() noexcept {
     if (converted || slot == &own)
         return;

@@ -97,6 +97,16 @@ void DetachView(Node& view) noexcept {
     RebindChildren(view, Change::Refetch);
 }
 
+/// A view is part of a structure that its owner releases, so what a get entry point put into one is copied, and the
+/// SDK gets its own back at once.
+void KeepCopyOfLent(const Class& type, ScratchRecord& contents) {
+    ScratchRecord lent(type.layout);
+    CloneRecord(type.layout, lent.Data(), contents.Data(), Fidelity::Exact);
+    SwapBytes(lent.Data(), contents.Data(), type.layout.size);
+    if (GiveBackToSdk(type, lent.Data()))
+        lent.Forget();
+}
+
 /// Takes a parent's reference away. True if it was the last; otherwise the node lives on alone.
 bool Disown(Node& child) noexcept {
     if (--child.references == 0)
@@ -264,6 +274,7 @@ Node& NewDetachedCopy(Node& source) {
 void CopyAssign(Node& target, Node& source) {
     if (&target == &source)
         return;
+    TakeOver(target);
     const Layout& layout = target.type->layout;
     ScratchRecord copy(layout);
     CloneRecord(layout, copy.Data(), source.data, Fidelity::DataCopy);
@@ -273,7 +284,12 @@ void CopyAssign(Node& target, Node& source) {
     RebindChildren(target, Change::Assignment);
 }
 
+/// Contents that the SDK lent stay with the flag that says so, so a view on either side takes them over first.
 void MoveContents(Node& target, Node& source) {
+    if (!target.ownsData || !source.ownsData) {
+        TakeOver(target);
+        TakeOver(source);
+    }
     if (target.kind == Node::Kind::Entity) {
         AsEntity(target).holder.TakeFrom(AsEntity(source).holder);
         std::swap(AsEntity(target).status, AsEntity(source).status);
@@ -296,7 +312,78 @@ bool MovesWhole(const Layout& layout) {
 
 bool IsSelfContained(Node& node) { return node.role == Role::Standalone && node.ownsData && !HasBorrowedCell(node); }
 
+bool HasOwnStorage(Node& node) { return node.kind == Node::Kind::Array ? AsArray(node).OwnsCells() : node.ownsData; }
+
+/// The node whose storage holds the node's contents: the nearest one, itself included, that is not a view. A view
+/// that a caller keeps on a record of its own has none.
+Node* StorageOwner(Node& node) {
+    Node* owner = &node;
+    while (!HasOwnStorage(*owner)) {
+        if (!owner->parent)
+            return nullptr;
+        owner = owner->parent;
+    }
+    return owner;
+}
+
+/// Makes the contents of a fetched node the library's; see TakeOver(). Returns the counterpart of `field`.
+void* TakeOverFetched(Node& owner, void* field) {
+    const Layout& layout = owner.type->layout;
+    ScratchRecord lent(layout);
+    CloneRecord(layout, lent.Data(), owner.data, Fidelity::Exact);
+    SwapBytes(owner.data, lent.Data(), layout.size);
+    RepointViews(owner);
+    void* const moved = field ? CounterpartIn(layout, lent.Data(), owner.data, field) : nullptr;
+    owner.fetched = false;
+    if (GiveBackToSdk(*owner.type, lent.Data()))
+        lent.Forget();
+    return moved ? moved : field;
+}
+
+/// Where an element of an array lies once the array's cells show the copy; the shape is the same as before.
+void RepointElement(ArrayNode& array, Node& element) noexcept {
+    void* const slot = FieldAt(LoadPointer(array.pointer), element.position * array.slot.size);
+    if (array.mode == ARRAY_UNDERLYING_MODE::Handles)
+        AsEntity(element).holder.MoveSlot(*static_cast<YkrHandle*>(slot));
+    else
+        element.data = array.mode == ARRAY_UNDERLYING_MODE::Records ? slot : LoadPointer(slot);
+}
+
+/// The parent shows the copy already.
+void RepointView(Node& view) noexcept {
+    if (view.role == Role::Element)
+        return RepointElement(AsArray(*view.parent), view);
+    if (HasOwnStorage(view))
+        return;
+    if (view.kind == Node::Kind::Array)
+        return RepointArray(AsArray(view));
+    void* const field = FieldAt(view.parent->data, view.position);
+    view.data = view.role == Role::Optional ? LoadPointer(field) : field;
+}
+
 } // namespace
+
+void RepointViews(Node& node) noexcept {
+    for (Node* child = node.firstChild; child; child = child->nextSibling) {
+        if (child->role == Role::Referenced || child->role == Role::Spare)
+            continue; // Their contents are their own.
+        RepointView(*child);
+        if (!HasOwnStorage(*child))
+            RepointViews(*child);
+    }
+}
+
+bool HoldsLentContents(Node& node) {
+    Node* const owner = StorageOwner(node);
+    return owner && owner->fetched;
+}
+
+void TakeOver(Node& node) { WritableField(node, nullptr); }
+
+void* WritableField(Node& node, void* field) {
+    Node* const owner = StorageOwner(node);
+    return owner && owner->fetched ? TakeOverFetched(*owner, field) : field;
+}
 
 Node& NewNode(const Class& type, YkrHandle owner) {
     Node& node = AllocateNode(type);
@@ -372,6 +459,7 @@ void AssignEmbedded(Node& parent, void* record, Node& source) {
 }
 
 void AssignOptional(Node& parent, void* pointerField, Node& source) {
+    pointerField = WritableField(parent, pointerField);
     Node& view = OptionalNode(parent, *source.type, pointerField);
     if (LoadPointer(pointerField))
         return CopyAssign(view, source);
@@ -396,6 +484,12 @@ void DropElements(ArrayNode& array) noexcept {
 }
 
 void ReplaceContents(Node& node, ScratchRecord& contents, bool fromGet) {
+    if (!node.ownsData) {
+        TakeOver(node);
+        if (fromGet)
+            KeepCopyOfLent(*node.type, contents);
+        fromGet = false;
+    }
     SwapBytes(node.data, contents.Data(), node.type->layout.size);
     RebindChildren(node, Change::Refetch);
     if (ReturnToSdk(node, contents.Data()))

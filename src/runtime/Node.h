@@ -106,6 +106,20 @@ void AssignEmbedded(Node& parent, void* record, Node& source);
 void AssignOptional(Node& parent, void* pointerField, Node& source);
 void DropReferenced(Node& parent, const YkrHandle& field) noexcept;
 
+/// @name Contents that the SDK lent
+/// Before a buffer pointer of a structure that a get entry point filled is written, at whatever depth, the structure
+/// becomes the library's: an exact copy takes its place, everything handed out shows the copy, and the SDK gets its
+/// own contents back through the get entry point with a null handle. If it throws, nothing has changed.
+/// @{
+/// Whether a write through the node would take over its contents first.
+bool HoldsLentContents(Node& node);
+void TakeOver(Node& node);
+/// The same for a field of the node's contents, at any depth; returns where the field lies afterwards.
+void* WritableField(Node& node, void* field);
+/// For a node whose contents were replaced by an exact copy: everything handed out shows the copy.
+void RepointViews(Node& node) noexcept;
+/// @}
+
 /// Swaps new contents in, and releases the old ones. The children stay, and show the new contents.
 /// `fromGet` says that the new contents are to go back through the class's get entry point.
 void ReplaceContents(Node& node, ScratchRecord& contents, bool fromGet);

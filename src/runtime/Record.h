@@ -38,6 +38,10 @@ char* DuplicateText(const char* text, std::size_t size);
 /// Copies deeply into a record that owns nothing yet. If it throws, the target must still be released.
 void CloneRecord(const Layout& layout, void* target, const void* source, Fidelity fidelity);
 
+/// Where the byte that `address` points to lies in `copy`, an exact deep copy of `original`; null if it lies neither in
+/// `original` nor in a buffer that `original` owns.
+void* CounterpartIn(const Layout& layout, const void* original, void* copy, const void* address);
+
 /// Swaps two records, but for what stays with each: the size field of one copied by fields, and uncopied buffers.
 void ExchangeRecords(const Layout& layout, void* first, void* second) noexcept;
 

@@ -38,7 +38,7 @@ void UTF8StringArray::resize(unsigned int count) {
 void UTF8StringArray::clear() { resize(0); }
 
 UTF8String UTF8StringArray::operator[](unsigned int index) const { return ElementsOf(*this)[index]; }
-UTF8StringRef UTF8StringArray::operator[](unsigned int index) { return UTF8StringRef(ElementsOf(*this)[index]); }
+UTF8StringRef UTF8StringArray::operator[](unsigned int index) { return TextSlotView(Detail::NodeIn(d), 0, index); }
 
 UTF8String UTF8StringArray::at(unsigned int index) const { return (*this)[d.Checked(index)]; }
 UTF8StringRef UTF8StringArray::at(unsigned int index) { return (*this)[d.Checked(index)]; }

@@ -2,7 +2,9 @@
 
 #include <Ykr/Memory.h>
 
+#include "runtime/ArrayNode.h"
 #include "runtime/Index.h"
+#include "runtime/String.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,14 +12,24 @@
 #include <utility>
 
 namespace Ykr {
+namespace {
 
-UTF8StringRef::UTF8StringRef(char*& text) noexcept
-    : field(&text), byteCount(text ? static_cast<unsigned int>(std::strlen(text) + 1) : 0) {}
+std::size_t LengthOf(const char* text) { return text ? std::strlen(text) : 0; }
 
-UTF8StringRef& UTF8StringRef::operator=(const char* text) {
-    const std::size_t size = text ? std::strlen(text) : 0;
-    return Store(text, size, size);
+} // namespace
+
+UTF8StringRef::UTF8StringRef(char*& text) noexcept : place{&text}, holder(nullptr) {}
+
+UTF8StringRef::UTF8StringRef(Detail::Node& slotHolder, std::uint32_t position, std::uint32_t index) noexcept
+    : holder(&slotHolder) {
+    place.slot = {position, index};
 }
+
+UTF8StringRef TextSlotView(Detail::Node& holder, std::uint32_t position, std::uint32_t index) noexcept {
+    return {holder, position, index};
+}
+
+UTF8StringRef& UTF8StringRef::operator=(const char* text) { return Store(text, LengthOf(text), LengthOf(text)); }
 
 UTF8StringRef& UTF8StringRef::operator=(const UTF8String& text) {
     return Store(text.c_str(), text.size(), text.size());
@@ -30,32 +42,64 @@ UTF8StringRef& UTF8StringRef::operator=(const UTF8StringRef& other) & {
 UTF8StringRef& UTF8StringRef::operator=(const UTF8StringRef& other) && { return *this = other; }
 
 UTF8StringRef& UTF8StringRef::operator=(UTF8StringRef&& other) & noexcept {
-    std::swap(field, other.field);
-    std::swap(byteCount, other.byteCount);
+    std::swap(place, other.place);
+    std::swap(holder, other.holder);
     return *this;
 }
 
 UTF8StringRef::operator UTF8String() const { return c_str(); }
 
-void UTF8StringRef::resize(unsigned int size) { Store(*field, std::min(size, this->size()), size); }
+unsigned int UTF8StringRef::size() const { return static_cast<unsigned int>(LengthOf(Field())); }
+
+void UTF8StringRef::resize(unsigned int size) { Store(Field(), std::min(size, this->size()), size); }
 
 void UTF8StringRef::clear() { resize(0); }
 
-char UTF8StringRef::at(unsigned int index) const { return (*field)[CheckedIndex(index, byteCount)]; }
-char& UTF8StringRef::at(unsigned int index) { return (*field)[CheckedIndex(index, byteCount)]; }
+char UTF8StringRef::at(unsigned int index) const { return Field()[CheckedIndex(index, Field() ? size() + 1 : 0)]; }
+char& UTF8StringRef::at(unsigned int index) {
+    const unsigned int byteCount = Field() ? size() + 1 : 0;
+    return WritableField()[CheckedIndex(index, byteCount)];
+}
 
-/// Makes the field `size` bytes long: the `available` given ones, which may lie in the field, and then zeros.
+char*& UTF8StringRef::Field() const {
+    if (!holder)
+        return *place.field;
+    using namespace Detail;
+    void* const texts =
+        holder->kind == Node::Kind::Array ? AsArray(*holder).pointer : FieldAt(holder->data, place.slot.position);
+    return static_cast<char**>(LoadPointer(texts))[place.slot.index];
+}
+
+char*& UTF8StringRef::WritableField() {
+    if (holder)
+        Detail::TakeOver(*holder);
+    return Field();
+}
+
+/// The bytes may lie in a structure that is to be taken over, and are then copied first.
 UTF8StringRef& UTF8StringRef::Store(const char* bytes, std::size_t available, std::size_t size) {
     if (size >= std::numeric_limits<unsigned int>::max())
         throw std::length_error("text too long");
+    if (!holder || !Detail::HoldsLentContents(*holder))
+        return StoreInField(bytes, available, size);
+    const Detail::String kept = available != 0 ? Detail::String(bytes, available) : Detail::String();
+    WritableField();
+    return StoreInField(kept.data(), available, size);
+}
+
+/// Makes the field `size` bytes long: the `available` given ones, which may lie in the field, and then zeros. A buffer
+/// of the right length is reused.
+UTF8StringRef& UTF8StringRef::StoreInField(const char* bytes, std::size_t available, std::size_t size) {
+    char*& field = Field();
     char* text = nullptr;
     if (size != 0)
-        text = size + 1 == byteCount ? *field : static_cast<char*>(Allocate(size + 1));
+        text = field && size == std::strlen(field) ? field : static_cast<char*>(Allocate(size + 1));
     if (text && available != 0)
         std::memmove(text, bytes, available);
-    if (text != *field)
-        Free(std::exchange(*field, text));
-    byteCount = text ? static_cast<unsigned int>(size + 1) : 0;
+    if (text)
+        std::memset(text + available, 0, size + 1 - available);
+    if (text != field)
+        Free(std::exchange(field, text));
     return *this;
 }
 

@@ -37,6 +37,8 @@ struct ShapeData {
     char** Cells{};
     std::uint32_t ValueType{};
     char* Value{};
+    std::uint32_t NameCount{};
+    char** Names{};
 };
 template <class Visitor> void VisitBuffers(ShapeData& shape, Visitor& visit) {
     visit.Texts(shape.Name);
@@ -48,6 +50,7 @@ template <class Visitor> void VisitBuffers(ShapeData& shape, Visitor& visit) {
     visit.Jagged(shape.LoopCount, shape.LoopSizes, shape.Indexes, shape.Senses);
     visit.Grids(shape.Rows, shape.Columns, shape.Cells);
     visit.Datum(shape.ValueType, shape.Value, [](std::uint32_t type) { return type == 1 ? YkrTextDatum : 0; });
+    visit.Arrays(shape.NameCount, shape.Names);
 }
 
 struct SampleSdk {
@@ -119,7 +122,7 @@ public:
     operator Entity() const { return SharingCellOf<Entity>(*this); }
 
     UTF8String GetName() const { return d->Name; }
-    void SetName(const UTF8String& name) { StoreText(d->Name, name); }
+    void SetName(const UTF8String& name) { StoreText(d, d->Name, name); }
     Shape& GetNeighbor() const { return CachedEntity<Shape>(d, d->Neighbor); }
     void SetNeighbor(const Shape& neighbor) { StoreHandle(d, d->Neighbor, neighbor); }
     Label& GetTitle() const { return CachedRecord<Label>(d, d->Title); }
@@ -129,6 +132,10 @@ public:
     void SetParts(const ShapeArray& parts) { StoreArray(d, d->Parts, parts); }
     LabelArray& GetLabels() const { return CachedArray<LabelArray>(d, d->Labels); }
     TagArray& GetTags() const { return CachedArray<TagArray>(d, d->Tags); }
+    UTF8StringArray& GetNames() const { return CachedArray<UTF8StringArray>(d, d->Names); }
+    UTF8StringRef Cell(unsigned int index) const {
+        return TextSlotView(*d.Get(), Detail::OffsetIn(*d.Get(), &d->Cells), index);
+    }
     UnsignedLongArray& GetIndexes(unsigned int loop) const { return CachedRow<UnsignedLongArray>(d, d->Indexes, loop); }
     BoolArray& GetSenses(unsigned int loop) const { return CachedRow<BoolArray>(d, d->Senses, loop); }
 };

@@ -49,8 +49,10 @@ TEST(UTF8StringRefTest, WritesThroughAlsoFromItsOwnText) {
     view.resize(2);
     EXPECT_STREQ(field, "el");
     view.resize(4);
-    EXPECT_EQ(view.at(4), '\0');
-    EXPECT_EQ(OutOfRangeMessage([&] { view.at(5); }), "Out of range");
+    EXPECT_EQ(std::string(field, 5), std::string("el\0\0\0", 5));
+    EXPECT_EQ(view.size(), 2U) << "the text ends at its first zero byte";
+    EXPECT_EQ(view.at(2), '\0');
+    EXPECT_EQ(OutOfRangeMessage([&] { view.at(3); }), "Out of range");
     view = "";
     EXPECT_EQ(field, nullptr);
 }

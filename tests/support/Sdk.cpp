@@ -13,6 +13,13 @@ void* StandInLibrary() {
     return library;
 }
 
+/// One of the stand-in's own functions, which it hands out beside the entry points.
+template <class Function> Function* StandInFunction(const char* name) {
+    static const auto lookUp =
+        reinterpret_cast<void* (*)(const char* name, unsigned int flags)>(dlsym(StandInLibrary(), "YkrGetProcAddress"));
+    return reinterpret_cast<Function*>(lookUp(name, 0));
+}
+
 } // namespace
 
 void SdkTest::SetUp() {
@@ -22,6 +29,7 @@ void SdkTest::SetUp() {
 }
 
 void SdkTest::TearDown() {
+    EXPECT_EQ(LedgerFaults(), "");
     // A test may have unloaded the SDK without terminating it.
     EXPECT_EQ(Load(YKR_STANDIN_DIR), YkrStatusSuccess);
     SetCallbacksReport(fnDefaultMessage, fnDefaultWarning, fnDefaultError);
@@ -30,10 +38,14 @@ void SdkTest::TearDown() {
 }
 
 YkrHandle SeedRecord(YkrHandle entity, YkrEEntityType type, const StandIn::Structure& structure, const void* data) {
-    static const auto lookUp =
-        reinterpret_cast<void* (*)(const char* name, unsigned int flags)>(dlsym(StandInLibrary(), "YkrGetProcAddress"));
-    return reinterpret_cast<StandIn::Seed*>(lookUp(StandIn::kSeedName, 0))(entity, type, structure, data);
+    return StandInFunction<StandIn::Seed>(StandIn::kSeedName)(entity, type, structure, data);
 }
+
+YkrStatus LendRecord(YkrHandle entity, const StandIn::Structure& structure, void* data) {
+    return StandInFunction<StandIn::Lend>(StandIn::kLendName)(entity, structure, data);
+}
+
+std::string LedgerFaults() { return StandInFunction<StandIn::Ledger>(StandIn::kLedgerName)(); }
 
 void* StructureAddress(const void* wrapper, bool isEntity) {
     void* words[2] = {};

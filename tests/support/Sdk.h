@@ -87,6 +87,16 @@ template <class Data> YkrHandle Seed(const Data& data, YkrHandle entity = nullpt
     return SeedRecord(entity, StandIn::TypeOf<Data>(), StandIn::StructureOf<Data>(), &data);
 }
 
+YkrStatus LendRecord(YkrHandle entity, const StandIn::Structure& structure, void* data);
+
+/// A get entry point for a structure of the tests, which lends what it hands out as the stand-in's own do.
+template <class Data> YkrStatus LentGet(YkrHandle entity, Data* data) {
+    return LendRecord(entity, StandIn::StructureOf<Data>(), data);
+}
+
+/// What the stand-in's ledger found wrong since the last call; empty if nothing. See StandIn::Ledger.
+std::string LedgerFaults();
+
 /// A new entity of the stand-in that has no structure of the SDK.
 inline YkrHandle SeedEntity(YkrEEntityType type = YkrEEntityType{1}) {
     const int nothing = 0;

@@ -13,7 +13,7 @@ int AttachmentsInfosSLW::GetConfigID() const { return d->ConfigID; }
 void AttachmentsInfosSLW::SetConfigID(int configuration) { d->ConfigID = configuration; }
 
 UTF8String AttachmentsInfosSLW::GetReplacedFilePath() const { return d->ReplacedFilePath; }
-void AttachmentsInfosSLW::SetReplacedFilePath(const UTF8String& path) { StoreText(d->ReplacedFilePath, path); }
+void AttachmentsInfosSLW::SetReplacedFilePath(const UTF8String& path) { StoreText(d, d->ReplacedFilePath, path); }
 
 const UTF8StringArray& AttachmentsInfosSLW::GetPathsInAssemblyTree() const {
     return CachedArray<UTF8StringArray>(d, d->PathsInAssemblyTree);

@@ -13,7 +13,7 @@ ProductOccurrenceDataCV5 ProductOccurrenceDataCV5::Create(const ProductOccurrenc
 }
 
 UTF8String ProductOccurrenceDataCV5::GetRootFilePath() const { return d->RootFilePath; }
-void ProductOccurrenceDataCV5::SetRootFilePath(const UTF8String& path) { StoreText(d->RootFilePath, path); }
+void ProductOccurrenceDataCV5::SetRootFilePath(const UTF8String& path) { StoreText(d, d->RootFilePath, path); }
 
 int ProductOccurrenceDataCV5::GetRootModificationTime() const { return d->RootModificationTime; }
 void ProductOccurrenceDataCV5::SetRootModificationTime(int time) { d->RootModificationTime = time; }
@@ -47,9 +47,9 @@ YkrBool ProductOccurrenceDataCV5::GetFromCATPart() const { return d->FromCATPart
 void ProductOccurrenceDataCV5::SetFromCATPart(signed char fromPart) { d->FromCATPart = ToFlag(fromPart); }
 
 UTF8String ProductOccurrenceDataCV5::GetVersion() const { return d->Version; }
-void ProductOccurrenceDataCV5::SetVersion(const UTF8String& version) { StoreText(d->Version, version); }
+void ProductOccurrenceDataCV5::SetVersion(const UTF8String& version) { StoreText(d, d->Version, version); }
 
 UTF8String ProductOccurrenceDataCV5::GetPartNumber() const { return d->PartNumber; }
-void ProductOccurrenceDataCV5::SetPartNumber(const UTF8String& number) { StoreText(d->PartNumber, number); }
+void ProductOccurrenceDataCV5::SetPartNumber(const UTF8String& number) { StoreText(d, d->PartNumber, number); }
 
 } // namespace Ykr::Asm

@@ -14,7 +14,7 @@ double ProductOccurrenceDataProe::GetAccuracy() const { return d->Accuracy; }
 void ProductOccurrenceDataProe::SetAccuracy(double accuracy) { d->Accuracy = accuracy; }
 
 UTF8String ProductOccurrenceDataProe::GetPartName() const { return d->PartName; }
-void ProductOccurrenceDataProe::SetPartName(const UTF8String& name) { StoreText(d->PartName, name); }
+void ProductOccurrenceDataProe::SetPartName(const UTF8String& name) { StoreText(d, d->PartName, name); }
 
 int ProductOccurrenceDataProe::GetProEMemberType() const { return d->ProEMemberType; }
 void ProductOccurrenceDataProe::SetProEMemberType(int type) { d->ProEMemberType = type; }

@@ -11,13 +11,13 @@ ProductOccurrenceDataSLW ProductOccurrenceDataSLW::Create(const ProductOccurrenc
 }
 
 UTF8String ProductOccurrenceDataSLW::GetNodeSlwID() const { return d->NodeSlwID; }
-void ProductOccurrenceDataSLW::SetNodeSlwID(const UTF8String& node) { StoreText(d->NodeSlwID, node); }
+void ProductOccurrenceDataSLW::SetNodeSlwID(const UTF8String& node) { StoreText(d, d->NodeSlwID, node); }
 
 int ProductOccurrenceDataSLW::GetIndexCfg() const { return d->IndexCfg; }
 void ProductOccurrenceDataSLW::SetIndexCfg(int index) { d->IndexCfg = index; }
 
 UTF8String ProductOccurrenceDataSLW::GetCfgName() const { return d->CfgName; }
-void ProductOccurrenceDataSLW::SetCfgName(const UTF8String& name) { StoreText(d->CfgName, name); }
+void ProductOccurrenceDataSLW::SetCfgName(const UTF8String& name) { StoreText(d, d->CfgName, name); }
 
 YkrEProductOccurrenceTypeSLW ProductOccurrenceDataSLW::GetType() const { return d->Type; }
 void ProductOccurrenceDataSLW::SetType(YkrEProductOccurrenceTypeSLW type) { d->Type = type; }

@@ -11,19 +11,19 @@ ProductOccurrenceDataUg ProductOccurrenceDataUg::Create(const ProductOccurrence&
 }
 
 UTF8String ProductOccurrenceDataUg::GetRootFilePath() const { return d->RootFilePath; }
-void ProductOccurrenceDataUg::SetRootFilePath(const UTF8String& path) { StoreText(d->RootFilePath, path); }
+void ProductOccurrenceDataUg::SetRootFilePath(const UTF8String& path) { StoreText(d, d->RootFilePath, path); }
 
 UTF8String ProductOccurrenceDataUg::GetFileName() const { return d->FileName; }
-void ProductOccurrenceDataUg::SetFileName(const UTF8String& name) { StoreText(d->FileName, name); }
+void ProductOccurrenceDataUg::SetFileName(const UTF8String& name) { StoreText(d, d->FileName, name); }
 
 UTF8String ProductOccurrenceDataUg::GetInstanceFileName() const { return d->InstanceFileName; }
-void ProductOccurrenceDataUg::SetInstanceFileName(const UTF8String& name) { StoreText(d->InstanceFileName, name); }
+void ProductOccurrenceDataUg::SetInstanceFileName(const UTF8String& name) { StoreText(d, d->InstanceFileName, name); }
 
 UTF8String ProductOccurrenceDataUg::GetRefSet() const { return d->RefSet; }
-void ProductOccurrenceDataUg::SetRefSet(const UTF8String& refSet) { StoreText(d->RefSet, refSet); }
+void ProductOccurrenceDataUg::SetRefSet(const UTF8String& refSet) { StoreText(d, d->RefSet, refSet); }
 
 UTF8String ProductOccurrenceDataUg::GetPartUID() const { return d->PartUID; }
-void ProductOccurrenceDataUg::SetPartUID(const UTF8String& uid) { StoreText(d->PartUID, uid); }
+void ProductOccurrenceDataUg::SetPartUID(const UTF8String& uid) { StoreText(d, d->PartUID, uid); }
 
 unsigned int ProductOccurrenceDataUg::GetInstanceTag() const { return d->InstanceTag; }
 void ProductOccurrenceDataUg::SetInstanceTag(unsigned int tag) { d->InstanceTag = tag; }

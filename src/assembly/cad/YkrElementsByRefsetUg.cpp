@@ -7,7 +7,7 @@ namespace Ykr {
 YKR_DEFINE_VALUE(ElementsByRefsetUg)
 
 UTF8String ElementsByRefsetUg::GetRefset() const { return d->Refset; }
-void ElementsByRefsetUg::SetRefset(const UTF8String& name) { StoreText(d->Refset, name); }
+void ElementsByRefsetUg::SetRefset(const UTF8String& name) { StoreText(d, d->Refset, name); }
 
 const UnsignedLongArray& ElementsByRefsetUg::GetElements() const {
     return CachedArray<UnsignedLongArray>(d, d->Elements);

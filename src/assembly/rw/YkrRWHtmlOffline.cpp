@@ -10,6 +10,6 @@ unsigned int HtmlOffline::GetOptionFlags() const { return d->OptionFlags; }
 void HtmlOffline::SetOptionFlags(unsigned int value) { d->OptionFlags = value; }
 
 UTF8String HtmlOffline::GetPathToHtmlViewerFile() const { return d->PathToHtmlViewerFile; }
-void HtmlOffline::SetPathToHtmlViewerFile(const UTF8String& text) { StoreText(d->PathToHtmlViewerFile, text); }
+void HtmlOffline::SetPathToHtmlViewerFile(const UTF8String& text) { StoreText(d, d->PathToHtmlViewerFile, text); }
 
 } // namespace Ykr::RW

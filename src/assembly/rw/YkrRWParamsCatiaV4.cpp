@@ -7,7 +7,7 @@ namespace Ykr::RW {
 YKR_DEFINE_VALUE(ParamsCatiaV4)
 
 UTF8String ParamsCatiaV4::GetRootDirLogicalName() const { return d->RootDirLogicalName; }
-void ParamsCatiaV4::SetRootDirLogicalName(const UTF8String& text) { StoreText(d->RootDirLogicalName, text); }
+void ParamsCatiaV4::SetRootDirLogicalName(const UTF8String& text) { StoreText(d, d->RootDirLogicalName, text); }
 
 signed char ParamsCatiaV4::GetAllowSearchInOtherLogicalNames() const { return d->AllowSearchInOtherLogicalNames; }
 void ParamsCatiaV4::SetAllowSearchInOtherLogicalNames(signed char enabled) {

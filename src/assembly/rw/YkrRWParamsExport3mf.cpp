@@ -16,12 +16,12 @@ ParamsTessellation& ParamsExport3mf::GetTessellation() { return CachedRecord<Par
 void ParamsExport3mf::SetTessellation(const ParamsTessellation& options) { StoreRecord(d, d->Tessellation, options); }
 
 UTF8String ParamsExport3mf::GetDescription() const { return d->Description; }
-void ParamsExport3mf::SetDescription(const UTF8String& text) { StoreText(d->Description, text); }
+void ParamsExport3mf::SetDescription(const UTF8String& text) { StoreText(d, d->Description, text); }
 
 UTF8String ParamsExport3mf::GetCopyright() const { return d->Copyright; }
-void ParamsExport3mf::SetCopyright(const UTF8String& text) { StoreText(d->Copyright, text); }
+void ParamsExport3mf::SetCopyright(const UTF8String& text) { StoreText(d, d->Copyright, text); }
 
 UTF8String ParamsExport3mf::GetLicenseTerms() const { return d->LicenseTerms; }
-void ParamsExport3mf::SetLicenseTerms(const UTF8String& text) { StoreText(d->LicenseTerms, text); }
+void ParamsExport3mf::SetLicenseTerms(const UTF8String& text) { StoreText(d, d->LicenseTerms, text); }
 
 } // namespace Ykr::RW

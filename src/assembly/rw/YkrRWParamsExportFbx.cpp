@@ -10,6 +10,6 @@ signed char ParamsExportFbx::GetAscii() const { return d->Ascii; }
 void ParamsExportFbx::SetAscii(signed char enabled) { d->Ascii = ToFlag(enabled); }
 
 UTF8String ParamsExportFbx::GetTextureFolder() const { return d->TextureFolder; }
-void ParamsExportFbx::SetTextureFolder(const UTF8String& text) { StoreText(d->TextureFolder, text); }
+void ParamsExportFbx::SetTextureFolder(const UTF8String& text) { StoreText(d, d->TextureFolder, text); }
 
 } // namespace Ykr::RW

@@ -12,11 +12,11 @@ void ParamsExportHtml::SetIncludeMeasurementInformation(signed char enabled) {
 }
 
 UTF8String ParamsExportHtml::GetHtmlTemplateName() const { return d->HtmlTemplateName; }
-void ParamsExportHtml::SetHtmlTemplateName(const UTF8String& text) { StoreText(d->HtmlTemplateName, text); }
+void ParamsExportHtml::SetHtmlTemplateName(const UTF8String& text) { StoreText(d, d->HtmlTemplateName, text); }
 
 UTF8String ParamsExportHtml::GetAdditionalFontDirectory() const { return d->AdditionalFontDirectory; }
 void ParamsExportHtml::SetAdditionalFontDirectory(const UTF8String& text) {
-    StoreText(d->AdditionalFontDirectory, text);
+    StoreText(d, d->AdditionalFontDirectory, text);
 }
 
 YkrWebEHtmlOutputMode ParamsExportHtml::GetHtmlOutputMode() const { return d->HtmlOutputMode; }

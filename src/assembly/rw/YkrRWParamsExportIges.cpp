@@ -22,9 +22,9 @@ signed char ParamsExportIges::GetWriteTessellation() const { return d->WriteTess
 void ParamsExportIges::SetWriteTessellation(signed char enabled) { d->WriteTessellation = ToFlag(enabled); }
 
 UTF8String ParamsExportIges::GetApplication() const { return d->Application; }
-void ParamsExportIges::SetApplication(const UTF8String& text) { StoreText(d->Application, text); }
+void ParamsExportIges::SetApplication(const UTF8String& text) { StoreText(d, d->Application, text); }
 
 UTF8String ParamsExportIges::GetVersion() const { return d->Version; }
-void ParamsExportIges::SetVersion(const UTF8String& text) { StoreText(d->Version, text); }
+void ParamsExportIges::SetVersion(const UTF8String& text) { StoreText(d, d->Version, text); }
 
 } // namespace Ykr::RW

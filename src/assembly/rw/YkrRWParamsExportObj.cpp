@@ -7,6 +7,6 @@ namespace Ykr::RW {
 YKR_DEFINE_VALUE(ParamsExportObj)
 
 UTF8String ParamsExportObj::GetTextureFolder() const { return d->TextureFolder; }
-void ParamsExportObj::SetTextureFolder(const UTF8String& text) { StoreText(d->TextureFolder, text); }
+void ParamsExportObj::SetTextureFolder(const UTF8String& text) { StoreText(d, d->TextureFolder, text); }
 
 } // namespace Ykr::RW

@@ -16,10 +16,10 @@ signed char ParamsExportParasolid::GetWriteBlankedEntities() const { return d->W
 void ParamsExportParasolid::SetWriteBlankedEntities(signed char enabled) { d->WriteBlankedEntities = ToFlag(enabled); }
 
 UTF8String ParamsExportParasolid::GetApplication() const { return d->Application; }
-void ParamsExportParasolid::SetApplication(const UTF8String& text) { StoreText(d->Application, text); }
+void ParamsExportParasolid::SetApplication(const UTF8String& text) { StoreText(d, d->Application, text); }
 
 UTF8String ParamsExportParasolid::GetVersion() const { return d->Version; }
-void ParamsExportParasolid::SetVersion(const UTF8String& text) { StoreText(d->Version, text); }
+void ParamsExportParasolid::SetVersion(const UTF8String& text) { StoreText(d, d->Version, text); }
 
 signed char ParamsExportParasolid::GetBStrictAssemblyStructure() const { return d->BStrictAssemblyStructure; }
 void ParamsExportParasolid::SetBStrictAssemblyStructure(signed char enabled) {

@@ -19,10 +19,10 @@ signed char ParamsExportStep::GetUseShortNames() const { return d->UseShortNames
 void ParamsExportStep::SetUseShortNames(signed char enabled) { d->UseShortNames = ToFlag(enabled); }
 
 UTF8String ParamsExportStep::GetApplication() const { return d->Application; }
-void ParamsExportStep::SetApplication(const UTF8String& text) { StoreText(d->Application, text); }
+void ParamsExportStep::SetApplication(const UTF8String& text) { StoreText(d, d->Application, text); }
 
 UTF8String ParamsExportStep::GetVersion() const { return d->Version; }
-void ParamsExportStep::SetVersion(const UTF8String& text) { StoreText(d->Version, text); }
+void ParamsExportStep::SetVersion(const UTF8String& text) { StoreText(d, d->Version, text); }
 
 signed char ParamsExportStep::GetWritePMI() const { return d->WritePMI; }
 void ParamsExportStep::SetWritePMI(signed char enabled) { d->WritePMI = ToFlag(enabled); }
@@ -34,7 +34,7 @@ signed char ParamsExportStep::GetWriteUVCurves() const { return d->WriteUVCurves
 void ParamsExportStep::SetWriteUVCurves(signed char enabled) { d->WriteUVCurves = ToFlag(enabled); }
 
 UTF8String ParamsExportStep::GetConfig() const { return d->Config; }
-void ParamsExportStep::SetConfig(const UTF8String& text) { StoreText(d->Config, text); }
+void ParamsExportStep::SetConfig(const UTF8String& text) { StoreText(d, d->Config, text); }
 
 signed char ParamsExportStep::GetWriteValidationProperties() const { return d->WriteValidationProperties; }
 void ParamsExportStep::SetWriteValidationProperties(signed char enabled) {
@@ -48,12 +48,12 @@ signed char ParamsExportStep::GetWritePMIAsTessellated() const { return d->Write
 void ParamsExportStep::SetWritePMIAsTessellated(signed char enabled) { d->WritePMIAsTessellated = ToFlag(enabled); }
 
 UTF8String ParamsExportStep::GetUser() const { return d->User; }
-void ParamsExportStep::SetUser(const UTF8String& text) { StoreText(d->User, text); }
+void ParamsExportStep::SetUser(const UTF8String& text) { StoreText(d, d->User, text); }
 
 UTF8String ParamsExportStep::GetOrganisation() const { return d->Organisation; }
-void ParamsExportStep::SetOrganisation(const UTF8String& text) { StoreText(d->Organisation, text); }
+void ParamsExportStep::SetOrganisation(const UTF8String& text) { StoreText(d, d->Organisation, text); }
 
 UTF8String ParamsExportStep::GetAuthorisation() const { return d->Authorisation; }
-void ParamsExportStep::SetAuthorisation(const UTF8String& text) { StoreText(d->Authorisation, text); }
+void ParamsExportStep::SetAuthorisation(const UTF8String& text) { StoreText(d, d->Authorisation, text); }
 
 } // namespace Ykr::RW

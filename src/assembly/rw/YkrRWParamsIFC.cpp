@@ -7,10 +7,10 @@ namespace Ykr::RW {
 YKR_DEFINE_VALUE(ParamsIFC)
 
 UTF8String ParamsIFC::GetCodePageName() const { return d->CodePageName; }
-void ParamsIFC::SetCodePageName(const UTF8String& text) { StoreText(d->CodePageName, text); }
+void ParamsIFC::SetCodePageName(const UTF8String& text) { StoreText(d, d->CodePageName, text); }
 
 UTF8String ParamsIFC::GetXMLFilePathForAttributes() const { return d->XMLFilePathForAttributes; }
-void ParamsIFC::SetXMLFilePathForAttributes(const UTF8String& text) { StoreText(d->XMLFilePathForAttributes, text); }
+void ParamsIFC::SetXMLFilePathForAttributes(const UTF8String& text) { StoreText(d, d->XMLFilePathForAttributes, text); }
 
 signed char ParamsIFC::GetIFCOWNERHISTORYOptimized() const { return d->IFCOWNERHISTORYOptimized; }
 void ParamsIFC::SetIFCOWNERHISTORYOptimized(signed char enabled) { d->IFCOWNERHISTORYOptimized = ToFlag(enabled); }

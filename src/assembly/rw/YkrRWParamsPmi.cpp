@@ -10,7 +10,7 @@ signed char ParamsPmi::GetAlwaysSubstituteFont() const { return d->AlwaysSubstit
 void ParamsPmi::SetAlwaysSubstituteFont(signed char enabled) { d->AlwaysSubstituteFont = ToFlag(enabled); }
 
 UTF8String ParamsPmi::GetSubstitutionFont() const { return d->SubstitutionFont; }
-void ParamsPmi::SetSubstitutionFont(const UTF8String& text) { StoreText(d->SubstitutionFont, text); }
+void ParamsPmi::SetSubstitutionFont(const UTF8String& text) { StoreText(d, d->SubstitutionFont, text); }
 
 int ParamsPmi::GetNumberOfDigitsAfterDot() const { return d->NumberOfDigitsAfterDot; }
 void ParamsPmi::SetNumberOfDigitsAfterDot(int value) { d->NumberOfDigitsAfterDot = value; }

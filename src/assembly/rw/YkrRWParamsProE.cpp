@@ -7,7 +7,7 @@ namespace Ykr::RW {
 YKR_DEFINE_VALUE(ParamsProE)
 
 UTF8String ParamsProE::GetCodePageName() const { return d->CodePageName; }
-void ParamsProE::SetCodePageName(const UTF8String& text) { StoreText(d->CodePageName, text); }
+void ParamsProE::SetCodePageName(const UTF8String& text) { StoreText(d, d->CodePageName, text); }
 
 signed char ParamsProE::GetDisplayTolerance() const { return d->DisplayTolerance; }
 void ParamsProE::SetDisplayTolerance(signed char enabled) { d->DisplayTolerance = ToFlag(enabled); }

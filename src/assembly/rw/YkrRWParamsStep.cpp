@@ -16,7 +16,7 @@ YkrEStepNameFromNAUO ParamsStep::GetNameFromNAUO() const { return d->NameFromNAU
 void ParamsStep::SetNameFromNAUO(YkrEStepNameFromNAUO value) { d->NameFromNAUO = value; }
 
 UTF8String ParamsStep::GetCodePageName() const { return d->CodePageName; }
-void ParamsStep::SetCodePageName(const UTF8String& text) { StoreText(d->CodePageName, text); }
+void ParamsStep::SetCodePageName(const UTF8String& text) { StoreText(d, d->CodePageName, text); }
 
 signed char ParamsStep::GetSplitSHELL_BASED_SURFACE_MODEL() const { return d->SplitSHELL_BASED_SURFACE_MODEL; }
 void ParamsStep::SetSplitSHELL_BASED_SURFACE_MODEL(signed char enabled) {

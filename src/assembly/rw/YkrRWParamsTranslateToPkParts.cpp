@@ -41,7 +41,7 @@ YkrETranslateToPkPartsMergeEntities ParamsTranslateToPkParts::GetMergeEntities()
 void ParamsTranslateToPkParts::SetMergeEntities(YkrETranslateToPkPartsMergeEntities value) { d->MergeEntities = value; }
 
 UTF8String ParamsTranslateToPkParts::GetPSBodyShopPath() const { return d->PSBodyShopPath; }
-void ParamsTranslateToPkParts::SetPSBodyShopPath(const UTF8String& text) { StoreText(d->PSBodyShopPath, text); }
+void ParamsTranslateToPkParts::SetPSBodyShopPath(const UTF8String& text) { StoreText(d, d->PSBodyShopPath, text); }
 
 bool ParamsTranslateToPkParts::HasMapper() const { return d->Mapper && *d->Mapper; }
 Misc::PKMapper ParamsTranslateToPkParts::GetMapper() const { return Misc::PKMapper(d->Mapper ? *d->Mapper : nullptr); }

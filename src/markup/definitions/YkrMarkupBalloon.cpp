@@ -7,10 +7,10 @@ namespace Ykr::Markup {
 YKR_DEFINE_ENTITY(Balloon)
 
 UTF8String Balloon::GetUpText() const { return d->UpText; }
-void Balloon::SetUpText(const UTF8String& upText) { StoreText(d->UpText, upText); }
+void Balloon::SetUpText(const UTF8String& upText) { StoreText(d, d->UpText, upText); }
 
 UTF8String Balloon::GetDownText() const { return d->DownText; }
-void Balloon::SetDownText(const UTF8String& downText) { StoreText(d->DownText, downText); }
+void Balloon::SetDownText(const UTF8String& downText) { StoreText(d, d->DownText, downText); }
 
 EYkrMDBalloonShape Balloon::GetBalloonShape() const { return d->BalloonShape; }
 void Balloon::SetBalloonShape(EYkrMDBalloonShape balloonShape) { d->BalloonShape = balloonShape; }

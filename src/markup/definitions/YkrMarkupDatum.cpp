@@ -7,10 +7,10 @@ namespace Ykr::Markup {
 YKR_DEFINE_ENTITY(Datum)
 
 UTF8String Datum::GetUpText() const { return d->UpText; }
-void Datum::SetUpText(const UTF8String& upText) { StoreText(d->UpText, upText); }
+void Datum::SetUpText(const UTF8String& upText) { StoreText(d, d->UpText, upText); }
 
 UTF8String Datum::GetDownText() const { return d->DownText; }
-void Datum::SetDownText(const UTF8String& downText) { StoreText(d->DownText, downText); }
+void Datum::SetDownText(const UTF8String& downText) { StoreText(d, d->DownText, downText); }
 
 YkrBool Datum::GetTarget() const { return d->Target; }
 void Datum::SetTarget(signed char target) { d->Target = ToFlag(target); }
@@ -30,15 +30,15 @@ void Datum::SetTextProperties(const MD::TextProperties& textProperties) {
 }
 
 UTF8String Datum::GetAboveText() const { return d->AboveText; }
-void Datum::SetAboveText(const UTF8String& aboveText) { StoreText(d->AboveText, aboveText); }
+void Datum::SetAboveText(const UTF8String& aboveText) { StoreText(d, d->AboveText, aboveText); }
 
 UTF8String Datum::GetBelowText() const { return d->BelowText; }
-void Datum::SetBelowText(const UTF8String& belowText) { StoreText(d->BelowText, belowText); }
+void Datum::SetBelowText(const UTF8String& belowText) { StoreText(d, d->BelowText, belowText); }
 
 UTF8String Datum::GetBeforeText() const { return d->BeforeText; }
-void Datum::SetBeforeText(const UTF8String& beforeText) { StoreText(d->BeforeText, beforeText); }
+void Datum::SetBeforeText(const UTF8String& beforeText) { StoreText(d, d->BeforeText, beforeText); }
 
 UTF8String Datum::GetAfterText() const { return d->AfterText; }
-void Datum::SetAfterText(const UTF8String& afterText) { StoreText(d->AfterText, afterText); }
+void Datum::SetAfterText(const UTF8String& afterText) { StoreText(d, d->AfterText, afterText); }
 
 } // namespace Ykr::Markup

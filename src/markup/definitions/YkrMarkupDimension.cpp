@@ -32,10 +32,10 @@ void Dimension::SetAdditionnalSymbol(EYkrMDDimensionSymbolType additionnalSymbol
 }
 
 UTF8String Dimension::GetSuffixe() const { return d->Suffixe; }
-void Dimension::SetSuffixe(const UTF8String& suffixe) { StoreText(d->Suffixe, suffixe); }
+void Dimension::SetSuffixe(const UTF8String& suffixe) { StoreText(d, d->Suffixe, suffixe); }
 
 UTF8String Dimension::GetPrefixe() const { return d->Prefixe; }
-void Dimension::SetPrefixe(const UTF8String& prefixe) { StoreText(d->Prefixe, prefixe); }
+void Dimension::SetPrefixe(const UTF8String& prefixe) { StoreText(d, d->Prefixe, prefixe); }
 
 const MD::Dim::ExtentionLine& Dimension::GetExtentionLine() const {
     return CachedEntity<MD::Dim::ExtentionLine>(d, d->ExtentionLine);

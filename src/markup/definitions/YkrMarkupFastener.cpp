@@ -31,13 +31,13 @@ double Fastener::GetDepth4() const { return d->Depth4; }
 void Fastener::SetDepth4(double depth4) { d->Depth4 = depth4; }
 
 UTF8String Fastener::GetType() const { return d->Type; }
-void Fastener::SetType(const UTF8String& type) { StoreText(d->Type, type); }
+void Fastener::SetType(const UTF8String& type) { StoreText(d, d->Type, type); }
 
 UTF8String Fastener::GetTypeId() const { return d->TypeId; }
-void Fastener::SetTypeId(const UTF8String& typeId) { StoreText(d->TypeId, typeId); }
+void Fastener::SetTypeId(const UTF8String& typeId) { StoreText(d, d->TypeId, typeId); }
 
 UTF8String Fastener::GetSubtypeId() const { return d->SubtypeId; }
-void Fastener::SetSubtypeId(const UTF8String& subtypeId) { StoreText(d->SubtypeId, subtypeId); }
+void Fastener::SetSubtypeId(const UTF8String& subtypeId) { StoreText(d, d->SubtypeId, subtypeId); }
 
 const UTF8StringArray& Fastener::GetNoteTextsNotes() const {
     return CachedArray<UTF8StringArray>(d, d->NoteTextsNotes);
@@ -67,7 +67,7 @@ UTF8StringArray& Fastener::GetCoordinateEntitiesNotes() {
 }
 
 UTF8String Fastener::GetStandard() const { return d->Standard; }
-void Fastener::SetStandard(const UTF8String& standard) { StoreText(d->Standard, standard); }
+void Fastener::SetStandard(const UTF8String& standard) { StoreText(d, d->Standard, standard); }
 
 const MD::TextProperties& Fastener::GetTextProperties() const {
     return CachedEntity<MD::TextProperties>(d, d->TextProperties);

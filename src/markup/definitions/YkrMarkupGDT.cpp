@@ -7,16 +7,16 @@ namespace Ykr::Markup {
 YKR_DEFINE_ENTITY(GDT)
 
 UTF8String GDT::GetAboveText() const { return d->AboveText; }
-void GDT::SetAboveText(const UTF8String& aboveText) { StoreText(d->AboveText, aboveText); }
+void GDT::SetAboveText(const UTF8String& aboveText) { StoreText(d, d->AboveText, aboveText); }
 
 UTF8String GDT::GetBelowText() const { return d->BelowText; }
-void GDT::SetBelowText(const UTF8String& belowText) { StoreText(d->BelowText, belowText); }
+void GDT::SetBelowText(const UTF8String& belowText) { StoreText(d, d->BelowText, belowText); }
 
 UTF8String GDT::GetBeforeText() const { return d->BeforeText; }
-void GDT::SetBeforeText(const UTF8String& beforeText) { StoreText(d->BeforeText, beforeText); }
+void GDT::SetBeforeText(const UTF8String& beforeText) { StoreText(d, d->BeforeText, beforeText); }
 
 UTF8String GDT::GetAfterText() const { return d->AfterText; }
-void GDT::SetAfterText(const UTF8String& afterText) { StoreText(d->AfterText, afterText); }
+void GDT::SetAfterText(const UTF8String& afterText) { StoreText(d, d->AfterText, afterText); }
 
 const MD::ToleranceArray& GDT::GetMarkupTolerances() const {
     return CachedArray<MD::ToleranceArray>(d, d->MarkupTolerances);

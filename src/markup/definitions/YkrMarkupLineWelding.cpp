@@ -15,16 +15,16 @@ void LineWelding::SetArrowSideSupplType(EYkrMDLineWeldingSupplSymbolType supplTy
 }
 
 UTF8String LineWelding::GetArrowSideValue() const { return d->ArrowSideValue; }
-void LineWelding::SetArrowSideValue(const UTF8String& value) { StoreText(d->ArrowSideValue, value); }
+void LineWelding::SetArrowSideValue(const UTF8String& value) { StoreText(d, d->ArrowSideValue, value); }
 
 UTF8String LineWelding::GetArrowSideLongitudinalValue() const { return d->ArrowSideLongitudinalValue; }
 void LineWelding::SetArrowSideLongitudinalValue(const UTF8String& longitudinalValue) {
-    StoreText(d->ArrowSideLongitudinalValue, longitudinalValue);
+    StoreText(d, d->ArrowSideLongitudinalValue, longitudinalValue);
 }
 
 UTF8String LineWelding::GetArrowSideStaggeredValue() const { return d->ArrowSideStaggeredValue; }
 void LineWelding::SetArrowSideStaggeredValue(const UTF8String& staggeredValue) {
-    StoreText(d->ArrowSideStaggeredValue, staggeredValue);
+    StoreText(d, d->ArrowSideStaggeredValue, staggeredValue);
 }
 
 EYkrMDLineWeldingFinishSymbol LineWelding::GetArrowSideFinishSymbol() const { return d->ArrowSideFinishSymbol; }
@@ -33,18 +33,18 @@ void LineWelding::SetArrowSideFinishSymbol(EYkrMDLineWeldingFinishSymbol finishS
 }
 
 UTF8String LineWelding::GetArrowSideAngle() const { return d->ArrowSideAngle; }
-void LineWelding::SetArrowSideAngle(const UTF8String& angle) { StoreText(d->ArrowSideAngle, angle); }
+void LineWelding::SetArrowSideAngle(const UTF8String& angle) { StoreText(d, d->ArrowSideAngle, angle); }
 
 UTF8String LineWelding::GetArrowSideNumRootDepth() const { return d->ArrowSideNumRootDepth; }
 void LineWelding::SetArrowSideNumRootDepth(const UTF8String& numRootDepth) {
-    StoreText(d->ArrowSideNumRootDepth, numRootDepth);
+    StoreText(d, d->ArrowSideNumRootDepth, numRootDepth);
 }
 
 UTF8String LineWelding::GetArrowSideSize() const { return d->ArrowSideSize; }
-void LineWelding::SetArrowSideSize(const UTF8String& size) { StoreText(d->ArrowSideSize, size); }
+void LineWelding::SetArrowSideSize(const UTF8String& size) { StoreText(d, d->ArrowSideSize, size); }
 
 UTF8String LineWelding::GetArrowSidePitch() const { return d->ArrowSidePitch; }
-void LineWelding::SetArrowSidePitch(const UTF8String& pitch) { StoreText(d->ArrowSidePitch, pitch); }
+void LineWelding::SetArrowSidePitch(const UTF8String& pitch) { StoreText(d, d->ArrowSidePitch, pitch); }
 
 EYkrMDLineWeldingType LineWelding::GetOtherSideType() const { return d->OtherSideType; }
 void LineWelding::SetOtherSideType(EYkrMDLineWeldingType type) { d->OtherSideType = type; }
@@ -55,16 +55,16 @@ void LineWelding::SetOtherSideSupplType(EYkrMDLineWeldingSupplSymbolType supplTy
 }
 
 UTF8String LineWelding::GetOtherSideValue() const { return d->OtherSideValue; }
-void LineWelding::SetOtherSideValue(const UTF8String& value) { StoreText(d->OtherSideValue, value); }
+void LineWelding::SetOtherSideValue(const UTF8String& value) { StoreText(d, d->OtherSideValue, value); }
 
 UTF8String LineWelding::GetOtherSideLongitudinalValue() const { return d->OtherSideLongitudinalValue; }
 void LineWelding::SetOtherSideLongitudinalValue(const UTF8String& longitudinalValue) {
-    StoreText(d->OtherSideLongitudinalValue, longitudinalValue);
+    StoreText(d, d->OtherSideLongitudinalValue, longitudinalValue);
 }
 
 UTF8String LineWelding::GetOtherSideStaggeredValue() const { return d->OtherSideStaggeredValue; }
 void LineWelding::SetOtherSideStaggeredValue(const UTF8String& staggeredValue) {
-    StoreText(d->OtherSideStaggeredValue, staggeredValue);
+    StoreText(d, d->OtherSideStaggeredValue, staggeredValue);
 }
 
 EYkrMDLineWeldingFinishSymbol LineWelding::GetOtherSideFinishSymbol() const { return d->OtherSideFinishSymbol; }
@@ -73,21 +73,21 @@ void LineWelding::SetOtherSideFinishSymbol(EYkrMDLineWeldingFinishSymbol finishS
 }
 
 UTF8String LineWelding::GetOtherSideAngle() const { return d->OtherSideAngle; }
-void LineWelding::SetOtherSideAngle(const UTF8String& angle) { StoreText(d->OtherSideAngle, angle); }
+void LineWelding::SetOtherSideAngle(const UTF8String& angle) { StoreText(d, d->OtherSideAngle, angle); }
 
 UTF8String LineWelding::GetOtherSideNumRootDepth() const { return d->OtherSideNumRootDepth; }
 void LineWelding::SetOtherSideNumRootDepth(const UTF8String& numRootDepth) {
-    StoreText(d->OtherSideNumRootDepth, numRootDepth);
+    StoreText(d, d->OtherSideNumRootDepth, numRootDepth);
 }
 
 UTF8String LineWelding::GetOtherSideSize() const { return d->OtherSideSize; }
-void LineWelding::SetOtherSideSize(const UTF8String& size) { StoreText(d->OtherSideSize, size); }
+void LineWelding::SetOtherSideSize(const UTF8String& size) { StoreText(d, d->OtherSideSize, size); }
 
 UTF8String LineWelding::GetOtherSidePitch() const { return d->OtherSidePitch; }
-void LineWelding::SetOtherSidePitch(const UTF8String& pitch) { StoreText(d->OtherSidePitch, pitch); }
+void LineWelding::SetOtherSidePitch(const UTF8String& pitch) { StoreText(d, d->OtherSidePitch, pitch); }
 
 UTF8String LineWelding::GetStandard() const { return d->Standard; }
-void LineWelding::SetStandard(const UTF8String& standard) { StoreText(d->Standard, standard); }
+void LineWelding::SetStandard(const UTF8String& standard) { StoreText(d, d->Standard, standard); }
 
 const UTF8StringArray& LineWelding::GetProcess() const { return CachedArray<UTF8StringArray>(d, d->Process); }
 UTF8StringArray& LineWelding::GetProcess() { return CachedArray<UTF8StringArray>(d, d->Process); }

@@ -25,16 +25,16 @@ unsigned int Locator::GetDecimalPlaces() const { return d->DecimalPlaces; }
 void Locator::SetDecimalPlaces(unsigned int decimalPlaces) { d->DecimalPlaces = decimalPlaces; }
 
 UTF8String Locator::GetNoteFont() const { return d->NoteFont; }
-void Locator::SetNoteFont(const UTF8String& noteFont) { StoreText(d->NoteFont, noteFont); }
+void Locator::SetNoteFont(const UTF8String& noteFont) { StoreText(d, d->NoteFont, noteFont); }
 
 UTF8String Locator::GetNote() const { return d->Note; }
-void Locator::SetNote(const UTF8String& note) { StoreText(d->Note, note); }
+void Locator::SetNote(const UTF8String& note) { StoreText(d, d->Note, note); }
 
 UTF8String Locator::GetPartNumberFont() const { return d->PartNumberFont; }
-void Locator::SetPartNumberFont(const UTF8String& partNumberFont) { StoreText(d->PartNumberFont, partNumberFont); }
+void Locator::SetPartNumberFont(const UTF8String& partNumberFont) { StoreText(d, d->PartNumberFont, partNumberFont); }
 
 UTF8String Locator::GetPartNumber() const { return d->PartNumber; }
-void Locator::SetPartNumber(const UTF8String& partNumber) { StoreText(d->PartNumber, partNumber); }
+void Locator::SetPartNumber(const UTF8String& partNumber) { StoreText(d, d->PartNumber, partNumber); }
 
 const UTF8StringArray& Locator::GetCoordinateEntitiesNotesFont() const {
     return CachedArray<UTF8StringArray>(d, d->CoordinateEntitiesNotesFont);

@@ -7,7 +7,7 @@ namespace Ykr::Markup {
 YKR_DEFINE_ENTITY(MeasurementPoint)
 
 UTF8String MeasurementPoint::GetLevel() const { return d->Level; }
-void MeasurementPoint::SetLevel(const UTF8String& level) { StoreText(d->Level, level); }
+void MeasurementPoint::SetLevel(const UTF8String& level) { StoreText(d, d->Level, level); }
 
 const Vector3d& MeasurementPoint::GetLocation() const { return CachedRecord<Vector3d>(d, d->Location); }
 Vector3d& MeasurementPoint::GetLocation() { return CachedRecord<Vector3d>(d, d->Location); }

@@ -19,13 +19,13 @@ double SpotWelding::GetDiameter() const { return d->Diameter; }
 void SpotWelding::SetDiameter(double diameter) { d->Diameter = diameter; }
 
 UTF8String SpotWelding::GetJointId() const { return d->JointId; }
-void SpotWelding::SetJointId(const UTF8String& jointId) { StoreText(d->JointId, jointId); }
+void SpotWelding::SetJointId(const UTF8String& jointId) { StoreText(d, d->JointId, jointId); }
 
 UTF8String SpotWelding::GetGroupId() const { return d->GroupId; }
-void SpotWelding::SetGroupId(const UTF8String& groupId) { StoreText(d->GroupId, groupId); }
+void SpotWelding::SetGroupId(const UTF8String& groupId) { StoreText(d, d->GroupId, groupId); }
 
 UTF8String SpotWelding::GetProcess() const { return d->Process; }
-void SpotWelding::SetProcess(const UTF8String& process) { StoreText(d->Process, process); }
+void SpotWelding::SetProcess(const UTF8String& process) { StoreText(d, d->Process, process); }
 
 const UTF8StringArray& SpotWelding::GetCoordinateEntitiesNotes() const {
     return CachedArray<UTF8StringArray>(d, d->CoordinateEntitiesNotes);

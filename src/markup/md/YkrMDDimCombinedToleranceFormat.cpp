@@ -7,7 +7,7 @@ namespace Ykr::MD::Dim {
 YKR_DEFINE_ENTITY(CombinedToleranceFormat)
 
 UTF8String CombinedToleranceFormat::GetName() const { return d->Name; }
-void CombinedToleranceFormat::SetName(const UTF8String& name) { StoreText(d->Name, name); }
+void CombinedToleranceFormat::SetName(const UTF8String& name) { StoreText(d, d->Name, name); }
 
 int CombinedToleranceFormat::GetType() const { return d->Type; }
 void CombinedToleranceFormat::SetType(int type) { d->Type = type; }

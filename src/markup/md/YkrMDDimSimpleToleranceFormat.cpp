@@ -7,7 +7,7 @@ namespace Ykr::MD::Dim {
 YKR_DEFINE_ENTITY(SimpleToleranceFormat)
 
 UTF8String SimpleToleranceFormat::GetName() const { return d->Name; }
-void SimpleToleranceFormat::SetName(const UTF8String& name) { StoreText(d->Name, name); }
+void SimpleToleranceFormat::SetName(const UTF8String& name) { StoreText(d, d->Name, name); }
 
 int SimpleToleranceFormat::GetType() const { return d->Type; }
 void SimpleToleranceFormat::SetType(int type) { d->Type = type; }

@@ -19,7 +19,7 @@ double Value::GetToleranceAccuracy() const { return d->ToleranceAccuracy; }
 void Value::SetToleranceAccuracy(double toleranceAccuracy) { d->ToleranceAccuracy = toleranceAccuracy; }
 
 UTF8String Value::GetFakeValue() const { return d->FakeValue; }
-void Value::SetFakeValue(const UTF8String& fakeValue) { StoreText(d->FakeValue, fakeValue); }
+void Value::SetFakeValue(const UTF8String& fakeValue) { StoreText(d, d->FakeValue, fakeValue); }
 
 double Value::GetTolNumSup() const { return d->TolNumSup; }
 void Value::SetTolNumSup(double tolNumSup) { d->TolNumSup = tolNumSup; }
@@ -28,22 +28,22 @@ double Value::GetTolNumInf() const { return d->TolNumInf; }
 void Value::SetTolNumInf(double tolNumInf) { d->TolNumInf = tolNumInf; }
 
 UTF8String Value::GetTolTxtSup() const { return d->TolTxtSup; }
-void Value::SetTolTxtSup(const UTF8String& tolTxtSup) { StoreText(d->TolTxtSup, tolTxtSup); }
+void Value::SetTolTxtSup(const UTF8String& tolTxtSup) { StoreText(d, d->TolTxtSup, tolTxtSup); }
 
 UTF8String Value::GetTolTxtInf() const { return d->TolTxtInf; }
-void Value::SetTolTxtInf(const UTF8String& tolTxtInf) { StoreText(d->TolTxtInf, tolTxtInf); }
+void Value::SetTolTxtInf(const UTF8String& tolTxtInf) { StoreText(d, d->TolTxtInf, tolTxtInf); }
 
 UTF8String Value::GetBeforeText() const { return d->BeforeText; }
-void Value::SetBeforeText(const UTF8String& beforeText) { StoreText(d->BeforeText, beforeText); }
+void Value::SetBeforeText(const UTF8String& beforeText) { StoreText(d, d->BeforeText, beforeText); }
 
 UTF8String Value::GetAfterText() const { return d->AfterText; }
-void Value::SetAfterText(const UTF8String& afterText) { StoreText(d->AfterText, afterText); }
+void Value::SetAfterText(const UTF8String& afterText) { StoreText(d, d->AfterText, afterText); }
 
 UTF8String Value::GetAboveText() const { return d->AboveText; }
-void Value::SetAboveText(const UTF8String& aboveText) { StoreText(d->AboveText, aboveText); }
+void Value::SetAboveText(const UTF8String& aboveText) { StoreText(d, d->AboveText, aboveText); }
 
 UTF8String Value::GetBelowText() const { return d->BelowText; }
-void Value::SetBelowText(const UTF8String& belowText) { StoreText(d->BelowText, belowText); }
+void Value::SetBelowText(const UTF8String& belowText) { StoreText(d, d->BelowText, belowText); }
 
 unsigned short Value::GetLastSeparDefinedNum() const { return d->LastSeparDefinedNum; }
 void Value::SetLastSeparDefinedNum(unsigned short lastSeparDefinedNum) { d->LastSeparDefinedNum = lastSeparDefinedNum; }

@@ -7,7 +7,7 @@ namespace Ykr::MD::Dim {
 YKR_DEFINE_ENTITY(ValueFormat)
 
 UTF8String ValueFormat::GetName() const { return d->Name; }
-void ValueFormat::SetName(const UTF8String& name) { StoreText(d->Name, name); }
+void ValueFormat::SetName(const UTF8String& name) { StoreText(d, d->Name, name); }
 
 int ValueFormat::GetType() const { return d->Type; }
 void ValueFormat::SetType(int type) { d->Type = type; }
@@ -49,13 +49,13 @@ double ValueFormat::GetValPos_3() const { return d->ValPos_3; }
 void ValueFormat::SetValPos_3(double valPos3) { d->ValPos_3 = valPos3; }
 
 UTF8String ValueFormat::GetSepar_1() const { return d->Separ_1; }
-void ValueFormat::SetSepar_1(const UTF8String& separ1) { StoreText(d->Separ_1, separ1); }
+void ValueFormat::SetSepar_1(const UTF8String& separ1) { StoreText(d, d->Separ_1, separ1); }
 
 UTF8String ValueFormat::GetSepar_2() const { return d->Separ_2; }
-void ValueFormat::SetSepar_2(const UTF8String& separ2) { StoreText(d->Separ_2, separ2); }
+void ValueFormat::SetSepar_2(const UTF8String& separ2) { StoreText(d, d->Separ_2, separ2); }
 
 UTF8String ValueFormat::GetSepar_3() const { return d->Separ_3; }
-void ValueFormat::SetSepar_3(const UTF8String& separ3) { StoreText(d->Separ_3, separ3); }
+void ValueFormat::SetSepar_3(const UTF8String& separ3) { StoreText(d, d->Separ_3, separ3); }
 
 double ValueFormat::GetSepScl_1() const { return d->SepScl_1; }
 void ValueFormat::SetSepScl_1(double sepScl1) { d->SepScl_1 = sepScl1; }

@@ -10,7 +10,7 @@ EYkrGDTType DrawingRow::GetType() const { return d->Type; }
 void DrawingRow::SetType(EYkrGDTType type) { d->Type = type; }
 
 UTF8String DrawingRow::GetValue() const { return d->Value; }
-void DrawingRow::SetValue(const UTF8String& value) { StoreText(d->Value, value); }
+void DrawingRow::SetValue(const UTF8String& value) { StoreText(d, d->Value, value); }
 
 const ToleranceValue& DrawingRow::GetSemanticValue() const { return CachedEntity<ToleranceValue>(d, d->SemanticValue); }
 ToleranceValue& DrawingRow::GetSemanticValue() { return CachedEntity<ToleranceValue>(d, d->SemanticValue); }

@@ -7,7 +7,7 @@ namespace Ykr::MD::FCF {
 YKR_DEFINE_ENTITY(RowDatum)
 
 UTF8String RowDatum::GetDatum() const { return d->Datum; }
-void RowDatum::SetDatum(const UTF8String& datum) { StoreText(d->Datum, datum); }
+void RowDatum::SetDatum(const UTF8String& datum) { StoreText(d, d->Datum, datum); }
 
 EYkrMDGDTModifierType RowDatum::GetModifier() const { return d->Modifier; }
 void RowDatum::SetModifier(EYkrMDGDTModifierType modifier) { d->Modifier = modifier; }

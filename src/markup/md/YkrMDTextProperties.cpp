@@ -7,7 +7,7 @@ namespace Ykr::MD {
 YKR_DEFINE_ENTITY(TextProperties)
 
 UTF8String TextProperties::GetFont() const { return d->Font; }
-void TextProperties::SetFont(const UTF8String& font) { StoreText(d->Font, font); }
+void TextProperties::SetFont(const UTF8String& font) { StoreText(d, d->Font, font); }
 
 double TextProperties::GetAngle() const { return d->Angle; }
 void TextProperties::SetAngle(double angle) { d->Angle = angle; }

@@ -21,7 +21,7 @@ double ToleranceSizeValue::GetValue() const { return d->Value; }
 void ToleranceSizeValue::SetValue(double value) { d->Value = value; }
 
 UTF8String ToleranceSizeValue::GetSeparator() const { return d->Separator; }
-void ToleranceSizeValue::SetSeparator(const UTF8String& separator) { StoreText(d->Separator, separator); }
+void ToleranceSizeValue::SetSeparator(const UTF8String& separator) { StoreText(d, d->Separator, separator); }
 
 EYkrMDDimensionSymbolType ToleranceSizeValue::GetSymbol() const { return d->Symbol; }
 void ToleranceSizeValue::SetSymbol(EYkrMDDimensionSymbolType symbol) { d->Symbol = symbol; }

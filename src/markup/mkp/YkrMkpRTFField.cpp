@@ -11,10 +11,10 @@ YKR_DEFINE_VALUE(RTFField)
 int RTFField::GetFieldIndex() const { return d->FieldIndex; }
 
 UTF8String RTFField::GetText() const { return d->Text; }
-void RTFField::SetText(const UTF8String& text) { StoreText(d->Text, text); }
+void RTFField::SetText(const UTF8String& text) { StoreText(d, d->Text, text); }
 
 UTF8String RTFField::GetFamilyName() const { return d->FamilyName; }
-void RTFField::SetFamilyName(const UTF8String& familyName) { StoreText(d->FamilyName, familyName); }
+void RTFField::SetFamilyName(const UTF8String& familyName) { StoreText(d, d->FamilyName, familyName); }
 
 YkrEMarkupSymbol RTFField::GetSymbol() const { return d->Symbol; }
 void RTFField::SetSymbol(YkrEMarkupSymbol symbol) { d->Symbol = symbol; }

@@ -7,7 +7,7 @@ namespace Ykr::PDF {
 YKR_DEFINE_ENTITY(Animation)
 
 UTF8String Animation::GetName() const { return d->Name; }
-void Animation::SetName(const UTF8String& name) { StoreText(d->Name, name); }
+void Animation::SetName(const UTF8String& name) { StoreText(d, d->Name, name); }
 
 const Anim::MotionArray& Animation::GetMotions() const { return CachedArray<Anim::MotionArray>(d, d->Motions); }
 Anim::MotionArray& Animation::GetMotions() { return CachedArray<Anim::MotionArray>(d, d->Motions); }

@@ -12,7 +12,7 @@ YKR_DEFINE_ENTITY_MEMBERS(Image)
 Image::Image(const Document& document) : d(NewNode(ClassInfo(), document.GetId())) {}
 
 UTF8String Image::GetFileName() const { return d->FileName; }
-void Image::SetFileName(const UTF8String& fileName) { StoreText(d->FileName, fileName); }
+void Image::SetFileName(const UTF8String& fileName) { StoreText(d, d->FileName, fileName); }
 
 int Image::GetWidth() const { return d->Width; }
 void Image::SetWidth(int width) { d->Width = width; }

@@ -13,7 +13,7 @@ YKR_DEFINE_ENTITY_MEMBERS(Layer)
 Layer::Layer(const Document& document) : d(NewNode(ClassInfo(), document.GetId())) {}
 
 UTF8String Layer::GetName() const { return d->Name; }
-void Layer::SetName(const UTF8String& name) { StoreText(d->Name, name); }
+void Layer::SetName(const UTF8String& name) { StoreText(d, d->Name, name); }
 
 YkrBool Layer::GetIsVisible() const { return d->IsVisible; }
 void Layer::SetIsVisible(signed char visible) { d->IsVisible = ToFlag(visible); }

@@ -22,7 +22,9 @@ YkrPDFELinkHighlightMode Link::GetHighlightingMode() const { return d->Highlight
 void Link::SetHighlightingMode(YkrPDFELinkHighlightMode mode) { d->HighlightingMode = mode; }
 
 UTF8String Link::GetJavascriptString() const { return d->JavascriptString; }
-void Link::SetJavascriptString(const UTF8String& javascriptString) { StoreText(d->JavascriptString, javascriptString); }
+void Link::SetJavascriptString(const UTF8String& javascriptString) {
+    StoreText(d, d->JavascriptString, javascriptString);
+}
 
 YkrStatus Link::AddAction(const Action& action) { return Call(YkrPDFLinkAddAction, GetId(), action.GetId()); }
 

@@ -11,13 +11,13 @@ YKR_DEFINE_ENTITY_MEMBERS(Text)
 Text::Text(const Document& document) : d(NewNode(ClassInfo(), document.GetId())) {}
 
 UTF8String Text::GetText() const { return d->Text; }
-void Text::SetText(const UTF8String& text) { StoreText(d->Text, text); }
+void Text::SetText(const UTF8String& text) { StoreText(d, d->Text, text); }
 
 UTF8String Text::GetFontName() const { return d->FontName; }
-void Text::SetFontName(const UTF8String& fontName) { StoreText(d->FontName, fontName); }
+void Text::SetFontName(const UTF8String& fontName) { StoreText(d, d->FontName, fontName); }
 
 UTF8String Text::GetEncodingName() const { return d->EncodingName; }
-void Text::SetEncodingName(const UTF8String& encodingName) { StoreText(d->EncodingName, encodingName); }
+void Text::SetEncodingName(const UTF8String& encodingName) { StoreText(d, d->EncodingName, encodingName); }
 
 YkrPDFELanguage Text::GetLanguage() const { return d->Language; }
 void Text::SetLanguage(YkrPDFELanguage language) { d->Language = language; }

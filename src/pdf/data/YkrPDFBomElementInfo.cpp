@@ -32,7 +32,7 @@ template <class Array, class Release> YkrStatus GiveBack(const Array& list, Rele
 YKR_DEFINE_VALUE(ElementInfo)
 
 UTF8String ElementInfo::GetName() const { return d->Name; }
-void ElementInfo::SetName(const UTF8String& name) { StoreText(d->Name, name); }
+void ElementInfo::SetName(const UTF8String& name) { StoreText(d, d->Name, name); }
 
 int ElementInfo::GetLevel() const { return d->Level; }
 void ElementInfo::SetLevel(int level) { d->Level = level; }

@@ -64,7 +64,7 @@ UTF8String DataTable3DViews::GetViewLabel(unsigned int view) const {
     return CheckedElement(d->ViewLabels, d->ViewSize, view);
 }
 void DataTable3DViews::SetViewLabel(unsigned int view, const UTF8String& label) {
-    StoreText(CheckedElement(d->ViewLabels, d->ViewSize, view), label.is_null() ? UTF8String() : label);
+    StoreText(d, CheckedElement(d->ViewLabels, d->ViewSize, view), label.is_null() ? UTF8String() : label);
 }
 
 Image DataTable3DViews::GetViewImage(unsigned int view) const {

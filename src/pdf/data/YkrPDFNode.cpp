@@ -16,16 +16,16 @@ YkrPDFEModelFileNodeType Node::GetNodeType() const { return d->NodeType; }
 void Node::SetNodeType(YkrPDFEModelFileNodeType type) { d->NodeType = type; }
 
 UTF8String Node::GetNodeUid() const { return d->NodeUid; }
-void Node::SetNodeUid(const UTF8String& uid) { StoreText(d->NodeUid, uid); }
+void Node::SetNodeUid(const UTF8String& uid) { StoreText(d, d->NodeUid, uid); }
 
 UTF8String Node::GetName() const { return d->Name; }
-void Node::SetName(const UTF8String& name) { StoreText(d->Name, name); }
+void Node::SetName(const UTF8String& name) { StoreText(d, d->Name, name); }
 
 UTF8String Node::GetOriginalFilePath() const { return d->OriginalFilePath; }
-void Node::SetOriginalFilePath(const UTF8String& path) { StoreText(d->OriginalFilePath, path); }
+void Node::SetOriginalFilePath(const UTF8String& path) { StoreText(d, d->OriginalFilePath, path); }
 
 UTF8String Node::GetFilePath() const { return d->FilePath; }
-void Node::SetFilePath(const UTF8String& path) { StoreText(d->FilePath, path); }
+void Node::SetFilePath(const UTF8String& path) { StoreText(d, d->FilePath, path); }
 
 const NodeAttributeArray& Node::GetAttributes() const { return CachedArray<NodeAttributeArray>(d, d->Attributes); }
 NodeAttributeArray& Node::GetAttributes() { return CachedArray<NodeAttributeArray>(d, d->Attributes); }

@@ -50,7 +50,7 @@ const Image& Annot3D::GetPosterImage() const { return CachedEntity<Image>(d, d->
 void Annot3D::SetPosterImage(const Image& image) { StoreHandle(d, d->PosterImage, image); }
 
 UTF8String Annot3D::GetName() const { return d->Name; }
-void Annot3D::SetName(const UTF8String& name) { StoreText(d->Name, name); }
+void Annot3D::SetName(const UTF8String& name) { StoreText(d, d->Name, name); }
 
 YkrStatus Annot3D::Get3DViewList(ViewList& list) { return Call(YkrPDF3DAnnotGet3DViewList, GetId(), CellOf(list)); }
 

@@ -21,7 +21,7 @@ const Stream3D& Artwork3D::GetStream() const { return CachedEntity<Stream3D>(d, 
 void Artwork3D::SetStream(const Stream3D& stream) { StoreHandle(d, d->Stream, stream); }
 
 UTF8String Artwork3D::GetJavaScriptFileName() const { return d->JavaScriptFileName; }
-void Artwork3D::SetJavaScriptFileName(const UTF8String& fileName) { StoreText(d->JavaScriptFileName, fileName); }
+void Artwork3D::SetJavaScriptFileName(const UTF8String& fileName) { StoreText(d, d->JavaScriptFileName, fileName); }
 
 YkrPDFEAnimationStyle Artwork3D::GetAnimationStyle() const { return d->AnimationStyle; }
 void Artwork3D::SetAnimationStyle(YkrPDFEAnimationStyle style) { d->AnimationStyle = style; }

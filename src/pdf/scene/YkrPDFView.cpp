@@ -11,7 +11,7 @@ YKR_DEFINE_ENTITY_MEMBERS(View)
 View::View(const Document& document) : d(NewNode(ClassInfo(), document.GetId())) {}
 
 UTF8String View::GetInternalName() const { return d->InternalName; }
-void View::SetInternalName(const UTF8String& name) { StoreText(d->InternalName, name); }
+void View::SetInternalName(const UTF8String& name) { StoreText(d, d->InternalName, name); }
 
 UTF8String View::GetExternalName() const { return d->ExternalName; }
 
@@ -23,7 +23,7 @@ UTF8String View::GetExternalName() {
     return name;
 }
 
-void View::SetExternalName(const UTF8String& name) { StoreText(d->ExternalName, name); }
+void View::SetExternalName(const UTF8String& name) { StoreText(d, d->ExternalName, name); }
 
 signed char View::GetIsDefault() const { return d->IsDefault; }
 void View::SetIsDefault(signed char isDefault) { d->IsDefault = ToFlag(isDefault); }

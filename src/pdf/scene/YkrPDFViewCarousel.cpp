@@ -18,10 +18,10 @@ UTF8StringArray& ViewCarousel::GetButtonsNames() { return CachedArray<UTF8String
 void ViewCarousel::SetButtonNames(const UTF8StringArray& names) { StoreArray(d, d->ButtonsNames, names); }
 
 UTF8String ViewCarousel::GetPreviousButtonName() const { return d->PreviousButtonName; }
-void ViewCarousel::SetPreviousButtonName(const UTF8String& name) { StoreText(d->PreviousButtonName, name); }
+void ViewCarousel::SetPreviousButtonName(const UTF8String& name) { StoreText(d, d->PreviousButtonName, name); }
 
 UTF8String ViewCarousel::GetNextButtonName() const { return d->NextButtonName; }
-void ViewCarousel::SetNextButtonName(const UTF8String& name) { StoreText(d->NextButtonName, name); }
+void ViewCarousel::SetNextButtonName(const UTF8String& name) { StoreText(d, d->NextButtonName, name); }
 
 YkrPDFEDirection ViewCarousel::GetScrollDirection() const { return d->ScrollDirection; }
 void ViewCarousel::SetScrollDirection(YkrPDFEDirection direction) { d->ScrollDirection = direction; }

@@ -7,7 +7,7 @@ namespace Ykr::PDF {
 YKR_DEFINE_ENTITY(ActionLaunchURL)
 
 UTF8String ActionLaunchURL::GetURL() const { return d->URL; }
-void ActionLaunchURL::SetURL(const UTF8String& url) { StoreText(d->URL, url); }
+void ActionLaunchURL::SetURL(const UTF8String& url) { StoreText(d, d->URL, url); }
 
 ActionLaunchURL::operator Action() const { return SharingCellOf<Action>(*this); }
 

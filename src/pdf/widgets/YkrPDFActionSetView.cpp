@@ -12,7 +12,7 @@ const Annot3D& ActionSetView::GetAnnot3D() const { return CachedEntity<Annot3D>(
 void ActionSetView::SetAnnot3D(const Annot3D& annotation) { StoreHandle(d, d->Annot3D, annotation); }
 
 UTF8String ActionSetView::GetViewName() const { return d->ViewName; }
-void ActionSetView::SetViewName(const UTF8String& viewName) { StoreText(d->ViewName, viewName); }
+void ActionSetView::SetViewName(const UTF8String& viewName) { StoreText(d, d->ViewName, viewName); }
 
 unsigned int ActionSetView::GetViewIndex() const { return d->ViewIndex; }
 void ActionSetView::SetViewIndex(unsigned int viewIndex) { d->ViewIndex = viewIndex; }

@@ -12,7 +12,7 @@ const Annot3D& ActionStartAnimation::GetAnnot3D() const { return CachedEntity<An
 void ActionStartAnimation::SetAnnot3D(const Annot3D& annotation) { StoreHandle(d, d->Annot3D, annotation); }
 
 UTF8String ActionStartAnimation::GetAnimName() const { return d->AnimName; }
-void ActionStartAnimation::SetAnimName(const UTF8String& animName) { StoreText(d->AnimName, animName); }
+void ActionStartAnimation::SetAnimName(const UTF8String& animName) { StoreText(d, d->AnimName, animName); }
 
 int ActionStartAnimation::GetAnimIndex() const { return d->AnimIndex; }
 void ActionStartAnimation::SetAnimIndex(int animIndex) { d->AnimIndex = animIndex; }

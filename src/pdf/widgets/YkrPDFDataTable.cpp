@@ -25,7 +25,8 @@ void DataTable::SetSize(unsigned int rows, unsigned int columns) {
 }
 
 UTF8StringRef DataTable::Text(unsigned int row, unsigned int column) const {
-    return UTF8StringRef(d->Cells[CheckedCell(row, d->Cells ? d->NbRows : 0, column, d->NbCols)]);
+    return TextSlotView(*d.Get(), Detail::OffsetIn(*d.Get(), &d->Cells),
+                        CheckedCell(row, d->Cells ? d->NbRows : 0, column, d->NbCols));
 }
 
 YkrStatus DataTable::SetInitIndex(unsigned int index) { return Call(YkrPDFDataTableSetInitIndex, GetId(), index); }

@@ -11,7 +11,7 @@ YKR_DEFINE_ENTITY_MEMBERS(RadioButton)
 RadioButton::RadioButton(const Document& document) : d(NewNode(ClassInfo(), document.GetId())) {}
 
 UTF8String RadioButton::GetExportValue() const { return d->ExportValue; }
-void RadioButton::SetExportValue(const UTF8String& exportValue) { StoreText(d->ExportValue, exportValue); }
+void RadioButton::SetExportValue(const UTF8String& exportValue) { StoreText(d, d->ExportValue, exportValue); }
 
 signed char RadioButton::GetIsCheckedByDefault() const { return d->IsCheckedByDefault; }
 void RadioButton::SetIsCheckedByDefault(signed char isCheckedByDefault) {

@@ -16,7 +16,7 @@ YkrPDFETextAlignment TextField::GetTextAlignment() const { return d->TextAlignme
 void TextField::SetTextAlignment(YkrPDFETextAlignment textAlignment) { d->TextAlignment = textAlignment; }
 
 UTF8String TextField::GetDefaultValue() const { return d->DefaultValue; }
-void TextField::SetDefaultValue(const UTF8String& defaultValue) { StoreText(d->DefaultValue, defaultValue); }
+void TextField::SetDefaultValue(const UTF8String& defaultValue) { StoreText(d, d->DefaultValue, defaultValue); }
 
 signed char TextField::GetCheckSpelling() const { return d->CheckSpelling; }
 void TextField::SetCheckSpelling(signed char checkSpelling) { d->CheckSpelling = ToFlag(checkSpelling); }
@@ -31,7 +31,7 @@ signed char TextField::GetAllowRichText() const { return d->AllowRichText; }
 void TextField::SetAllowRichText(signed char allowRichText) { d->AllowRichText = ToFlag(allowRichText); }
 
 UTF8String TextField::GetRichTextValue() const { return d->RichTextValue; }
-void TextField::SetRichTextValue(const UTF8String& richTextValue) { StoreText(d->RichTextValue, richTextValue); }
+void TextField::SetRichTextValue(const UTF8String& richTextValue) { StoreText(d, d->RichTextValue, richTextValue); }
 
 YkrStatus TextField::SetValue(const UTF8String& value) { return Call(YkrPDFTextFieldSetValue, GetId(), value.c_str()); }
 YkrStatus TextField::SetLayer(const Layer& layer) { return Call(YkrPDFFieldSetLayer, GetId(), layer.GetId()); }

@@ -22,16 +22,22 @@ template <class Kind> YkrPDFWidgetBlock& BlockOf(const WidgetAccessors<Kind>& wi
     return *DataOf(static_cast<const Kind&>(widget));
 }
 
+template <class Kind>
+void StoreBlockText(const WidgetAccessors<Kind>& widget, char* YkrPDFWidgetBlock::*field, const UTF8String& text) {
+    TakeOver(PrivateOf(static_cast<const Kind&>(widget)));
+    StoreText(BlockOf(widget).*field, text);
+}
+
 } // namespace
 
 template <class Kind> UTF8String WidgetAccessors<Kind>::GetName() const { return BlockOf(*this).Name; }
 template <class Kind> void WidgetAccessors<Kind>::SetName(const UTF8String& name) {
-    StoreText(BlockOf(*this).Name, name);
+    StoreBlockText(*this, &YkrPDFWidgetBlock::Name, name);
 }
 
 template <class Kind> UTF8String WidgetAccessors<Kind>::GetTooltip() const { return BlockOf(*this).Tooltip; }
 template <class Kind> void WidgetAccessors<Kind>::SetTooltip(const UTF8String& tooltip) {
-    StoreText(BlockOf(*this).Tooltip, tooltip);
+    StoreBlockText(*this, &YkrPDFWidgetBlock::Tooltip, tooltip);
 }
 
 template <class Kind> YkrPDFEFormField WidgetAccessors<Kind>::GetFormField() const { return BlockOf(*this).FormField; }
@@ -117,7 +123,7 @@ template <class Kind> void WidgetAccessors<Kind>::SetTextColor(const RgbColor& c
 
 template <class Kind> UTF8String WidgetAccessors<Kind>::GetFontName() const { return BlockOf(*this).FontName; }
 template <class Kind> void WidgetAccessors<Kind>::SetFontName(const UTF8String& fontName) {
-    StoreText(BlockOf(*this).FontName, fontName);
+    StoreBlockText(*this, &YkrPDFWidgetBlock::FontName, fontName);
 }
 
 template <class Kind> int WidgetAccessors<Kind>::GetFontSize() const { return BlockOf(*this).FontSize; }

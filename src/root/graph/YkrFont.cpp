@@ -7,10 +7,10 @@ namespace Ykr {
 YKR_DEFINE_VALUE(Font)
 
 UTF8String Font::GetFamilyName() const { return d->FamilyName; }
-void Font::SetFamilyName(const UTF8String& name) { StoreText(d->FamilyName, name); }
+void Font::SetFamilyName(const UTF8String& name) { StoreText(d, d->FamilyName, name); }
 
 UTF8String Font::GetFontFilePath() const { return d->FontFilePath; }
-void Font::SetFontFilePath(const UTF8String& path) { StoreText(d->FontFilePath, path); }
+void Font::SetFontFilePath(const UTF8String& path) { StoreText(d, d->FontFilePath, path); }
 
 YkrECharSet Font::GetCharset() const { return d->Charset; }
 void Font::SetCharset(YkrECharSet charset) { d->Charset = charset; }

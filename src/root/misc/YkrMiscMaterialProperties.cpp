@@ -10,7 +10,7 @@ double MaterialProperties::GetDensity() const { return d->Density; }
 void MaterialProperties::SetDensity(double density) { d->Density = density; }
 
 UTF8String MaterialProperties::GetMaterialName() const { return d->MaterialName; }
-void MaterialProperties::SetMaterialName(const UTF8String& name) { StoreText(d->MaterialName, name); }
+void MaterialProperties::SetMaterialName(const UTF8String& name) { StoreText(d, d->MaterialName, name); }
 
 YkrMaterialPhysicType MaterialProperties::GetPhysicType() const { return d->PhysicType; }
 void MaterialProperties::SetPhysicType(YkrMaterialPhysicType type) { d->PhysicType = type; }

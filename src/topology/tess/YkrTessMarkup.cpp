@@ -13,7 +13,7 @@ const UTF8StringArray& Markup::GetTexts() const { return CachedArray<UTF8StringA
 UTF8StringArray& Markup::GetTexts() { return CachedArray<UTF8StringArray>(d, d->Texts); }
 
 UTF8String Markup::GetLabel() const { return d->Label; }
-void Markup::SetLabel(const UTF8String& label) { StoreText(d->Label, label); }
+void Markup::SetLabel(const UTF8String& label) { StoreText(d, d->Label, label); }
 
 unsigned char Markup::GetBehaviour() const { return d->Behaviour; }
 void Markup::SetBehaviour(unsigned char behaviour) { d->Behaviour = behaviour; }

@@ -1,0 +1,265 @@
+// What a get entry point lends goes back to it exactly as lent, once, whatever path writes into or replaces it. The
+// stand-in's ledger, which every test checks at its end, sees each buffer; AddressSanitizer sees a use after the SDK
+// took a buffer back.
+
+#include "machinery/Samples.h"
+#include "runtime/Operations.h"
+#include "support/Allocations.h"
+
+#include <array>
+#include <sstream>
+
+namespace Ykr::Test {
+namespace {
+
+char* Literal(const char* text) { return const_cast<char*>(text); }
+
+std::string TextOf(const UTF8String& text) { return text.is_null() ? "-" : text.c_str(); }
+
+template <class Array, class Read> std::string Joined(const Array& array, Read read) {
+    std::string joined;
+    for (decltype(array.size()) index = 0; index < array.size(); ++index)
+        joined += (index == 0 ? "" : ",") + read(array[index]);
+    return joined;
+}
+
+/// Every text of a shape, each part and field apart, so that a write that lands in the wrong place or a copy that is
+/// not exact shows.
+std::string Describe(const Shape& shape) {
+    const auto labelText = [](const Label& label) { return TextOf(label.GetText()); };
+    std::ostringstream out;
+    out << TextOf(shape.GetName()) << '|' << TextOf(shape.GetTitle().GetText()) << '|'
+        << TextOf(shape.GetNote().GetText()) << '|' << Joined(shape.GetLabels(), labelText) << '|'
+        << Joined(shape.GetTags(), labelText) << '|'
+        << Joined(static_cast<const UTF8StringArray&>(shape.GetNames()), TextOf) << '|';
+    for (unsigned int cell = 0; cell < DataOf(shape)->Rows * DataOf(shape)->Columns; ++cell)
+        out << (cell == 0 ? "" : ",") << TextOf(shape.Cell(cell));
+    out << '|' << Joined(shape.GetParts(), [](const Shape& part) { return TextOf(part.GetName()); }) << '|'
+        << TextOf(shape.GetNeighbor().GetName()) << '|'
+        << Joined(shape.GetIndexes(0), [](unsigned int index) { return std::to_string(index); });
+    return out.str();
+}
+
+/// What Describe() gives for a shape that SeedShape() made.
+constexpr const char* kSeeded =
+    "shape|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2";
+
+/// The shapes come from the stand-in, which keeps the ledger.
+class LentContentsTest : public SdkTest {
+protected:
+    LentContentsTest() : formerGet(std::exchange(ShapeGet, LentGet<ShapeData>)) {
+        sampleSdk = std::make_unique<SampleSdk>();
+    }
+    ~LentContentsTest() override { ShapeGet = formerGet; }
+
+    /// A new session, with a new ledger and two shapes that SeedShape() made, named "shape" and "other".
+    static std::array<YkrHandle, 2> StartAfresh() {
+        EXPECT_EQ(Terminate(), YkrStatusSuccess);
+        EXPECT_EQ(Initialize(), YkrStatusSuccess);
+        return {SeedShape("shape"), SeedShape("other")};
+    }
+
+    static YkrHandle NamedShape(const char* name) {
+        ShapeData shape;
+        shape.Name = Literal(name);
+        return Seed(shape);
+    }
+
+    /// A shape with a buffer of each kind: texts, an embedded and an optional record, arrays of handles, of records and
+    /// of pointers to records, a jagged array, a grid of texts, a datum and an array of texts.
+    static YkrHandle SeedShape(const char* name) {
+        LabelData labels[] = {{sizeof(LabelData), Literal("first"), {}}, {sizeof(LabelData), Literal("second"), {}}};
+        LabelData note{sizeof(LabelData), Literal("note"), {}};
+        LabelData* tags[] = {&labels[0], &labels[1]};
+        YkrHandle parts[] = {NamedShape("part 1"), NamedShape("part 2")};
+        double weights[] = {0.5, 1.5};
+        std::uint32_t loopSizes[] = {2};
+        std::uint32_t loop[] = {1, 2};
+        std::uint32_t* indexes[] = {loop};
+        YkrBool loopSenses[] = {1, 0};
+        YkrBool* senses[] = {loopSenses};
+        char* cells[] = {Literal("a"), Literal("b"), Literal("c"), Literal("d")};
+        char* names[] = {Literal("alpha"), Literal("beta")};
+
+        ShapeData shape;
+        shape.Name = Literal(name);
+        shape.Neighbor = NamedShape("neighbour");
+        shape.Title.Text = Literal("title");
+        shape.Note = &note;
+        shape.PartCount = 2;
+        shape.Parts = parts;
+        shape.Labels = labels;
+        shape.Weights = weights;
+        shape.TagCount = 2;
+        shape.Tags = tags;
+        shape.LoopCount = 1;
+        shape.LoopSizes = loopSizes;
+        shape.Indexes = indexes;
+        shape.Senses = senses;
+        shape.Rows = 2;
+        shape.Columns = 2;
+        shape.Cells = cells;
+        shape.ValueType = 1;
+        shape.Value = Literal("datum");
+        shape.NameCount = 2;
+        shape.Names = names;
+        return Seed(shape);
+    }
+
+private:
+    YkrGet<ShapeData>* formerGet;
+};
+
+struct Write {
+    const char* path;
+    std::function<void(Shape& shape, YkrHandle other)> write;
+    const char* expected;
+};
+
+/// `other` is a fetched shape of the stand-in named "other", as SeedShape() makes it.
+const Write kWrites[] = {
+    {"copy-assignment of a standalone wrapper",
+     [](Shape& shape, YkrHandle other) { shape = static_cast<const Shape&>(Shape(other)); },
+     "other|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+    {"copy-assignment from an element of the target",
+     [](Shape& shape, YkrHandle /*other*/) { shape = static_cast<const Shape&>(shape.GetParts()[1]); }, nullptr},
+    {"copy-assignment to the wrapper on a handle member",
+     [](Shape& shape, YkrHandle other) { shape.GetNeighbor() = static_cast<const Shape&>(Shape(other)); },
+     "shape|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|other|1,2"},
+    {"copy-assignment to an element of a handle array",
+     [](Shape& shape, YkrHandle other) { shape.GetParts()[0] = static_cast<const Shape&>(Shape(other)); },
+     "shape|title|note|first,second|first,second|alpha,beta|a,b,c,d|other,part 2|neighbour|1,2"},
+    {"copy-assignment to an element of a record array",
+     [](Shape& shape, YkrHandle /*other*/) { shape.GetLabels()[0] = static_cast<const Label&>(Label("x")); },
+     "shape|title|note|x,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+    {"copy-assignment to an element of a pointer array",
+     [](Shape& shape, YkrHandle /*other*/) { shape.GetTags()[1] = static_cast<const Label&>(Label("y")); },
+     "shape|title|note|first,second|first,y|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+    {"copy-assignment to an embedded record",
+     [](Shape& shape, YkrHandle /*other*/) { shape.GetTitle() = static_cast<const Label&>(Label("t")); },
+     "shape|t|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+    {"a setter of an optional record", [](Shape& shape, YkrHandle /*other*/) { shape.SetNote(Label("n")); },
+     "shape|title|n|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+    {"move-assignment of a standalone wrapper", [](Shape& shape, YkrHandle other) { shape = Shape(other); },
+     "other|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+    {"move-assignment to an embedded record", [](Shape& shape, YkrHandle /*other*/) { shape.GetTitle() = Label("m"); },
+     "shape|m|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+    {"move-assignment of a fetched wrapper to an element of a record array",
+     [](Shape& shape, YkrHandle other) { shape.GetLabels()[1] = std::move(Shape(other).GetLabels()[0]); },
+     "shape|title|note|first,first|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+    {"move-assignment to an element of a handle array",
+     [](Shape& shape, YkrHandle other) { shape.GetParts()[1] = Shape(other); },
+     "shape|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,other|neighbour|1,2"},
+    {"a second fetch", [](Shape& shape, YkrHandle /*other*/) { shape.Fetch(); }, kSeeded},
+    {"refilling an embedded record", [](Shape& shape, YkrHandle /*other*/) { ResetData(shape.GetTitle()); },
+     "shape|-|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+    {"a text setter", [](Shape& shape, YkrHandle /*other*/) { shape.SetName("renamed"); },
+     "renamed|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+    {"an array setter", [](Shape& shape, YkrHandle /*other*/) { shape.SetParts(ShapeArray()); },
+     "shape|title|note||first,second|alpha,beta|a,b,c,d||neighbour|1,2"},
+    {"resizing a record array", [](Shape& shape, YkrHandle /*other*/) { shape.GetLabels().resize(1); },
+     "shape|title|note|first|first,second|alpha,beta|a,b,c,d|part 1|neighbour|1,2"},
+    {"resizing a pointer array", [](Shape& shape, YkrHandle /*other*/) { shape.GetTags().resize(3); },
+     "shape|title|note|first,second|first,second,-|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+    {"resizing a row", [](Shape& shape, YkrHandle /*other*/) { shape.GetIndexes(0).resize(3); },
+     "shape|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2,0"},
+    {"resizing an array of texts", [](Shape& shape, YkrHandle /*other*/) { shape.GetNames().resize(3); },
+     "shape|title|note|first,second|first,second|alpha,beta,|a,b,c,d|part 1,part 2|neighbour|1,2"},
+    {"an element of an array of texts", [](Shape& shape, YkrHandle /*other*/) { shape.GetNames()[1] = "gamma"; },
+     "shape|title|note|first,second|first,second|alpha,gamma|a,b,c,d|part 1,part 2|neighbour|1,2"},
+    {"a text view on a grid", [](Shape& shape, YkrHandle /*other*/) { shape.Cell(3) = "last"; },
+     "shape|title|note|first,second|first,second|alpha,beta|a,b,c,last|part 1,part 2|neighbour|1,2"},
+    {"a byte through a text view", [](Shape& shape, YkrHandle /*other*/) { shape.GetNames()[0].at(0) = 'A'; },
+     "shape|title|note|first,second|first,second|Alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+};
+
+TEST_F(LentContentsTest, EveryWriteGivesTheSdkBackExactlyWhatItLentOnce) {
+    for (const Write& write : kWrites) {
+        SCOPED_TRACE(write.path);
+        const auto [handle, other] = StartAfresh();
+        {
+            Shape shape(handle);
+            ASSERT_EQ(Describe(shape), kSeeded);
+            write.write(shape, other);
+            if (write.expected)
+                EXPECT_EQ(Describe(shape), write.expected);
+            else
+                EXPECT_EQ(shape.GetName(), "part 2");
+        }
+        EXPECT_EQ(LedgerFaults(), "");
+    }
+}
+
+TEST_F(LentContentsTest, RunningOutOfMemoryInATakeOverLeavesTheOldValue) {
+    for (const Write& write : kWrites) {
+        SCOPED_TRACE(write.path);
+        const std::array<YkrHandle, 2> shapes = StartAfresh();
+        const YkrHandle handle = shapes[0];
+        const YkrHandle other = shapes[1];
+        FailEachAllocation(
+            [&] {
+                Shape shape(handle);
+                const std::string before = Describe(shape);
+                try {
+                    write.write(shape, other);
+                } catch (const std::bad_alloc&) {
+                    EXPECT_EQ(Describe(shape), before);
+                    throw;
+                }
+            },
+            [] { EXPECT_EQ(LedgerFaults(), ""); });
+    }
+}
+
+TEST_F(LentContentsTest, WhatWasHandedOutShowsTheStructureOnceItIsTheLibrarys) {
+    Shape shape(SeedShape("shape"));
+    Label& title = shape.GetTitle();
+    Label& note = shape.GetNote();
+    Label& label = shape.GetLabels()[1];
+    Label& tag = shape.GetTags()[0];
+    Shape& part = shape.GetParts()[0];
+    UTF8StringArray& names = shape.GetNames();
+    UTF8StringRef name = names[1];
+    UTF8StringRef cell = shape.Cell(2);
+    UnsignedLongArray& indexes = shape.GetIndexes(0);
+
+    shape.SetName("renamed");
+
+    EXPECT_EQ(title.GetText(), "title");
+    EXPECT_EQ(note.GetText(), "note");
+    EXPECT_EQ(label.GetText(), "second");
+    EXPECT_EQ(tag.GetText(), "first");
+    EXPECT_EQ(part.GetName(), "part 1");
+    EXPECT_EQ(UTF8String(name), "beta");
+    EXPECT_EQ(UTF8String(cell), "c");
+    EXPECT_EQ(indexes[1], 2U);
+    part = static_cast<const Shape&>(Shape(NamedShape("new part")));
+    label = static_cast<const Label&>(Label("new label"));
+    name = "new name";
+    cell = "new cell";
+    EXPECT_EQ(Describe(shape), "renamed|title|note|first,new label|first,second|alpha,new name|a,b,new cell,d|new "
+                               "part,part 2|neighbour|1,2");
+}
+
+TEST_F(LentContentsTest, ATextViewSeesWhatAnotherPathWroteIntoItsSlot) {
+    const auto shorten = [](UTF8StringArray& names, UTF8StringRef& kept) {
+        names[0] = "ab";
+        EXPECT_EQ(kept.size(), 2U);
+        kept = "bcd";
+        kept.resize(5);
+        EXPECT_EQ(std::string(names[0].c_str(), 6), std::string("bcd\0\0\0", 6));
+        EXPECT_EQ(OutOfRangeMessage([&] { kept.at(4); }), "Out of range") << "the text ends at its first zero byte";
+    };
+    UTF8StringArray own;
+    own.resize(1);
+    own[0] = "hello";
+    UTF8StringRef kept = own[0];
+    shorten(own, kept);
+
+    Shape shape(SeedShape("shape"));
+    UTF8StringRef lent = shape.GetNames()[0];
+    shorten(shape.GetNames(), lent);
+}
+
+} // namespace
+} // namespace Ykr::Test
