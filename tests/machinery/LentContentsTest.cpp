@@ -7,6 +7,7 @@
 #include "support/Allocations.h"
 
 #include <array>
+#include <cstring>
 #include <sstream>
 
 namespace Ykr::Test {
@@ -242,23 +243,31 @@ TEST_F(LentContentsTest, WhatWasHandedOutShowsTheStructureOnceItIsTheLibrarys) {
 }
 
 TEST_F(LentContentsTest, ATextViewSeesWhatAnotherPathWroteIntoItsSlot) {
-    const auto shorten = [](UTF8StringArray& names, UTF8StringRef& kept) {
-        names[0] = "ab";
-        EXPECT_EQ(kept.size(), 2U);
-        kept = "bcd";
-        kept.resize(5);
-        EXPECT_EQ(std::string(names[0].c_str(), 6), std::string("bcd\0\0\0", 6));
-        EXPECT_EQ(OutOfRangeMessage([&] { kept.at(4); }), "Out of range") << "the text ends at its first zero byte";
+    struct FollowUp {
+        const char* path;
+        std::function<void(UTF8StringRef& kept)> write;
+        std::string expected; ///< The bytes of the field, its terminator and any padding included.
     };
-    UTF8StringArray own;
-    own.resize(1);
-    own[0] = "hello";
-    UTF8StringRef kept = own[0];
-    shorten(own, kept);
-
-    Shape shape(SeedShape("shape"));
-    UTF8StringRef lent = shape.GetNames()[0];
-    shorten(shape.GetNames(), lent);
+    const FollowUp followUps[] = {
+        {"assignment of the former length", [](UTF8StringRef& kept) { kept = "bcdef"; }, std::string("bcdef\0", 6)},
+        {"resizing to the former length", [](UTF8StringRef& kept) { kept.resize(5); }, std::string("ab\0\0\0\0", 6)},
+    };
+    const YkrHandle handle = SeedShape("shape");
+    for (const FollowUp& followUp : followUps) {
+        SCOPED_TRACE(followUp.path);
+        UTF8StringArray own;
+        own.resize(1);
+        Shape shape(handle);
+        for (UTF8StringArray* names : {&own, &shape.GetNames()}) {
+            (*names)[0] = "hello";
+            UTF8StringRef kept = (*names)[0];
+            (*names)[0] = "ab";
+            EXPECT_EQ(kept.size(), 2U);
+            followUp.write(kept);
+            EXPECT_EQ(std::string((*names)[0].c_str(), followUp.expected.size()), followUp.expected);
+            EXPECT_EQ(kept.size(), std::strlen(followUp.expected.c_str()));
+        }
+    }
 }
 
 } // namespace
