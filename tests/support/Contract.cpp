@@ -182,6 +182,11 @@ TEST_P(EntityContract, MakesTheRoundTripOfItsKind) {
     }
     EXPECT_EQ(received->Commit(), CommitStatus(tested.kind, Modifies(tested.kind)));
     EXPECT_EQ(received->Fetch(), YkrStatusSuccess);
+    if (Fetches(tested.kind) && tested.assign) { // What was fetched goes back to the SDK first: see TearDown.
+        const Subject source = Subject::Filled(tested);
+        tested.assign(received.Get(), source.Get());
+        EXPECT_EQ(received.Contents(), source.Contents());
+    }
 }
 
 // Not every module has classes of both kinds.
