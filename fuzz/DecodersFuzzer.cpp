@@ -13,6 +13,8 @@
 
 #include <Ykr/Ykr.h>
 
+#include "FuzzInput.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -24,32 +26,7 @@ namespace {
 
 using Indexes = std::vector<unsigned int>;
 
-class Input {
-public:
-    Input(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
-
-    /// The next bytes of the input, padded with zeros at its end.
-    template <class Value> Value Next() {
-        Value value{};
-        const std::size_t taken = std::min(sizeof value, size - position);
-        if (taken != 0)
-            std::memcpy(&value, data + position, taken);
-        position += taken;
-        return value;
-    }
-
-    Indexes Rest() {
-        Indexes values((size - position) / sizeof(unsigned int));
-        if (!values.empty())
-            std::memcpy(values.data(), data + position, values.size() * sizeof(unsigned int));
-        return values;
-    }
-
-private:
-    const std::uint8_t* data;
-    std::size_t size;
-    std::size_t position = 0;
-};
+using Ykr::Fuzz::Input;
 
 unsigned int StartFrom(std::uint8_t code) { return code < 0x80 ? code : 0xffffffffU - (code & 0x7fU); }
 
@@ -75,7 +52,7 @@ Ykr::Tess::Tess3D MeshFrom(Input& input) {
         const Indexes sizes = SizesFrom(input);
         face.GetSizesTriangulated().assign(sizes.data(), static_cast<unsigned int>(sizes.size()));
     }
-    const Indexes copy = input.Rest();
+    const Indexes copy = input.Rest<unsigned int>();
     Indexes stream;
     for (std::size_t copies = std::size_t{1} << ((header >> 3U) % 6); copies != 0; --copies)
         stream.insert(stream.end(), copy.begin(), copy.end());
