@@ -5,7 +5,9 @@
 // The played SDK is the stand-in, loaded and started, with every entry point replaced: each get entry point whose
 // structure has a size field fills it from the input, YkrEntityGetType gives the types that the input chose, and
 // every other entry point refuses. Handles are numbers that the SDK makes up; the library must never read through
-// them. The entities form a tree: each handle in a structure is a new entity, a child of the one being fetched.
+// them, and one that the SDK did not make is refused as invalid. The entities form a tree: each handle in a structure
+// is a new entity, a child of the one being fetched. Handles inside the records of a structure's buffers, which their
+// layouts do not name, hold what the input gave.
 //
 // Each fetch of an entity through an entry point reads the input from where the first fetch through that entry point
 // began, so that a second fetch gives the same contents and the same children; a first fetch goes on where the last
@@ -34,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <string_view>
 #include <type_traits>
@@ -132,7 +135,8 @@ public:
 
 private:
     Input input{nullptr, 0};
-    std::vector<Entity> entities;
+    /// A deque, since a fetch that makes entities holds its own entity.
+    std::deque<Entity> entities;
     std::unordered_set<void*> lent;
 };
 
@@ -376,7 +380,7 @@ template <auto& EntryPoint, class Data> YkrStatus Get(YkrHandle handle, Data* da
     }
     Entity* const entity = model.Find(handle);
     if (!entity)
-        Fail("asked for a handle that the SDK never gave");
+        return YkrStatusInvalidHandle;
     const auto [fetch, first] = entity->fetches.try_emplace(&EntryPoint);
     Input& cursor = model.Cursor();
     if (first)
@@ -396,11 +400,9 @@ template <auto& EntryPoint, class Data> YkrStatus Get(YkrHandle handle, Data* da
 }
 
 YkrStatus GetType(YkrHandle handle, YkrEEntityType* type) {
-    if (!handle)
-        return YkrStatusInvalidHandle;
     const Entity* const entity = model.Find(handle);
     if (!entity)
-        Fail("asked for the type of a handle that the SDK never gave");
+        return YkrStatusInvalidHandle;
     *type = entity->type;
     return YkrStatusSuccess;
 }
