@@ -2,6 +2,8 @@
 
 #include "runtime/Allocator.h"
 
+#include <utility>
+
 namespace Ykr {
 
 /// The text stands apart from the numbers, so that using the wrong accessor can neither crash nor leak.
@@ -25,7 +27,18 @@ Variant::Variant(const Variant& other) : Variant(other.GetType()) {
 
 Variant::Variant(Variant&& other) noexcept : d(std::exchange(other.d, nullptr)) {}
 
-Variant& Variant::operator=(const Variant& other) { return this == &other ? *this : *this = Variant(other); }
+/// Into this variant's own text field, so that a view of it handed out before stays on it. The new text is made before
+/// the old one goes.
+Variant& Variant::operator=(const Variant& other) {
+    if (this == &other)
+        return *this;
+    char* text = nullptr;
+    CopyCString(text, other.d->text);
+    Free(std::exchange(d->text, text));
+    d->number = other.d->number;
+    d->type = other.d->type;
+    return *this;
+}
 
 Variant& Variant::operator=(Variant&& other) noexcept {
     std::swap(d, other.d);

@@ -99,6 +99,20 @@ TEST(VariantTest, OwnsItsText) {
     EXPECT_EQ(std::as_const(copy).AsString(), "one");
 }
 
+TEST(VariantTest, AViewOfItsTextStaysOnItThroughACopyAssignment) {
+    Variant value(Variant::String);
+    UTF8StringRef view = value.AsString();
+    view = "before";
+    Variant other(Variant::String);
+    other.AsString() = "after";
+
+    value = other;
+    EXPECT_EQ(UTF8String(view), "after");
+    view = "written";
+    EXPECT_EQ(std::as_const(value).AsString(), "written");
+    EXPECT_EQ(std::as_const(other).AsString(), "after");
+}
+
 TEST(ErrorTest, HoldsTheTextOfAnyStatus) {
     EXPECT_STREQ(Error().what(), "Error -1");
     EXPECT_STREQ(Error(INT32_MIN).what(), "Error -2147483648");
