@@ -211,12 +211,12 @@ void* JoinedElement(const ElementBlock& head, const ElementBlock& tail, std::siz
 void ResizeGrid(Node& parent, const Buffer& grid, std::size_t length, OldCells oldCells) {
     const Layout& cell = *grid.element;
     ArrayNode& spare = SpareCellsOf(parent, grid);
-    const std::size_t oldLength = LengthOf(grid, parent.data);
+    void* const field = FieldAt(parent.data, grid.pointer);
+    const std::size_t oldLength = LoadPointer(field) ? LengthOf(grid, parent.data) : 0; // Counted cells may be missing.
     const std::size_t kept = oldCells == OldCells::Keep ? oldLength + spare.Length() : 0;
     ElementBlock cells = ElementBlock::Defaults(cell, length);
     ElementBlock surplus = ElementBlock::Defaults(cell, kept - std::min(kept, length));
 
-    void* const field = FieldAt(parent.data, grid.pointer);
     const ElementBlock old(cell, LoadPointer(field), oldLength);
     const ElementBlock oldSurplus = TakeOwnElements(spare);
     for (std::size_t index = 0; index < kept; ++index)

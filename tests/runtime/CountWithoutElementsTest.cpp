@@ -64,6 +64,16 @@ TEST_F(CountWithoutElements, SuchAStructureCopiesAndResizesAsAnEmptyOne) {
     shell.GetFaces().resize(2);
     EXPECT_EQ(HandlesIn(shell.GetFaces()), (std::vector<YkrHandle>{nullptr, nullptr}));
     EXPECT_EQ(ValuesIn(shell.GetOrientationWithShell()), (std::vector<std::uint8_t>{0, 0}));
+
+    // A grid of texts keeps its cells when it is reshaped; counted cells that are missing are kept as none.
+    const PDF::Document document(SeedEntity());
+    for (const auto reshape : {&PDF::DataTable::SetNbRows, &PDF::DataTable::SetNbCols}) {
+        PDF::DataTable table(document);
+        Peek<YkrPDFDataTableData>(table).NbRows = 2;
+        Peek<YkrPDFDataTableData>(table).NbCols = 2;
+        (table.*reshape)(3);
+        EXPECT_EQ(table.Text(1, 1).c_str(), nullptr);
+    }
 }
 
 TEST_F(CountWithoutElements, IndexedAccessorsRefuseEveryIndex) {

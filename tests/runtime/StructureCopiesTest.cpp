@@ -7,6 +7,7 @@
 #include <Ykr/Sdk/PDF.h>
 #include <Ykr/Sdk/PDF3D.h>
 #include <Ykr/Sdk/PDFWidgets.h>
+#include <Ykr/Sdk/RW.h>
 #include <Ykr/Sdk/Topo.h>
 
 #include <gtest/gtest.h>
@@ -110,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   &YkrPDFButtonData::TextColor>},
         {"View",
          ExpectByFields<YkrPDFViewData, &YkrPDFViewData::Zoom, &YkrPDFViewData::Up, &YkrPDFViewData::BackgroundColor>},
+        {"Export3mf", ExpectByFields<YkrRWParamsExport3mfData, &YkrRWParamsExport3mfData::KeepCurrentTessellation,
+                                     &YkrRWParamsExport3mfData::Tessellation>},
         {"Sheet", ExpectByFields<YkrDrawingSheetData, &YkrDrawingSheetData::Scale, &YkrDrawingSheetData::Size,
                                  &YkrDrawingSheetData::RefPoint>},
         {"CartesianTransformation",

@@ -342,6 +342,7 @@ struct YkrRWParamsExport3mfData {
 };
 static_assert(sizeof(YkrRWParamsExport3mfData) == 104);
 template <class Visitor> void VisitBuffers(YkrRWParamsExport3mfData& data, Visitor& visit) {
+    visit.Embedded(data.Tessellation);
     visit.Texts(data.Description, data.Copyright, data.LicenseTerms);
 }
 
