@@ -3,6 +3,7 @@
 #include <Ykr/Sdk/Drawing.h>
 #include <Ykr/Sdk/Graph.h>
 #include <Ykr/Sdk/HLR.h>
+#include <Ykr/Sdk/Math.h>
 #include <Ykr/Sdk/Operations.h>
 #include <Ykr/Sdk/PDF.h>
 #include <Ykr/Sdk/PDF3D.h>
@@ -104,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"AnimTransformation", ExpectByFields<YkrPDFAnimTransformationData, &YkrPDFAnimTransformationData::Matrix>},
         {"TextureTransformation",
          ExpectByFields<YkrGraphTextureTransformationData, &YkrGraphTextureTransformationData::Matrix>},
+        {"Linear", ExpectByFields<YkrMathFct3DLinearData, &YkrMathFct3DLinearData::Vector>},
         {"ViewPlane", ExpectByFields<YkrHLRViewPlaneData, &YkrHLRViewPlaneData::Axis1>},
         {"Field", ExpectByFields<YkrPDFFieldData, &YkrPDFFieldData::Type, &YkrPDFFieldData::RectPosition>},
         {"Text", ExpectByFields<YkrPDFTextDataEx, &YkrPDFTextDataEx::FontSize, &YkrPDFTextDataEx::Color>},

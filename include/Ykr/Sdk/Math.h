@@ -63,7 +63,8 @@ struct YkrMathFct3DLinearData {
 };
 static_assert(sizeof(YkrMathFct3DLinearData) == 104);
 static_assert(offsetof(YkrMathFct3DLinearData, Vector) == 80);
-template <> inline constexpr bool YkrIsPlain<YkrMathFct3DLinearData> = true;
+/// Copies and moves leave the size field; the matrix goes with the vector.
+template <class Visitor> void VisitBuffers(YkrMathFct3DLinearData& data, Visitor& visit) { visit.ByFields(data); }
 
 struct YkrMathFct3DNonLinearData {
     std::uint16_t StructSize = sizeof(YkrMathFct3DNonLinearData);
