@@ -61,6 +61,11 @@ inline constexpr const char* kSeedName = "StandInSeed";
 using Ledger = std::string();
 inline constexpr const char* kLedgerName = "StandInLedger";
 
+/// Starts or stops keeping the ledger, found through YkrGetProcAddress under kKeepLedgerName. It is off until the tests
+/// turn it on, so that the benchmarks measure no bookkeeping that the SDK does not do.
+using KeepLedger = void(bool kept);
+inline constexpr const char* kKeepLedgerName = "StandInKeepLedger";
+
 /// A get entry point for a structure that only the caller knows, found through YkrGetProcAddress under kLendName. It
 /// lends what it hands out as the stand-in's own get entry points do, and takes it back with a null handle.
 using Lend = YkrStatus(YkrHandle entity, const Structure& structure, void* data);

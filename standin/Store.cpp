@@ -118,12 +118,17 @@ Entity* EntityAt(YkrHandle handle) {
     return known ? &session->entities[index] : nullptr;
 }
 
+bool ledgerKept = false;
+
 void RecordLent(const Layout& layout, const void* record) {
-    ForEachBuffer(layout, record, [](const void* buffer) { session->lent.insert(buffer); });
+    if (ledgerKept)
+        ForEachBuffer(layout, record, [](const void* buffer) { session->lent.insert(buffer); });
 }
 
 /// Each buffer of the record must be one that is lent, and is lent no more.
 void TakeBackLent(const Structure& structure, const void* record) {
+    if (!ledgerKept)
+        return;
     ForEachBuffer(structure.layout, record, [&](const void* buffer) {
         if (session->lent.erase(buffer) == 0) {
             std::ostringstream fault;
@@ -206,6 +211,12 @@ void HandOutRecord(const Layout& layout, const void* stored, void* data, Handing
     copy.Forget();
     if (handing == Handing::Lent)
         RecordLent(layout, data);
+}
+
+void KeepLedgerOfLent(bool kept) {
+    ledgerKept = kept;
+    if (session)
+        session->lent.clear();
 }
 
 std::string LedgerFaults() {

@@ -73,8 +73,9 @@ enum class Handing { Lent, Given };
 /// Overwrites the caller's structure with a deep copy, without releasing what it held.
 void HandOutRecord(const Ykr::Detail::Layout& layout, const void* stored, void* data, Handing handing);
 
-/// See Ledger.
+/// See Ledger and KeepLedger.
 std::string LedgerFaults();
+void KeepLedgerOfLent(bool kept);
 
 template <class Data> YkrStatus CheckData(const Data* data) { return CheckRecord(Ykr::Detail::LayoutOf<Data>(), data); }
 template <class Data> void HandOut(const Data& stored, Data* data) {

@@ -24,6 +24,7 @@ template <class Function> Function* StandInFunction(const char* name) {
 
 void SdkTest::SetUp() {
     ASSERT_NE(StandInLibrary(), nullptr) << dlerror();
+    StandInFunction<StandIn::KeepLedger>(StandIn::kKeepLedgerName)(true);
     ASSERT_EQ(Load(YKR_STANDIN_DIR), YkrStatusSuccess);
     ASSERT_EQ(Initialize(), YkrStatusSuccess);
 }
