@@ -147,11 +147,22 @@ template <class Array> void ForgetElements(const Array& array) {
     Detail::ForgetElements(Detail::NodeIn(PrivateOf(array)));
 }
 
-/// Lets `operation(Count*, Raw**)` fill empty cells. The target adopts what they then hold, whatever the status.
+/// Lets `operation(Count*, Raw**)` fill empty cells. The target adopts what they then hold, whatever the status, so
+/// that it is empty after a failure that wrote nothing.
 template <class Array, class Operation> YkrStatus ReceiveArray(Array& target, Operation operation) {
     Array received;
     const YkrStatus status = operation(CountCellOf(received), ElementsCellOf(received));
     HandOver(received, target);
+    return status;
+}
+
+/// The same for an operation that writes into the caller's cells, which are not emptied first: a failure that writes
+/// neither the count nor the elements leaves the target as it was.
+template <class Array, class Operation> YkrStatus RefillArray(Array& target, Operation operation) {
+    Array received;
+    const YkrStatus status = operation(CountCellOf(received), ElementsCellOf(received));
+    if (status == YkrStatusSuccess || *CountCellOf(received) != 0 || *ElementsCellOf(received))
+        HandOver(received, target);
     return status;
 }
 

@@ -162,6 +162,41 @@ void TextsThatComeWithAFailureAreFreed() {
     EXPECT_EQ(UTF8String(references[0]), UTF8String("mine"));
 }
 
+// A translation writes into the caller's array without emptying it first.
+void ATranslationKeepsTheCallersPartsUnlessTheSdkWrote() {
+    bool writes = false;
+    const auto translate = Stub<YkrRepresentationItemTranslateToPkParts>(
+        [&](YkrHandle, const YkrRWParamsTranslateToPkPartsData*, double, std::uint32_t* count, std::int32_t** tags) {
+            if (writes) {
+                *count = 1;
+                *tags = SdkArray<std::int32_t>({8});
+            }
+            return kSdkFailure;
+        });
+    RW::ParamsTranslateToPkParts options;
+    auto parts = ArrayOf<LongArray>(5, 6);
+    EXPECT_EQ(options.Translate(Ri::RepresentationItem(), 0, parts), kSdkFailure);
+    EXPECT_THAT(ValuesIn(parts), ElementsAre(5, 6));
+    writes = true;
+    EXPECT_EQ(options.Translate(Ri::RepresentationItem(), 0, parts), kSdkFailure);
+    EXPECT_THAT(ValuesIn(parts), ElementsAre(8));
+}
+
+// A cut empties its first result before the call, but only resizes the second one when the SDK gives no second list.
+void ACutKeepsTheSecondHandlesThatItIsNotGiven() {
+    const auto cut = Stub<YkrCutWithMultiPlanarSectionOnRepresentationItems>(
+        [](auto, auto, auto, auto, std::uint32_t* count, YkrHandle** first, YkrHandle** /*second*/) {
+            *count = 2;
+            *first = SdkArray({FakeHandle(4), FakeHandle(5)});
+            return kSdkFailure;
+        });
+    auto first = ArrayOf<Ri::RepresentationItemArray>(Ri::RepresentationItem(FakeHandle(1)));
+    auto second = ArrayOf<Ri::RepresentationItemArray>(Ri::RepresentationItem(FakeHandle(2)));
+    EXPECT_EQ(Ri::RepresentationItem::CutWithMultiPlanarSections({}, {}, {}, first, second), kSdkFailure);
+    EXPECT_THAT(HandlesIn(first), ElementsAre(FakeHandle(4), FakeHandle(5)));
+    EXPECT_THAT(HandlesIn(second), ElementsAre(FakeHandle(2), nullptr));
+}
+
 INSTANTIATE_TEST_SUITE_P(Outputs, FailedCall,
                          testing::Values(Case{"CurveConversion", CurveConversionKeepsWhatTheSdkWrote},
                                          Case{"SurfaceConversion", SurfaceConversionKeepsWhatTheSdkWrote},
@@ -170,7 +205,9 @@ INSTANTIATE_TEST_SUITE_P(Outputs, FailedCall,
                                          Case{"FailedGet", WhatAFailedGetWroteIsNotHandedBack},
                                          Case{"NothingWritten", AFailureThatWritesNothingLeavesTheCallersData},
                                          Case{"List", AListThatComesWithAFailureGoesBackOnce},
-                                         Case{"Texts", TextsThatComeWithAFailureAreFreed}),
+                                         Case{"Texts", TextsThatComeWithAFailureAreFreed},
+                                         Case{"Translation", ATranslationKeepsTheCallersPartsUnlessTheSdkWrote},
+                                         Case{"CutSecondList", ACutKeepsTheSecondHandlesThatItIsNotGiven}),
                          CaseName);
 
 // Each object has fetched a member wrapper; the member then changes in the SDK, and an operation that drops that cache

@@ -243,7 +243,7 @@ TEST_F(GeometricOperations, ACopiedProjectionHasResultsOfItsOwn) {
     }
 }
 
-TEST_F(GeometricOperations, ACutMayReplaceItsInputAndLeavesNoEarlierHandles) {
+TEST_F(GeometricOperations, ACutMayReplaceItsInputAndKeepsTheSecondHandlesWithoutASecondList) {
     auto items = ArrayOf<Ri::RepresentationItemArray>(Ri::RepresentationItem(FakeHandle(1)));
     Ri::RepresentationItemArray second;
     const auto stub = Stub<YkrCutWithMultiPlanarSectionOnRepresentationItems>(
@@ -255,7 +255,7 @@ TEST_F(GeometricOperations, ACutMayReplaceItsInputAndLeavesNoEarlierHandles) {
             return YkrStatusSuccess;
         });
     const auto get = StubStatus<YkrRiRepresentationItemGet>(YkrStatusSuccess);
-    for (const YkrHandle expected : {FakeHandle(3), YkrHandle{}}) {
+    for (const YkrHandle expected : {FakeHandle(3), FakeHandle(3)}) {
         EXPECT_EQ(Ri::RepresentationItem::CutWithMultiPlanarSections(items, {}, {}, items, second), YkrStatusSuccess);
         EXPECT_THAT(HandlesIn(items), testing::ElementsAre(FakeHandle(2)));
         EXPECT_THAT(HandlesIn(second), testing::ElementsAre(expected));

@@ -61,7 +61,8 @@ public:
     signed char GetExportNormalsWithTessellation() const;
     void SetExportNormalsWithTessellation(signed char enabled);
 
-    /// Replaces `parts` by the tags of the new parts, whatever the status. `value` goes to the SDK as it is.
+    /// Replaces `parts` by the tags of the new parts; a failure leaves in it what the SDK wrote, and `parts` as it was
+    /// if the SDK wrote nothing. `value` goes to the SDK as it is.
     YkrStatus Translate(const Ri::RepresentationItem& item, double value, LongArray& parts);
 
     /// `parts` holds the tags of the parts to heal, and afterwards those that the SDK left there.

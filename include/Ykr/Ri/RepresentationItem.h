@@ -51,7 +51,8 @@ public:
     static YkrStatus ComputeOrthoHLR(const RepresentationItemArray& items, const DoubleArray& values,
                                      const HLR::ViewPlane& plane, HLR::RepresentationItemArray& results);
 
-    /// Both results are replaced whatever the status, and have the same size.
+    /// Both results end with the size that the SDK gave, whatever the status. `first` is emptied first; `second` takes
+    /// the SDK's second list if it gives one, and otherwise keeps its handles in the slots that remain.
     static YkrStatus CutWithMultiPlanarSections(const RepresentationItemArray& items, const DoubleArray& values,
                                                 const MultiPlanarSection& cut, RepresentationItemArray& first,
                                                 RepresentationItemArray& second);

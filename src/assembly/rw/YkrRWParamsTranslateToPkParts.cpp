@@ -80,7 +80,7 @@ void ParamsTranslateToPkParts::SetExportNormalsWithTessellation(signed char enab
 }
 
 YkrStatus ParamsTranslateToPkParts::Translate(const Ri::RepresentationItem& item, double value, LongArray& parts) {
-    return ReceiveArray(parts, [&](std::uint32_t* count, std::int32_t** tags) {
+    return RefillArray(parts, [&](std::uint32_t* count, std::int32_t** tags) {
         return Call(YkrRepresentationItemTranslateToPkParts, item.GetId(), DataOf(*this), value, count, tags);
     });
 }

@@ -116,8 +116,9 @@ YkrStatus RepresentationItem::CutWithMultiPlanarSections(const RepresentationIte
     const SystemBuffer<YkrHandle> owned(secondHandles);
     const std::uint32_t count = received.size();
     HandOver(received, first);
-    CopyElements(second, owned.get(), count);
-    second.resize(count); // Null handles if the SDK gave no second list.
+    if (owned)
+        CopyElements(second, owned.get(), count);
+    second.resize(count); // Without a second list, the caller's handles stay in the slots that remain.
     return status;
 }
 
