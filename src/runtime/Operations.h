@@ -166,9 +166,9 @@ template <class Array, class Operation> YkrStatus RefillArray(Array& target, Ope
     return status;
 }
 
-namespace Detail {
-template <auto Release, class Array, class Operation>
-YkrStatus ReceiveReleasedList(Array& target, Operation operation, bool keptOnFailure) {
+/// The same for a list that goes back through `Release`. On failure the target stays as it was, and a list that the
+/// SDK handed out all the same goes back at once.
+template <auto Release, class Array, class Operation> YkrStatus ReceiveList(Array& target, Operation operation) {
     Array received;
     const YkrStatus status = operation(CountCellOf(received), ElementsCellOf(received));
     if (status != YkrStatusSuccess && !*ElementsCellOf(received)) {
@@ -176,22 +176,9 @@ YkrStatus ReceiveReleasedList(Array& target, Operation operation, bool keptOnFai
         return status;
     }
     ReleaseThrough<Release>(received);
-    if (status == YkrStatusSuccess || keptOnFailure)
+    if (status == YkrStatusSuccess)
         HandOver(received, target);
     return status;
-}
-} // namespace Detail
-
-/// The same for a list that goes back through `Release`. On failure the target stays as it was, and a list that the
-/// SDK handed out all the same goes back at once.
-template <auto Release, class Array, class Operation> YkrStatus ReceiveList(Array& target, Operation operation) {
-    return Detail::ReceiveReleasedList<Release>(target, operation, false);
-}
-
-/// The same for a list that the target takes whatever the status: only a failure that hands out no list leaves the
-/// target as it was.
-template <auto Release, class Array, class Operation> YkrStatus RefillList(Array& target, Operation operation) {
-    return Detail::ReceiveReleasedList<Release>(target, operation, true);
 }
 /// @}
 

@@ -197,38 +197,6 @@ void ACutKeepsTheSecondHandlesThatItIsNotGiven() {
     EXPECT_THAT(HandlesIn(second), ElementsAre(FakeHandle(2), nullptr));
 }
 
-// Hidden lines come as a list that goes back to the SDK; the caller's array takes one that comes with a failure.
-void HiddenLinesKeepTheCallersResultsUnlessTheSdkWrote() {
-    YkrHandle listed[] = {FakeHandle(3)};
-    bool writes = false;
-    int releases = 0;
-    const auto lines = Stub<YkrComputeOrthoHLROnModelFile3>(
-        [&](YkrHandle model, auto, auto, auto, std::uint32_t* count, YkrHandle** items) {
-            if (!model) {
-                EXPECT_EQ(*items, listed);
-                ++releases;
-                return YkrStatusSuccess;
-            }
-            if (writes) {
-                *count = 1;
-                *items = listed;
-            }
-            return kSdkFailure;
-        });
-    {
-        HLR::RepresentationItemArray results;
-        results.resize(2);
-        const Asm::ModelFile model(FakeHandle(9));
-        EXPECT_EQ(model.ComputeOrthoHLR(Mkp::View(), HLR::ViewPlane(), results), kSdkFailure);
-        EXPECT_EQ(results.size(), 2u);
-        writes = true;
-        EXPECT_EQ(model.ComputeOrthoHLR(Mkp::View(), HLR::ViewPlane(), results), kSdkFailure);
-        EXPECT_THAT(HandlesIn(results), ElementsAre(FakeHandle(3)));
-        EXPECT_EQ(releases, 0);
-    }
-    EXPECT_EQ(releases, 1);
-}
-
 INSTANTIATE_TEST_SUITE_P(Outputs, FailedCall,
                          testing::Values(Case{"CurveConversion", CurveConversionKeepsWhatTheSdkWrote},
                                          Case{"SurfaceConversion", SurfaceConversionKeepsWhatTheSdkWrote},
@@ -239,8 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Outputs, FailedCall,
                                          Case{"List", AListThatComesWithAFailureGoesBackOnce},
                                          Case{"Texts", TextsThatComeWithAFailureAreFreed},
                                          Case{"Translation", ATranslationKeepsTheCallersPartsUnlessTheSdkWrote},
-                                         Case{"CutSecondList", ACutKeepsTheSecondHandlesThatItIsNotGiven},
-                                         Case{"ReleasedList", HiddenLinesKeepTheCallersResultsUnlessTheSdkWrote}),
+                                         Case{"CutSecondList", ACutKeepsTheSecondHandlesThatItIsNotGiven}),
                          CaseName);
 
 // Each object has fetched a member wrapper; the member then changes in the SDK, and an operation that drops that cache

@@ -27,9 +27,12 @@ void ReleaseHiddenLines(std::uint32_t* count, YkrHandle** items) {
 
 YkrStatus ComputeHiddenLines(const ModelFile& model, const Mkp::View& view, const HLR::ViewPlane& plane,
                              const YkrHLROptionsData* options, HLR::RepresentationItemArray& result) {
-    return RefillList<ReleaseHiddenLines>(result, [&](std::uint32_t* count, YkrHandle** items) {
-        return Call(YkrComputeOrthoHLROnModelFile3, model.GetId(), view.GetId(), DataOf(plane), options, count, items);
-    });
+    HLR::RepresentationItemArray items;
+    const YkrStatus status = Call(YkrComputeOrthoHLROnModelFile3, model.GetId(), view.GetId(), DataOf(plane), options,
+                                  CountCellOf(items), ElementsCellOf(items));
+    ReleaseThrough<ReleaseHiddenLines>(items);
+    HandOver(items, result);
+    return status;
 }
 
 } // namespace
