@@ -208,11 +208,16 @@ void* JoinedElement(const ElementBlock& head, const ElementBlock& tail, std::siz
                                  : FieldAt(tail.Data(), (index - head.Length()) * size);
 }
 
+/// The number of cells that a grid holds: none if they are missing, whatever its counts say.
+std::size_t CellsOf(const Buffer& grid, const void* record) {
+    return LoadPointer(FieldAt(record, grid.pointer)) ? LengthOf(grid, record) : 0;
+}
+
 void ResizeGrid(Node& parent, const Buffer& grid, std::size_t length, OldCells oldCells) {
     const Layout& cell = *grid.element;
     ArrayNode& spare = SpareCellsOf(parent, grid);
     void* const field = FieldAt(parent.data, grid.pointer);
-    const std::size_t oldLength = LoadPointer(field) ? LengthOf(grid, parent.data) : 0; // Counted cells may be missing.
+    const std::size_t oldLength = CellsOf(grid, parent.data);
     const std::size_t kept = oldCells == OldCells::Keep ? oldLength + spare.Length() : 0;
     ElementBlock cells = ElementBlock::Defaults(cell, length);
     ElementBlock surplus = ElementBlock::Defaults(cell, kept - std::min(kept, length));
@@ -266,7 +271,7 @@ void ReshapeGrid(Node& parent, void* pointerField, std::uint32_t rows, std::uint
     const Buffer& grid = BufferAt(parent, OffsetIn(parent, pointerField), Buffer::Kind::Grid);
     TakeOver(parent);
     const std::size_t length = std::size_t{rows} * columns;
-    if (length != LengthOf(grid, parent.data))
+    if (length != CellsOf(grid, parent.data))
         ResizeGrid(parent, grid, length, oldCells);
     std::memcpy(FieldAt(parent.data, grid.count), &rows, sizeof rows);
     std::memcpy(FieldAt(parent.data, grid.extent), &columns, sizeof columns);

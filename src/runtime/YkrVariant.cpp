@@ -30,6 +30,8 @@ Variant::Variant(Variant&& other) noexcept : d(std::exchange(other.d, nullptr)) 
 /// Into this variant's own text field, so that a view of it handed out before stays on it. The new text is made before
 /// the old one goes.
 Variant& Variant::operator=(const Variant& other) {
+    if (!d)
+        return *this = Variant(other); // Moved from.
     if (this == &other)
         return *this;
     char* text = nullptr;

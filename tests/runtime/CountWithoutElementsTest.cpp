@@ -67,11 +67,16 @@ TEST_F(CountWithoutElements, SuchAStructureCopiesAndResizesAsAnEmptyOne) {
 
     // A grid of texts keeps its cells when it is reshaped; counted cells that are missing are kept as none.
     const PDF::Document document(SeedEntity());
-    for (const auto reshape : {&PDF::DataTable::SetNbRows, &PDF::DataTable::SetNbCols}) {
+    const std::function<void(PDF::DataTable&)> reshapes[] = {
+        [](PDF::DataTable& table) { table.SetNbRows(3); },
+        [](PDF::DataTable& table) { table.SetNbCols(3); },
+        [](PDF::DataTable& table) { table.SetSize(2, 2); },
+    };
+    for (const auto& reshape : reshapes) {
         PDF::DataTable table(document);
         Peek<YkrPDFDataTableData>(table).NbRows = 2;
         Peek<YkrPDFDataTableData>(table).NbCols = 2;
-        (table.*reshape)(3);
+        reshape(table);
         EXPECT_EQ(table.Text(1, 1).c_str(), nullptr);
     }
 }

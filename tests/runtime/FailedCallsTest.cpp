@@ -197,6 +197,16 @@ void ACutKeepsTheSecondHandlesThatItIsNotGiven() {
     EXPECT_THAT(HandlesIn(second), ElementsAre(FakeHandle(2), nullptr));
 }
 
+// The one output that a failure replaces whatever the SDK wrote: the hidden lines of a model file take its list.
+void HiddenLinesOfAModelFileTakeTheSdksList() {
+    const auto lines = Stub<YkrComputeOrthoHLROnModelFile3>(
+        [](YkrHandle, auto, auto, auto, std::uint32_t*, YkrHandle**) { return kSdkFailure; });
+    HLR::RepresentationItemArray results;
+    results.resize(2);
+    EXPECT_EQ(Asm::ModelFile(FakeHandle(9)).ComputeOrthoHLR(Mkp::View(), HLR::ViewPlane(), results), kSdkFailure);
+    EXPECT_EQ(results.size(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Outputs, FailedCall,
                          testing::Values(Case{"CurveConversion", CurveConversionKeepsWhatTheSdkWrote},
                                          Case{"SurfaceConversion", SurfaceConversionKeepsWhatTheSdkWrote},
@@ -207,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Outputs, FailedCall,
                                          Case{"List", AListThatComesWithAFailureGoesBackOnce},
                                          Case{"Texts", TextsThatComeWithAFailureAreFreed},
                                          Case{"Translation", ATranslationKeepsTheCallersPartsUnlessTheSdkWrote},
-                                         Case{"CutSecondList", ACutKeepsTheSecondHandlesThatItIsNotGiven}),
+                                         Case{"CutSecondList", ACutKeepsTheSecondHandlesThatItIsNotGiven},
+                                         Case{"ModelFileHiddenLines", HiddenLinesOfAModelFileTakeTheSdksList}),
                          CaseName);
 
 // Each object has fetched a member wrapper; the member then changes in the SDK, and an operation that drops that cache

@@ -111,6 +111,10 @@ TEST(VariantTest, AViewOfItsTextStaysOnItThroughACopyAssignment) {
     view = "written";
     EXPECT_EQ(std::as_const(value).AsString(), "written");
     EXPECT_EQ(std::as_const(other).AsString(), "after");
+
+    const Variant taken(std::move(value)); // A moved-from variant may still be assigned to.
+    value = other;
+    EXPECT_EQ(std::as_const(value).AsString(), "after");
 }
 
 TEST(ErrorTest, HoldsTheTextOfAnyStatus) {
