@@ -255,10 +255,11 @@ TEST_F(GeometricOperations, ACutMayReplaceItsInputAndKeepsTheSecondHandlesWithou
             return YkrStatusSuccess;
         });
     const auto get = StubStatus<YkrRiRepresentationItemGet>(YkrStatusSuccess);
-    for (const YkrHandle expected : {FakeHandle(3), FakeHandle(3)}) {
+    // The second cut's input is the first one's result, and it gives no second list.
+    for (int cut = 0; cut < 2; ++cut) {
         EXPECT_EQ(Ri::RepresentationItem::CutWithMultiPlanarSections(items, {}, {}, items, second), YkrStatusSuccess);
         EXPECT_THAT(HandlesIn(items), testing::ElementsAre(FakeHandle(2)));
-        EXPECT_THAT(HandlesIn(second), testing::ElementsAre(expected));
+        EXPECT_THAT(HandlesIn(second), testing::ElementsAre(FakeHandle(3)));
     }
 }
 
