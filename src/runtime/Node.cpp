@@ -97,14 +97,21 @@ void DetachView(Node& view) noexcept {
     RebindChildren(view, Change::Refetch);
 }
 
+/// Puts an exact copy in place of contents that a get entry point filled, and gives the SDK its own back.
+/// `beforeGivingBack` sees where the original contents lie while they are still there.
+template <class Visit> void ReplaceByCopy(const Class& type, void* contents, Visit beforeGivingBack) {
+    ScratchRecord lent(type.layout);
+    CloneRecord(type.layout, lent.Data(), contents, Fidelity::Exact);
+    SwapBytes(lent.Data(), contents, type.layout.size);
+    beforeGivingBack(lent.Data());
+    if (GiveBackToSdk(type, lent.Data()))
+        lent.Forget();
+}
+
 /// A view is part of a structure that its owner releases, so what a get entry point put into one is copied, and the
 /// SDK gets its own back at once.
 void KeepCopyOfLent(const Class& type, ScratchRecord& contents) {
-    ScratchRecord lent(type.layout);
-    CloneRecord(type.layout, lent.Data(), contents.Data(), Fidelity::Exact);
-    SwapBytes(lent.Data(), contents.Data(), type.layout.size);
-    if (GiveBackToSdk(type, lent.Data()))
-        lent.Forget();
+    ReplaceByCopy(type, contents.Data(), [](const void* /*original*/) {});
 }
 
 /// Takes a parent's reference away. True if it was the last; otherwise the node lives on alone.
@@ -326,20 +333,6 @@ Node* StorageOwner(Node& node) {
     return owner;
 }
 
-/// Makes the contents of a fetched node the library's; see TakeOver(). Returns the counterpart of `field`.
-void* TakeOverFetched(Node& owner, void* field) {
-    const Layout& layout = owner.type->layout;
-    ScratchRecord lent(layout);
-    CloneRecord(layout, lent.Data(), owner.data, Fidelity::Exact);
-    SwapBytes(owner.data, lent.Data(), layout.size);
-    RepointViews(owner);
-    void* const moved = field ? CounterpartIn(layout, lent.Data(), owner.data, field) : nullptr;
-    owner.fetched = false;
-    if (GiveBackToSdk(*owner.type, lent.Data()))
-        lent.Forget();
-    return moved ? moved : field;
-}
-
 /// Where an element of an array lies once the array's cells show the copy; the shape is the same as before.
 void RepointElement(ArrayNode& array, Node& element) noexcept {
     void* const slot = FieldAt(LoadPointer(array.pointer), element.position * array.slot.size);
@@ -361,8 +354,7 @@ void RepointView(Node& view) noexcept {
     view.data = view.role == Role::Optional ? LoadPointer(field) : field;
 }
 
-} // namespace
-
+/// For a node whose contents were replaced by an exact copy: everything handed out shows the copy.
 void RepointViews(Node& node) noexcept {
     for (Node* child = node.firstChild; child; child = child->nextSibling) {
         if (child->role == Role::Referenced || child->role == Role::Spare)
@@ -372,6 +364,19 @@ void RepointViews(Node& node) noexcept {
             RepointViews(*child);
     }
 }
+
+/// Makes the contents of a fetched node the library's; see TakeOver(). Returns the counterpart of `field`.
+void* TakeOverFetched(Node& owner, void* field) {
+    void* moved = nullptr;
+    ReplaceByCopy(*owner.type, owner.data, [&](const void* original) {
+        RepointViews(owner);
+        moved = field ? CounterpartIn(owner.type->layout, original, owner.data, field) : nullptr;
+    });
+    owner.fetched = false;
+    return moved ? moved : field;
+}
+
+} // namespace
 
 bool HoldsLentContents(Node& node) {
     Node* const owner = StorageOwner(node);

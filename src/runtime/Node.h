@@ -116,8 +116,6 @@ bool HoldsLentContents(Node& node);
 void TakeOver(Node& node);
 /// The same for a field of the node's contents, at any depth; returns where the field lies afterwards.
 void* WritableField(Node& node, void* field);
-/// For a node whose contents were replaced by an exact copy: everything handed out shows the copy.
-void RepointViews(Node& node) noexcept;
 /// @}
 
 /// Swaps new contents in, and releases the old ones. The children stay, and show the new contents.

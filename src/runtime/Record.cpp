@@ -127,6 +127,12 @@ bool LiesIn(const void* address, const void* begin, std::size_t size) {
     return !before(address, begin) && before(address, FieldAt(begin, size));
 }
 
+/// The address in `copy` that lies where `address` lies in `original`.
+void* SamePlaceIn(void* copy, const void* original, const void* address) {
+    return FieldAt(copy,
+                   static_cast<std::size_t>(static_cast<const char*>(address) - static_cast<const char*>(original)));
+}
+
 /// The bytes that a buffer holds, for a buffer that is a single block; 0 for one that is not.
 std::size_t BlockSize(const Buffer& buffer, const void* record, const void* owned) {
     if (buffer.kind == Kind::Text)
@@ -140,8 +146,7 @@ void* CounterpartInElements(const Layout& element, const void* original, void* c
     if (!original || !copy)
         return nullptr;
     if (LiesIn(address, original, length * element.size))
-        return FieldAt(
-            copy, static_cast<std::size_t>(static_cast<const char*>(address) - static_cast<const char*>(original)));
+        return SamePlaceIn(copy, original, address);
     for (std::size_t index = 0; index < length && !element.IsPlain(); ++index) {
         const std::size_t offset = index * element.size;
         if (void* const found = CounterpartIn(element, FieldAt(original, offset), FieldAt(copy, offset), address))
@@ -159,10 +164,7 @@ void* CounterpartInBuffer(const Buffer& buffer, const void* original, void* copy
     case Kind::Text:
     case Kind::Datum: {
         const std::size_t size = BlockSize(buffer, original, owned);
-        return size != 0 && LiesIn(address, owned, size)
-                   ? FieldAt(copied, static_cast<std::size_t>(static_cast<const char*>(address) -
-                                                              static_cast<const char*>(owned)))
-                   : nullptr;
+        return size != 0 && LiesIn(address, owned, size) ? SamePlaceIn(copied, owned, address) : nullptr;
     }
     case Kind::Rows: {
         const std::size_t rowCount = LengthOf(buffer, original);
@@ -189,8 +191,7 @@ void* CounterpartInBuffer(const Buffer& buffer, const void* original, void* copy
 
 void* CounterpartIn(const Layout& layout, const void* original, void* copy, const void* address) {
     if (LiesIn(address, original, layout.size))
-        return FieldAt(
-            copy, static_cast<std::size_t>(static_cast<const char*>(address) - static_cast<const char*>(original)));
+        return SamePlaceIn(copy, original, address);
     for (const Buffer& buffer : layout) {
         if (void* const found = CounterpartInBuffer(buffer, original, copy, address))
             return found;
