@@ -9,8 +9,6 @@
 #include "runtime/Binding.h"
 #include "runtime/Index.h"
 
-#include <vector>
-
 namespace Ykr {
 namespace Detail {
 
@@ -63,17 +61,6 @@ using Detail::NewNode;
 /// The `d` of another wrapper, or of the class that a mix-in is part of.
 template <class Wrapper> const auto& PrivateOf(const Wrapper& wrapper) { return Detail::Access::PrivateOf(wrapper); }
 
-/// @name Scalars and texts
-/// A text getter is simply `return d->Name;`.
-/// @{
-inline YkrBool ToFlag(signed char value) { return value != 0 ? 1 : 0; }
-
-/// The null string stores null; any other, the empty one too, a new buffer.
-void StoreText(char*& field, const UTF8String& text);
-/// The same for a field of the wrapper's structure.
-inline void StoreText(const Detail::NodePtr& d, char*& field, const UTF8String& text);
-/// @}
-
 /// @name Writing buffer pointers
 /// The structure of a wrapper may hold what a get entry point lent, which must go back to the SDK as it was lent. Any
 /// write of a buffer pointer, at any depth, goes through one of these first; see Detail::TakeOver().
@@ -88,9 +75,18 @@ template <class Field> Field& Writable(const Detail::NodePtr& d, Field& field) {
 inline void TakeOver(const Detail::NodePtr& d) { Detail::TakeOver(*d.Get()); }
 /// @}
 
+/// @name Scalars and texts
+/// A text getter is simply `return d->Name;`.
+/// @{
+inline YkrBool ToFlag(signed char value) { return value != 0 ? 1 : 0; }
+
+/// The null string stores null; any other, the empty one too, a new buffer.
+void StoreText(char*& field, const UTF8String& text);
+/// The same for a field of the wrapper's structure.
 inline void StoreText(const Detail::NodePtr& d, char*& field, const UTF8String& text) {
     StoreText(Writable(d, field), text);
 }
+/// @}
 
 /// @name Handle fields
 /// @{
@@ -167,24 +163,19 @@ template <class Array> Detail::RawOf<Array>* ElementsOf(const Array& array) {
 template <class Array> bool LacksElements(const Array& array) { return PrivateOf(array).LacksElements(); }
 
 /// Replaces the elements by a deep copy of raw ones, which stay their owner's. Null or a negative count gives none.
-template <class Array> void CopyElements(Array& array, const Detail::RawOf<Array>* elements, std::int64_t count) {
-    PrivateOf(array).Assign(elements, count > 0 ? static_cast<std::uint32_t>(count) : 0);
+template <class Array>
+void CopyElements(Array& array, const Detail::RawOf<Array>* elements, std::int64_t count,
+                  Detail::Fidelity fidelity = Detail::Fidelity::Exact) {
+    Detail::AssignElements(Detail::NodeIn(PrivateOf(array)), elements,
+                           count > 0 ? static_cast<std::uint32_t>(count) : 0, fidelity);
 }
-
-namespace Detail {
-/// The texts of an array as a structure copy stores them: an empty one as null.
-std::vector<char*> TextsToStore(const UTF8StringArray& texts);
-} // namespace Detail
 
 /// Copies deeply. Arrays on the same count keep their prefix and get default elements. Texts are copied as by
 /// CopyCStringArray(), so that an empty one is stored as null.
 template <class Array> void StoreArray(const Detail::NodePtr& d, Detail::RawOf<Array>*& field, const Array& array) {
-    if constexpr (std::is_same_v<Array, UTF8StringArray>) {
-        const std::vector<char*> texts = Detail::TextsToStore(array);
-        CopyElements(CachedArray<Array>(d, field), texts.data(), static_cast<std::int64_t>(texts.size()));
-    } else {
-        CopyElements(CachedArray<Array>(d, field), ElementsOf(array), array.size());
-    }
+    constexpr bool isText = std::is_same_v<Detail::RawOf<Array>, char*>;
+    CopyElements(CachedArray<Array>(d, field), ElementsOf(array), array.size(),
+                 isText ? Detail::Fidelity::DataCopy : Detail::Fidelity::Exact);
 }
 /// @}
 

@@ -402,8 +402,12 @@ void ArrayPtr::Resize(std::int64_t count) const {
     ResizeArray(NodeIn(*this), static_cast<std::uint32_t>(count), NodeIn(*this).slot);
 }
 
+void AssignElements(ArrayNode& array, const void* elements, std::uint32_t count, Fidelity fidelity) {
+    Install(array, ElementBlock::Copy(array.slot, elements, count, fidelity), false);
+}
+
 void ArrayPtr::Assign(const void* elements, std::uint32_t count) const {
-    Install(NodeIn(*this), ElementBlock::Copy(NodeIn(*this).slot, elements, count, Fidelity::Exact), false);
+    AssignElements(NodeIn(*this), elements, count, Fidelity::Exact);
 }
 
 } // namespace Ykr::Detail

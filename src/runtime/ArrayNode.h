@@ -59,6 +59,9 @@ enum class OldCells {
 /// changed.
 void ReshapeGrid(Node& parent, void* pointerField, std::uint32_t rows, std::uint32_t columns, OldCells oldCells);
 
+/// Replaces the elements by a deep copy of `count` raw ones, which stay their owner's.
+void AssignElements(ArrayNode& array, const void* elements, std::uint32_t count, Fidelity fidelity);
+
 /// Gives the elements of `source`, which owns its cells, to `target`, together with their releaser.
 void HandOverElements(ArrayNode& source, ArrayNode& target);
 

@@ -43,14 +43,4 @@ UTF8StringRef UTF8StringArray::operator[](unsigned int index) { return TextSlotV
 UTF8String UTF8StringArray::at(unsigned int index) const { return (*this)[d.Checked(index)]; }
 UTF8StringRef UTF8StringArray::at(unsigned int index) { return (*this)[d.Checked(index)]; }
 
-std::vector<char*> Detail::TextsToStore(const UTF8StringArray& texts) {
-    char* const* const elements = ElementsOf(texts);
-    std::vector<char*> stored(elements, elements + (elements ? texts.size() : 0));
-    for (char*& text : stored) {
-        if (text && *text == '\0')
-            text = nullptr;
-    }
-    return stored;
-}
-
 } // namespace Ykr
