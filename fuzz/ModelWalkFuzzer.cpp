@@ -30,6 +30,7 @@
 #include <Ykr/Ykr.h>
 
 #include "FuzzInput.h"
+#include "runtime/Record.h"
 
 #include <algorithm>
 #include <array>
@@ -120,10 +121,10 @@ public:
         return block;
     }
 
-    void TakeBack(void* block) {
+    void TakeBack(const void* block) {
         if (lent.erase(block) == 0)
             Fail("gave back memory that the SDK had not lent, or gave it back twice");
-        Ykr::Free(block);
+        Ykr::Free(const_cast<void*>(block));
     }
 
     void ExpectAllBack() {
@@ -137,7 +138,7 @@ private:
     Input input{nullptr, 0};
     /// A deque, since a fetch that makes entities holds its own entity.
     std::deque<Entity> entities;
-    std::unordered_set<void*> lent;
+    std::unordered_set<const void*> lent;
 };
 
 Model model;
@@ -297,54 +298,6 @@ private:
     std::size_t made = 0;
 };
 
-/// Collects the blocks of a structure that the library gives back, so that they are freed once all have been read.
-void CollectBlocks(const Layout& layout, void* record, std::vector<void*>& blocks);
-
-void CollectElements(const Layout& element, void* elements, std::uint64_t count, std::vector<void*>& blocks) {
-    if (!elements)
-        return;
-    if (!element.IsPlain()) {
-        for (std::uint64_t index = 0; index < count; ++index)
-            CollectBlocks(element, static_cast<char*>(elements) + index * element.size, blocks);
-    }
-    blocks.push_back(elements);
-}
-
-void CollectBlocks(const Layout& layout, void* record, std::vector<void*>& blocks) {
-    for (const Buffer& buffer : layout) {
-        void* const pointer = FieldAt<void*>(record, buffer.pointer);
-        if (!pointer)
-            continue;
-        switch (buffer.kind) {
-        case Buffer::Kind::Text:
-            blocks.push_back(pointer);
-            break;
-        case Buffer::Kind::Record:
-            CollectElements(*buffer.element, pointer, 1, blocks);
-            break;
-        case Buffer::Kind::Array:
-            CollectElements(*buffer.element, pointer, CountAt(record, buffer, buffer.count), blocks);
-            break;
-        case Buffer::Kind::Grid:
-            CollectElements(*buffer.element, pointer,
-                            CountAt(record, buffer, buffer.count) * CountAt(record, buffer, buffer.extent), blocks);
-            break;
-        case Buffer::Kind::Rows: {
-            const auto* const lengths = FieldAt<const std::uint32_t*>(record, buffer.extent);
-            const std::uint64_t count = CountAt(record, buffer, buffer.count);
-            for (std::uint64_t row = 0; row < count; ++row)
-                CollectElements(*buffer.element, static_cast<void**>(pointer)[row], lengths ? lengths[row] : 0, blocks);
-            blocks.push_back(pointer);
-            break;
-        }
-        case Buffer::Kind::Datum:
-            if (buffer.datumSize(FieldAt<std::uint32_t>(record, buffer.count)) != 0)
-                blocks.push_back(pointer);
-            break;
-        }
-    }
-}
-
 /// @name The single handles of the structures that the walk fetches, which their layouts do not name
 /// @{
 template <class Data> void SingleHandles(Data& /*data*/, Filler& /*filler*/) {}
@@ -370,10 +323,10 @@ void SingleHandles(YkrMkpViewData& data, Filler& filler) {
 /// A get entry point: fills the structure of a made-up entity, or takes back what it lent when the handle is null.
 template <auto& EntryPoint, class Data> YkrStatus Get(YkrHandle handle, Data* data) {
     const Layout& layout = LayoutOf<Data>();
-    if (!handle) {
-        std::vector<void*> blocks;
-        CollectBlocks(layout, data, blocks);
-        for (void* const block : blocks)
+    if (!handle) { // Every block is read before any is freed.
+        std::vector<const void*> blocks;
+        Ykr::Detail::ForEachOwnedBlock(layout, data, [&](const void* block) { blocks.push_back(block); });
+        for (const void* const block : blocks)
             model.TakeBack(block);
         std::memcpy(static_cast<void*>(data), layout.defaults, layout.size);
         return YkrStatusSuccess;

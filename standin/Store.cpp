@@ -8,46 +8,10 @@
 namespace StandIn {
 namespace {
 
-using Ykr::Detail::Buffer;
 using Ykr::Detail::ElementBlock;
 using Ykr::Detail::Fidelity;
-using Ykr::Detail::FieldAt;
+using Ykr::Detail::ForEachOwnedBlock;
 using Ykr::Detail::Layout;
-using Ykr::Detail::LoadPointer;
-
-/// Calls `visit` with every buffer that a record owns, at every depth. A datum of size 0 is its owner's, not the
-/// record's.
-template <class Visit> void ForEachBuffer(const Layout& layout, const void* record, const Visit& visit) {
-    for (const Buffer& buffer : layout) {
-        const void* const owned = LoadPointer(FieldAt(record, buffer.pointer));
-        if (!owned)
-            continue;
-        if (buffer.kind == Buffer::Kind::Datum) {
-            if (buffer.datumSize(Ykr::Detail::LoadCount(FieldAt(record, buffer.count), false)) != 0)
-                visit(owned);
-            continue;
-        }
-        visit(owned);
-        if (buffer.kind == Buffer::Kind::Text)
-            continue;
-        const Layout& element = *buffer.element;
-        const std::size_t length = Ykr::Detail::LengthOf(buffer, record);
-        if (buffer.kind != Buffer::Kind::Rows) {
-            for (std::size_t index = 0; index < length; ++index)
-                ForEachBuffer(element, FieldAt(owned, index * element.size), visit);
-            continue;
-        }
-        const auto* const lengths = static_cast<const std::uint32_t*>(LoadPointer(FieldAt(record, buffer.extent)));
-        for (std::size_t row = 0; row < length; ++row) {
-            const void* const cells = LoadPointer(FieldAt(owned, row * sizeof(void*)));
-            if (!cells)
-                continue;
-            visit(cells);
-            for (std::size_t index = 0; lengths && index < lengths[row]; ++index)
-                ForEachBuffer(element, FieldAt(cells, index * element.size), visit);
-        }
-    }
-}
 
 /// Faults outlive the session in which they were found, until they are reported.
 std::vector<std::string>& LedgerFaultList() {
@@ -122,14 +86,14 @@ bool ledgerKept = false;
 
 void RecordLent(const Layout& layout, const void* record) {
     if (ledgerKept)
-        ForEachBuffer(layout, record, [](const void* buffer) { session->lent.insert(buffer); });
+        ForEachOwnedBlock(layout, record, [](const void* buffer) { session->lent.insert(buffer); });
 }
 
 /// Each buffer of the record must be one that is lent, and is lent no more.
 void TakeBackLent(const Structure& structure, const void* record) {
     if (!ledgerKept)
         return;
-    ForEachBuffer(structure.layout, record, [&](const void* buffer) {
+    ForEachOwnedBlock(structure.layout, record, [&](const void* buffer) {
         if (session->lent.erase(buffer) == 0) {
             std::ostringstream fault;
             fault << "a " << structure.name << " was given back with a buffer that is not lent: " << buffer;

@@ -228,19 +228,6 @@ void BufferRecorder::MarkByFields(const void* described) {
     description.byFields = true;
 }
 
-std::uint32_t LoadCount(const void* field, bool isSigned) {
-    std::uint32_t count = 0;
-    std::memcpy(&count, field, sizeof count);
-    return isSigned && count > INT32_MAX ? 0 : count;
-}
-
-std::size_t LengthOf(const Buffer& buffer, const void* record) {
-    if (buffer.kind == Kind::Record)
-        return 1;
-    const std::size_t count = LoadCount(FieldAt(record, buffer.count), buffer.signedCount);
-    return buffer.kind == Kind::Grid ? count * LoadCount(FieldAt(record, buffer.extent), buffer.signedCount) : count;
-}
-
 char* DuplicateText(const char* text, std::size_t size) {
     return static_cast<char*>(std::memcpy(Allocate(size + 1), text, size));
 }

@@ -27,10 +27,54 @@ inline void* LoadPointer(const void* field) {
 inline void StorePointer(void* field, const void* pointer) { std::memcpy(field, &pointer, sizeof pointer); }
 
 /// The value of a count field; a negative one counts as 0.
-std::uint32_t LoadCount(const void* field, bool isSigned);
+inline std::uint32_t LoadCount(const void* field, bool isSigned) {
+    std::uint32_t count = 0;
+    std::memcpy(&count, field, sizeof count);
+    return isSigned && count > INT32_MAX ? 0 : count;
+}
 
 /// The number of elements or rows that a buffer of `record` has while it is not null.
-std::size_t LengthOf(const Buffer& buffer, const void* record);
+inline std::size_t LengthOf(const Buffer& buffer, const void* record) {
+    if (buffer.kind == Buffer::Kind::Record)
+        return 1;
+    const std::size_t count = LoadCount(FieldAt(record, buffer.count), buffer.signedCount);
+    return buffer.kind == Buffer::Kind::Grid ? count * LoadCount(FieldAt(record, buffer.extent), buffer.signedCount)
+                                             : count;
+}
+
+/// Calls `visit` with every block that a record owns, at every depth: a block before the blocks of its elements, so
+/// that `visit` must not free it. A datum of size 0 is its owner's, not the record's.
+template <class Visit> void ForEachOwnedBlock(const Layout& layout, const void* record, const Visit& visit) {
+    for (const Buffer& buffer : layout) {
+        const void* const owned = LoadPointer(FieldAt(record, buffer.pointer));
+        if (!owned)
+            continue;
+        if (buffer.kind == Buffer::Kind::Datum) {
+            if (buffer.datumSize(LoadCount(FieldAt(record, buffer.count), false)) != 0)
+                visit(owned);
+            continue;
+        }
+        visit(owned);
+        if (buffer.kind == Buffer::Kind::Text)
+            continue;
+        const Layout& element = *buffer.element;
+        const std::size_t length = LengthOf(buffer, record);
+        if (buffer.kind != Buffer::Kind::Rows) {
+            for (std::size_t index = 0; index < length; ++index)
+                ForEachOwnedBlock(element, FieldAt(owned, index * element.size), visit);
+            continue;
+        }
+        const auto* const lengths = static_cast<const std::uint32_t*>(LoadPointer(FieldAt(record, buffer.extent)));
+        for (std::size_t row = 0; row < length; ++row) {
+            const void* const cells = LoadPointer(FieldAt(owned, row * sizeof(void*)));
+            if (!cells)
+                continue;
+            visit(cells);
+            for (std::size_t index = 0; lengths && index < lengths[row]; ++index)
+                ForEachOwnedBlock(element, FieldAt(cells, index * element.size), visit);
+        }
+    }
+}
 
 /// A copy of `size` bytes and a terminator, from Allocate().
 char* DuplicateText(const char* text, std::size_t size);
