@@ -49,6 +49,13 @@ struct Decoded {
     YkrStatus byKindStatus, faceStatus, meshStatus;
 };
 
+/// A tessellation of the stand-in: its own structure, and the base structure that every tessellation carries.
+template <class Data> YkrHandle SeedTessellation(const Data& data, const YkrTessBaseData& base) {
+    const YkrHandle handle = Seed(data);
+    Seed(base, handle);
+    return handle;
+}
+
 class TessellationIndexes : public SdkTest {};
 
 TEST_F(TessellationIndexes, EveryKindGivesItsTrianglesAsWorkedOutByHand) {
@@ -230,11 +237,9 @@ TEST_F(TessellationIndexes, ArraysThatTheSdkCountsButDoesNotGiveCannotBeDecoded)
     facelessData.FaceCount = 2;
     facelessData.NormalCount = 9;
     facelessData.TextureCoordCount = 6;
-    const YkrHandle handle = Seed(facelessData);
     YkrTessBaseData base;
     base.CoordCount = 9;
-    Seed(base, handle);
-    const Tess::Tess3D faceless(handle);
+    const Tess::Tess3D faceless(SeedTessellation(facelessData, base));
     const Tess::Tess3DConnector connector(faceless);
     EXPECT_EQ(connector.FacesSize(), 0U);
     std::array<Indexes, 12> kinds;
@@ -260,12 +265,10 @@ TEST_F(TessellationIndexes, WireRunsAreCountedWithoutEverWrapping) {
         YkrTess3DWireData wireData;
         wireData.SizesWiresCount = static_cast<std::uint32_t>(sizes.size());
         wireData.SizesWires = sizes.data();
-        const YkrHandle handle = Seed(wireData);
         YkrTessBaseData base;
         base.CoordCount = static_cast<std::uint32_t>(coordinates.size());
         base.Coords = coordinates.data();
-        Seed(base, handle);
-        const Tess::Tess3DWire wire(handle);
+        const Tess::Tess3DWire wire(SeedTessellation(wireData, base));
         const Tess::Tess3DWireConnector connector(wire);
         std::vector<int> runs;
         EXPECT_EQ(connector.Indices(runs), 0);
@@ -282,11 +285,9 @@ TEST_F(TessellationIndexes, WireRunsAreCountedWithoutEverWrapping) {
     // Counts that come without their arrays: the sizes are none, and so are the points.
     YkrTess3DWireData wireData;
     wireData.SizesWiresCount = 3;
-    const YkrHandle handle = Seed(wireData);
     YkrTessBaseData base;
     base.CoordCount = 9;
-    Seed(base, handle);
-    const Tess::Tess3DWire wire(handle);
+    const Tess::Tess3DWire wire(SeedTessellation(wireData, base));
     const Tess::Tess3DWireConnector connector(wire);
     std::vector<int> runs;
     EXPECT_EQ(connector.Indices(runs), 0);
