@@ -257,9 +257,7 @@ void EntityHandleHolder::KeepSlotHandle() noexcept {
     if (converted || slot == &own)
         return;
     own = *slot;
-    slot = &own;
-    if (shared)
-        shared->cell = slot;
+    MoveSlot(own);
 }
 
 void EntityHandleHolder::SwapConversions(EntityHandleHolder& other) noexcept {

@@ -34,9 +34,7 @@ public:
     void TakeFrom(EntityHandleHolder& source);
     /// Back to an unregistered null handle.
     void Clear() noexcept;
-    /// The array slot that the cell is; null if it is none.
-    YkrHandle* BorrowedSlot() const noexcept { return converted || slot == &own ? nullptr : slot; }
-    /// For an array whose slots have moved: the holder borrows the slot that now holds its handle.
+    /// The cell becomes `arraySlot`, which holds the handle now: a moved slot of its array, or the holder's own cell.
     void MoveSlot(YkrHandle& arraySlot) noexcept;
     /// For a holder that outlives the array slot it borrows: it goes on with the slot's handle in a cell of its own.
     void KeepSlotHandle() noexcept;
