@@ -247,8 +247,8 @@ void EntityHandleHolder::Clear() noexcept {
     Cell() = nullptr;
 }
 
-void EntityHandleHolder::MoveSlot(YkrHandle& arraySlot) noexcept {
-    slot = &arraySlot;
+void EntityHandleHolder::MoveSlot(YkrHandle& newSlot) noexcept {
+    slot = &newSlot;
     if (shared)
         shared->cell = slot;
 }

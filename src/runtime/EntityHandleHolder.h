@@ -34,8 +34,8 @@ public:
     void TakeFrom(EntityHandleHolder& source);
     /// Back to an unregistered null handle.
     void Clear() noexcept;
-    /// The cell becomes `arraySlot`, which holds the handle now: a moved slot of its array, or the holder's own cell.
-    void MoveSlot(YkrHandle& arraySlot) noexcept;
+    /// The cell becomes `newSlot`, which holds the handle now: a moved slot of its array, or the holder's own cell.
+    void MoveSlot(YkrHandle& newSlot) noexcept;
     /// For a holder that outlives the array slot it borrows: it goes on with the slot's handle in a cell of its own.
     void KeepSlotHandle() noexcept;
 
