@@ -76,7 +76,8 @@ unsigned int Nurbs::GetControlPointsSize() const {
 void Nurbs::SetControlPointsSize(unsigned int uSize, unsigned int vSize) const {
     if (uSize == d->ControlPointsUSize && vSize == d->ControlPointsVSize)
         return;
-    TakeOver(d);
+    Writable(d, d->ControlPoints);
+    Writable(d, d->Weights);
     YkrSurfNurbsData& surface = *DataOf(*this);
 
     auto points = ResizedGrid(surface, surface.ControlPoints, uSize, vSize, Detail::kDefaultOf<YkrVector3dData>);

@@ -70,11 +70,11 @@ Variant SingleAttribute::GetAttributeData() const {
 }
 
 void SingleAttribute::SetAttributeData(Variant value) {
-    TakeOver(d);
+    void*& field = Writable(d, d->AttributeData);
     void* const datum = NewDatum(value);
     if (YkrAttributeDataSize(static_cast<std::uint32_t>(d->AttributeDataType)) != 0)
-        Free(d->AttributeData);
-    d->AttributeData = datum;
+        Free(field);
+    field = datum;
     d->AttributeDataType = static_cast<YkrEAttributeDataType>(value.GetType());
 }
 

@@ -153,16 +153,42 @@ void ReturnList(ArrayNode& array, std::size_t kept) {
     TakeIntoOwnCells(array, std::move(copy));
 }
 
-/// The one way in which an array gets other elements. If it throws, its elements have not changed.
+/// Readies the fields of the parent's structure that a change of the array writes, so that nothing lent is freed:
+/// those of the other arrays on its count, and its own unless the change drops its elements. Returns its own field if
+/// that holds a lent block, which the caller sets to null as it installs.
+BufferSet PrepareArrayWrite(ArrayNode& array, bool keepPrefix) {
+    if (array.OwnsCells() || !array.buffer)
+        return 0;
+    Node& parent = *array.parent;
+    const Layout& layout = parent.type->layout;
+    const BufferSet own = BufferSet{1} << (array.buffer - layout.begin());
+    const bool keepsOwn = keepPrefix || array.role == Role::Row; // A row lies among the others.
+    BufferSet kept = keepsOwn ? own : 0;
+    for (std::size_t index = 0; index < layout.bufferCount; ++index) {
+        if (SharesCount(layout.buffers[index], *array.buffer))
+            kept |= BufferSet{1} << index;
+    }
+    WritableBuffers(parent, parent.data, layout, kept);
+    return keepsOwn ? 0 : LentBuffers(parent, parent.data, layout, own);
+}
+
+/// The one way in which an array gets other elements. If it throws, its elements have not changed. Element wrappers
+/// stay if the count does, and show the new elements.
 void Install(ArrayNode& array, ElementBlock elements, bool keepPrefix) {
-    TakeOver(array);
+    const BufferSet lent = PrepareArrayWrite(array, keepPrefix);
     const auto length = static_cast<std::uint32_t>(elements.Length());
     ReturnList(array, keepPrefix ? length : 0);
     SiblingResize siblings(array, length);
-    DropElements(array);
+    const bool sameCount = length == array.Length();
+    if (!sameCount)
+        DropElements(array);
     siblings.Apply();
+    if (lent != 0)
+        ForgetBuffers(array.parent->data, array.parent->type->layout, lent);
     elements.Install(array.pointer, array.Length(), keepPrefix);
     *array.count = length;
+    if (sameCount)
+        ReassignElements(array); // While the former elements are still there.
 }
 
 ArrayNode& NewOwningCopy(const ArrayNode& source) {
@@ -188,8 +214,7 @@ Node& NewElement(ArrayNode& array, std::uint32_t index) {
         return NewView(*array.type, slot);
     if (!LoadPointer(slot)) { // A gap that the SDK left reads as a default record.
         ElementBlock record = ElementBlock::Defaults(array.type->layout, 1);
-        slot = WritableField(array, slot);
-        StorePointer(slot, record.Release());
+        StorePointer(WritableField(array, slot, FormerValue::Dropped), record.Release());
     }
     return NewView(*array.type, LoadPointer(slot));
 }
@@ -269,7 +294,7 @@ void ResizeArray(ArrayNode& array, std::uint32_t length, const Layout& filler) {
 
 void ReshapeGrid(Node& parent, void* pointerField, std::uint32_t rows, std::uint32_t columns, OldCells oldCells) {
     const Buffer& grid = BufferAt(parent, OffsetIn(parent, pointerField), Buffer::Kind::Grid);
-    TakeOver(parent);
+    WritableField(parent, pointerField);
     const std::size_t length = std::size_t{rows} * columns;
     if (length != CellsOf(grid, parent.data))
         ResizeGrid(parent, grid, length, oldCells);
@@ -281,10 +306,16 @@ void HandOverElements(ArrayNode& source, ArrayNode& target) {
     DropElements(source);
     if (!target.OwnsCells()) // A parent frees its own buffers, so a list with a releaser cannot move into one.
         return Install(target, source.releaser ? CopyOf(source, Fidelity::Exact) : TakeOwnElements(source), false);
-    DropElements(target);
-    ReleaseOwnElements(target);
-    TakeIntoOwnCells(target, TakeOwnElements(source));
-    target.releaser = std::exchange(source.releaser, nullptr);
+    const bool sameCount = source.Length() == target.Length();
+    if (!sameCount)
+        DropElements(target);
+    // The source takes the former elements, which stay until the wrappers show the new ones.
+    std::swap(target.ownCount, source.ownCount);
+    std::swap(target.ownElements, source.ownElements);
+    std::swap(target.releaser, source.releaser);
+    if (sameCount)
+        ReassignElements(target);
+    ReleaseOwnElements(source);
 }
 
 void ForgetElements(ArrayNode& array) noexcept {

@@ -71,6 +71,9 @@ void ForgetElements(ArrayNode& array) noexcept;
 /// @name For the tree of nodes
 /// @{
 void DropElements(ArrayNode& array) noexcept;
+/// For an array whose elements were replaced by as many others, while the former ones are still there: each element
+/// wrapper shows the element in its slot as assigned to it, and one whose handle changed fetches anew.
+void ReassignElements(ArrayNode& array);
 void RebindArray(ArrayNode& array) noexcept;
 /// For a view whose parent's contents were replaced by an exact copy: it shows the same cells of the copy, and keeps
 /// its elements.

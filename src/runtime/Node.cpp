@@ -3,6 +3,7 @@
 #include <Ykr/Error.h>
 
 #include "runtime/ArrayNode.h"
+#include "runtime/Lent.h"
 #include "runtime/Loader.h"
 #include "runtime/NodePool.h"
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace Ykr::Detail {
 namespace {
@@ -54,8 +56,19 @@ bool GiveBackToSdk(const Class& type, void* contents) noexcept {
     return true;
 }
 
-/// Hands contents back to the SDK if they came from it and it still runs. False if the caller must free them.
+/// Puts back all that the node's contents held as lent, and frees what the library put in its place. `contents` is
+/// where the node's record lies now.
+void RestoreLent(Node& node, void* contents) noexcept {
+    if (LentLedger* const ledger = std::exchange(node.lent, nullptr)) {
+        ledger->Restore(contents);
+        delete ledger;
+    }
+}
+
+/// Hands contents back to the SDK, as lent, if they came from it and it still runs. False if the caller must free
+/// them.
 bool ReturnToSdk(Node& node, void* contents) noexcept {
+    RestoreLent(node, contents);
     return std::exchange(node.fetched, false) && GiveBackToSdk(*node.type, contents);
 }
 
@@ -240,6 +253,16 @@ void FollowField(EntityNode& entity, YkrHandle handle) {
     entity.fieldValue = handle;
 }
 
+/// For a wrapper on a slot into which another handle was written: it shows that entity as a new wrapper would.
+void Refetch(EntityNode& entity) {
+    const Class& type = *entity.type;
+    if (!type.get)
+        return;
+    ScratchRecord contents(type.layout);
+    entity.status = GetContents(type, entity.holder.Cell(), contents.Data());
+    ReplaceContents(entity, contents, entity.status == YkrStatusSuccess);
+}
+
 void FollowHandleFields(Node& node) {
     for (Node* child = node.firstChild; child; child = child->nextSibling) {
         if (child->role == Role::Referenced)
@@ -281,29 +304,44 @@ Node& NewDetachedCopy(Node& source) {
 void CopyAssign(Node& target, Node& source) {
     if (&target == &source)
         return;
-    TakeOver(target);
     const Layout& layout = target.type->layout;
+    if (target.ownsData)
+        TakeOver(target);
+    const BufferSet lent = LentBuffers(target, target.data, layout, AllBuffersOf(layout));
     ScratchRecord copy(layout);
     CloneRecord(layout, copy.Data(), source.data, Fidelity::DataCopy);
     if (target.kind == Node::Kind::Entity)
         AsEntity(target).holder.Share(AsEntity(source).holder.Cell());
+    ForgetBuffers(target.data, layout, lent);
     ExchangeRecords(layout, target.data, copy.Data());
     RebindChildren(target, Change::Assignment);
 }
 
-/// Contents that the SDK lent stay with the flag that says so, so a view on either side takes them over first.
+bool MovesWhole(const Layout& layout) {
+    return std::none_of(layout.begin(), layout.end(), [](const Buffer& buffer) { return buffer.uncopied; });
+}
+
+/// Contents that the SDK lent stay with the flag that says so, so a move between two nodes that hold their own
+/// storage carries them along; a view lets go of its lent buffers first, and a node that moves with a view gives its
+/// own back.
 void MoveContents(Node& target, Node& source) {
-    if (!target.ownsData || !source.ownsData) {
-        TakeOver(target);
-        TakeOver(source);
+    const Layout& layout = target.type->layout;
+    const bool carriesLent = target.ownsData && source.ownsData && MovesWhole(layout);
+    for (Node* const side : {&target, &source}) {
+        if (!side->ownsData)
+            WritableBuffers(*side, side->data, layout, AllBuffersOf(layout));
+        else if (!carriesLent)
+            TakeOver(*side);
     }
     if (target.kind == Node::Kind::Entity) {
         AsEntity(target).holder.TakeFrom(AsEntity(source).holder);
         std::swap(AsEntity(target).status, AsEntity(source).status);
     }
-    MoveRecord(target.type->layout, target.data, source.data);
-    if (target.ownsData && source.ownsData)
+    MoveRecord(layout, target.data, source.data);
+    if (carriesLent) {
         std::swap(target.fetched, source.fetched);
+        std::swap(target.lent, source.lent);
+    }
 
     ++target.references; // Either may be a descendant of the other.
     const NodeGuard keptAlive(&target);
@@ -312,10 +350,6 @@ void MoveContents(Node& target, Node& source) {
 }
 
 bool HasBorrowedCell(Node& node) { return node.kind == Node::Kind::Entity && AsEntity(node).holder.IsBorrowed(); }
-
-bool MovesWhole(const Layout& layout) {
-    return std::none_of(layout.begin(), layout.end(), [](const Buffer& buffer) { return buffer.uncopied; });
-}
 
 bool IsSelfContained(Node& node) { return node.role == Role::Standalone && node.ownsData && !HasBorrowedCell(node); }
 
@@ -365,29 +399,183 @@ void RepointViews(Node& node) noexcept {
     }
 }
 
-/// Makes the contents of a fetched node the library's; see TakeOver(). Returns the counterpart of `field`.
-void* TakeOverFetched(Node& owner, void* field) {
-    void* moved = nullptr;
-    ReplaceByCopy(*owner.type, owner.data, [&](const void* original) {
-        RepointViews(owner);
-        moved = field ? CounterpartIn(owner.type->layout, original, owner.data, field) : nullptr;
-    });
-    owner.fetched = false;
-    return moved ? moved : field;
+/// Makes the contents of a fetched node the library's at once: an exact copy takes their place, everything handed out
+/// shows the copy, and the SDK gets back what it lent.
+void TakeOverFetched(Node& owner) {
+    const Layout& layout = owner.type->layout;
+    ScratchRecord lent(layout);
+    CloneRecord(layout, lent.Data(), owner.data, Fidelity::Exact);
+    SwapBytes(lent.Data(), owner.data, layout.size);
+    RepointViews(owner);
+    if (ReturnToSdk(owner, lent.Data()))
+        lent.Forget();
+}
+
+bool LiesWithin(const void* address, const void* begin, std::size_t size) {
+    const std::less<const void*> before;
+    return !before(address, begin) && before(address, FieldAt(begin, size));
+}
+
+/// The ledger of a fetched node that holds its own storage, begun while the contents are still as lent.
+LentLedger& LedgerOf(Node& owner) {
+    if (!owner.lent)
+        owner.lent = new LentLedger(owner.type->layout, owner.data);
+    return *owner.lent;
+}
+
+/// Remembers a record whose pointers or counts are about to change. False if the record is the library's own, and so
+/// holds nothing lent.
+bool RememberHolder(Node& owner, const Layout& layout, void* record) {
+    LentLedger& ledger = LedgerOf(owner);
+    if (LiesWithin(record, owner.data, owner.type->layout.size))
+        ledger.RememberContents(owner.data);
+    else if (ledger.LiesInLentBlock(record))
+        ledger.RememberRecord(layout, record);
+    else
+        return false;
+    return true;
+}
+
+/// Rows are copied with the lengths that they are read by.
+BufferSet WithRowLengths(const Layout& layout, BufferSet buffers) {
+    for (std::size_t index = 0; index < layout.bufferCount; ++index) {
+        const Buffer& rows = layout.buffers[index];
+        if ((buffers >> index & 1) == 0 || rows.kind != Buffer::Kind::Rows)
+            continue;
+        for (std::size_t other = 0; other < layout.bufferCount; ++other) {
+            if (layout.buffers[other].pointer == rows.extent && layout.buffers[other].kind == Buffer::Kind::Array)
+                buffers |= BufferSet{1} << other;
+        }
+    }
+    return buffers;
+}
+
+std::size_t BufferIndexAt(const Layout& layout, std::size_t offset) {
+    for (std::size_t index = 0; index < layout.bufferCount; ++index) {
+        if (layout.buffers[index].pointer == offset)
+            return index;
+    }
+    return layout.bufferCount;
+}
+
+BufferSet BufferAt(const Layout& layout, const void* record, const void* field) {
+    const std::size_t index = BufferIndexAt(
+        layout, static_cast<std::size_t>(static_cast<const char*>(field) - static_cast<const char*>(record)));
+    return index < layout.bufferCount ? BufferSet{1} << index : 0;
+}
+
+/// The element of an array or grid of the record that holds the address, and the layout of the elements; null if none
+/// does.
+void* ElementHolding(const Layout& layout, void* record, const void* address, const Layout*& element) {
+    for (const Buffer& buffer : layout) {
+        void* const block = LoadPointer(FieldAt(record, buffer.pointer));
+        if (!block || (buffer.kind != Buffer::Kind::Array && buffer.kind != Buffer::Kind::Grid))
+            continue;
+        const std::size_t size = buffer.element->size;
+        if (LiesWithin(address, block, LengthOf(buffer, record) * size)) {
+            element = buffer.element;
+            const auto offset = static_cast<std::size_t>(static_cast<const char*>(address) - static_cast<char*>(block));
+            return FieldAt(block, offset - offset % size);
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
+
+BufferSet AllBuffersOf(const Layout& layout) {
+    return layout.bufferCount == 64 ? ~BufferSet{0} : (BufferSet{1} << layout.bufferCount) - 1;
+}
+
+BufferSet LentBuffers(Node& node, void* record, const Layout& layout, BufferSet buffers) {
+    Node* const owner = StorageOwner(node);
+    if (!owner || !owner->fetched || buffers == 0 || !RememberHolder(*owner, layout, record))
+        return 0;
+    BufferSet lent = 0;
+    for (std::size_t index = 0; index < layout.bufferCount; ++index) {
+        if ((buffers >> index & 1) != 0 &&
+            owner->lent->IsLent(LoadPointer(FieldAt(record, layout.buffers[index].pointer))))
+            lent |= BufferSet{1} << index;
+    }
+    return lent;
+}
+
+void ForgetBuffers(void* record, const Layout& layout, BufferSet buffers) noexcept {
+    for (std::size_t index = 0; index < layout.bufferCount; ++index) {
+        if ((buffers >> index & 1) != 0)
+            StorePointer(FieldAt(record, layout.buffers[index].pointer), nullptr);
+    }
+}
+
+BufferSet WritableBuffers(Node& node, void* record, const Layout& layout, BufferSet buffers) {
+    const BufferSet lent = LentBuffers(node, record, layout, WithRowLengths(layout, buffers));
+    if (lent == 0)
+        return 0;
+    // A copy of the lent buffers alone, made from the record with every other pointer hidden.
+    alignas(std::max_align_t) char masked[kMaxRecordSize];
+    std::memcpy(masked, record, layout.size);
+    ForgetBuffers(masked, layout, AllBuffersOf(layout) & ~lent);
+    ScratchRecord copy(layout);
+    CloneRecord(layout, copy.Data(), masked, Fidelity::Exact);
+
+    bool viewable = false; // Texts and data have no views of their own.
+    for (std::size_t index = 0; index < layout.bufferCount; ++index) {
+        const Buffer& buffer = layout.buffers[index];
+        if ((lent >> index & 1) == 0)
+            continue;
+        StorePointer(FieldAt(record, buffer.pointer), LoadPointer(FieldAt(copy.Data(), buffer.pointer)));
+        viewable = viewable || (buffer.kind != Buffer::Kind::Text && buffer.kind != Buffer::Kind::Datum);
+    }
+    ForgetBuffers(copy.Data(), layout, lent);
+    if (viewable)
+        RepointViews(*StorageOwner(node));
+    return lent;
+}
 
 bool HoldsLentContents(Node& node) {
     Node* const owner = StorageOwner(node);
     return owner && owner->fetched;
 }
 
-void TakeOver(Node& node) { WritableField(node, nullptr); }
+void TakeOver(Node& node) {
+    if (node.kind == Node::Kind::Array) {
+        ArrayNode& array = AsArray(node);
+        if (array.OwnsCells() || !array.buffer)
+            return;
+        const Layout& layout = array.parent->type->layout;
+        WritableBuffers(*array.parent, array.parent->data, layout, BufferSet{1} << (array.buffer - layout.begin()));
+    } else if (!node.ownsData) {
+        WritableBuffers(node, node.data, node.type->layout, AllBuffersOf(node.type->layout));
+    } else if (node.fetched) {
+        TakeOverFetched(node);
+    }
+}
 
-void* WritableField(Node& node, void* field) {
-    Node* const owner = StorageOwner(node);
-    return owner && owner->fetched ? TakeOverFetched(*owner, field) : field;
+void* WritableField(Node& node, void* field, FormerValue former) {
+    if (!HoldsLentContents(node))
+        return field;
+    const Layout* layout = nullptr;
+    void* record = nullptr;
+    if (node.kind == Node::Kind::Array) {
+        ArrayNode& array = AsArray(node);
+        layout = &array.slot;
+        void* const elements = LoadPointer(array.pointer);
+        const auto offset = static_cast<std::size_t>(static_cast<char*>(field) - static_cast<char*>(elements));
+        record = FieldAt(elements, offset - offset % layout->size);
+    } else if (LiesWithin(field, node.data, node.type->layout.size)) {
+        layout = &node.type->layout;
+        record = node.data;
+    } else {
+        record = ElementHolding(node.type->layout, node.data, field, layout);
+    }
+    if (!record)
+        return field;
+    const BufferSet buffer = BufferAt(*layout, record, field);
+    if (former == FormerValue::Kept)
+        WritableBuffers(node, record, *layout, buffer);
+    else
+        ForgetBuffers(record, *layout, LentBuffers(node, record, *layout, buffer));
+    return field;
 }
 
 Node& NewNode(const Class& type, YkrHandle owner) {
@@ -486,6 +674,31 @@ void DropReferenced(Node& parent, const YkrHandle& field) noexcept {
 void DropElements(ArrayNode& array) noexcept {
     DropChildren(array, [](const Node& /*element*/) { return true; });
     FreeWrapperSlots(array);
+}
+
+void ReassignElements(ArrayNode& array) {
+    std::vector<EntityNode*> changed; // Fetched once every wrapper is on its slot, since a fetch may throw.
+    for (Node* element = array.firstChild; element; element = element->nextSibling) {
+        void* const slot = FieldAt(LoadPointer(array.pointer), element->position * array.slot.size);
+        if (array.mode == ARRAY_UNDERLYING_MODE::Handles) {
+            EntityNode& entity = AsEntity(*element);
+            const YkrHandle former = entity.holder.Cell();
+            entity.holder.MoveSlot(*static_cast<YkrHandle*>(slot));
+            if (entity.holder.Cell() != former)
+                changed.push_back(&entity);
+            continue;
+        }
+        void* const record = array.mode == ARRAY_UNDERLYING_MODE::Records ? slot : LoadPointer(slot);
+        if (record)
+            element->data = record;
+        else if (!element->ownsData) // A gap shows the defaults until it is filled.
+            UseOwnStorage(*element);
+        RebindChildren(*element, Change::Assignment);
+        if (record)
+            ReleaseOwnStorage(*element);
+    }
+    for (EntityNode* entity : changed)
+        Refetch(*entity);
 }
 
 void ReplaceContents(Node& node, ScratchRecord& contents, bool fromGet) {

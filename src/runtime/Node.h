@@ -9,6 +9,8 @@
 
 namespace Ykr::Detail {
 
+class LentLedger;
+
 /// Builds the public object of a child node inside that node.
 using Embody = void (*)(Node& node);
 
@@ -51,7 +53,8 @@ struct Node {
     Kind kind = Kind::Value;
     Role role = Role::Standalone;
     bool ownsData = false;
-    bool fetched = false; ///< The contents go back through the class's get entry point.
+    bool fetched = false;       ///< The contents go back through the class's get entry point.
+    LentLedger* lent = nullptr; ///< From the first write into fetched contents on; see WritableField().
     alignas(void*) char publicObject[2 * sizeof(void*)]{};
 };
 
@@ -107,15 +110,38 @@ void AssignOptional(Node& parent, void* pointerField, Node& source);
 void DropReferenced(Node& parent, const YkrHandle& field) noexcept;
 
 /// @name Contents that the SDK lent
-/// Before a buffer pointer of a structure that a get entry point filled is written, at whatever depth, the structure
-/// becomes the library's: an exact copy takes its place, everything handed out shows the copy, and the SDK gets its
-/// own contents back through the get entry point with a null handle. If it throws, nothing has changed.
+/// A get entry point lends the buffers of the structure that it fills, and they go back to it exactly as lent, once.
+/// The library never frees one, nor writes a pointer into one: before a pointer field is replaced, at whatever depth,
+/// the lent buffer that it holds gives way to a copy of its own (or to nothing, if the write keeps nothing of it), and
+/// the record that held it is remembered as it was. So a write reaches no other field, and every reference into
+/// another field's buffer stays valid; when the contents go back, what the library put in place of lent buffers is
+/// freed and the lent ones are put back. If one of these throws, nothing that a caller can see has changed.
 /// @{
-/// Whether a write through the node would take over its contents first.
+
+/// What a write into a field does with the field's former value.
+enum class FormerValue : std::uint8_t {
+    Kept,    ///< Reads it: a lent buffer gives way to an exact copy.
+    Dropped, ///< Discards it: a lent buffer gives way to null, which only the caller may write afterwards.
+};
+
+/// A set of the buffers of a layout, a bit for each, in the order of the layout.
+using BufferSet = std::uint64_t;
+BufferSet AllBuffersOf(const Layout& layout);
+
+/// Whether a write through the node would reach contents that the SDK lent.
 bool HoldsLentContents(Node& node);
+/// For an assignment to the whole node. A node that holds its own storage gives the SDK back all that it lent at
+/// once, and its contents become the library's; a view lets go of the lent buffers of its own record.
 void TakeOver(Node& node);
-/// The same for a field of the node's contents, at any depth; returns where the field lies afterwards.
-void* WritableField(Node& node, void* field);
+/// For a pointer field in the node's own record, or in an element of an array that the record or an array node holds.
+/// Returns the field, which stays where it is.
+void* WritableField(Node& node, void* field, FormerValue former = FormerValue::Kept);
+/// For the given buffers of a record of the node's contents, kept as copies. Returns those that held lent blocks.
+BufferSet WritableBuffers(Node& node, void* record, const Layout& layout, BufferSet buffers);
+/// The given buffers of a record that hold lent blocks, with the node ready to remember the record; nothing changes.
+/// The caller sets them to null before it writes them, without anything in between that can throw.
+BufferSet LentBuffers(Node& node, void* record, const Layout& layout, BufferSet buffers);
+void ForgetBuffers(void* record, const Layout& layout, BufferSet buffers) noexcept;
 /// @}
 
 /// Swaps new contents in, and releases the old ones. The children stay, and show the new contents.

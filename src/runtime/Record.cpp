@@ -35,27 +35,6 @@ void ReleaseElements(const Layout& element, void* elements, std::size_t count) n
     Free(elements);
 }
 
-void ReleaseBuffer(const Buffer& buffer, void* record) noexcept {
-    void* const owned = LoadPointer(FieldAt(record, buffer.pointer));
-    if (!owned)
-        return;
-    switch (buffer.kind) {
-    case Kind::Text:
-        return Free(owned);
-    case Kind::Datum:
-        return Free(DatumSize(buffer, record) != 0 ? owned : nullptr);
-    case Kind::Rows:
-        for (std::size_t row = 0; row < LengthOf(buffer, record); ++row)
-            ReleaseElements(*buffer.element, LoadPointer(FieldAt(owned, row * sizeof(void*))),
-                            RowLength(buffer, record, row));
-        return Free(owned);
-    case Kind::Record:
-    case Kind::Array:
-    case Kind::Grid:
-        return ReleaseElements(*buffer.element, owned, LengthOf(buffer, record));
-    }
-}
-
 void* CloneText(const void* source, Fidelity fidelity) {
     const auto* text = static_cast<const char*>(source);
     return *text != '\0' || fidelity == Fidelity::Exact ? DuplicateText(text, std::strlen(text)) : nullptr;
@@ -122,81 +101,27 @@ EmbeddedRange EmbeddedRecords(const Layout& layout) {
     return {layout.embedded, layout.embedded + layout.embeddedCount};
 }
 
-bool LiesIn(const void* address, const void* begin, std::size_t size) {
-    const std::less<const void*> before;
-    return !before(address, begin) && before(address, FieldAt(begin, size));
-}
+} // namespace
 
-/// The address in `copy` that lies where `address` lies in `original`.
-void* SamePlaceIn(void* copy, const void* original, const void* address) {
-    return FieldAt(copy,
-                   static_cast<std::size_t>(static_cast<const char*>(address) - static_cast<const char*>(original)));
-}
-
-/// The bytes that a buffer holds, for a buffer that is a single block; 0 for one that is not.
-std::size_t BlockSize(const Buffer& buffer, const void* record, const void* owned) {
-    if (buffer.kind == Kind::Text)
-        return std::strlen(static_cast<const char*>(owned)) + 1;
-    const std::size_t size = DatumSize(buffer, record);
-    return size == YkrTextDatum ? std::strlen(static_cast<const char*>(owned)) + 1 : size;
-}
-
-void* CounterpartInElements(const Layout& element, const void* original, void* copy, std::size_t length,
-                            const void* address) {
-    if (!original || !copy)
-        return nullptr;
-    if (LiesIn(address, original, length * element.size))
-        return SamePlaceIn(copy, original, address);
-    for (std::size_t index = 0; index < length && !element.IsPlain(); ++index) {
-        const std::size_t offset = index * element.size;
-        if (void* const found = CounterpartIn(element, FieldAt(original, offset), FieldAt(copy, offset), address))
-            return found;
-    }
-    return nullptr;
-}
-
-void* CounterpartInBuffer(const Buffer& buffer, const void* original, void* copy, const void* address) {
-    const void* const owned = LoadPointer(FieldAt(original, buffer.pointer));
-    void* const copied = LoadPointer(FieldAt(copy, buffer.pointer));
+void ReleaseBuffer(const Buffer& buffer, void* record) noexcept {
+    void* const owned = LoadPointer(FieldAt(record, buffer.pointer));
     if (!owned)
-        return nullptr;
+        return;
     switch (buffer.kind) {
     case Kind::Text:
-    case Kind::Datum: {
-        const std::size_t size = BlockSize(buffer, original, owned);
-        return size != 0 && LiesIn(address, owned, size) ? SamePlaceIn(copied, owned, address) : nullptr;
-    }
-    case Kind::Rows: {
-        const std::size_t rowCount = LengthOf(buffer, original);
-        if (void* const found = CounterpartInElements(LayoutOf<std::uintptr_t>(), owned, copied, rowCount, address))
-            return found;
-        for (std::size_t row = 0; row < rowCount; ++row) {
-            const std::size_t offset = row * sizeof(void*);
-            if (void* const found = CounterpartInElements(*buffer.element, LoadPointer(FieldAt(owned, offset)),
-                                                          LoadPointer(FieldAt(copied, offset)),
-                                                          RowLength(buffer, original, row), address))
-                return found;
-        }
-        return nullptr;
-    }
+        return Free(owned);
+    case Kind::Datum:
+        return Free(DatumSize(buffer, record) != 0 ? owned : nullptr);
+    case Kind::Rows:
+        for (std::size_t row = 0; row < LengthOf(buffer, record); ++row)
+            ReleaseElements(*buffer.element, LoadPointer(FieldAt(owned, row * sizeof(void*))),
+                            RowLength(buffer, record, row));
+        return Free(owned);
     case Kind::Record:
     case Kind::Array:
     case Kind::Grid:
-        return CounterpartInElements(*buffer.element, owned, copied, LengthOf(buffer, original), address);
+        return ReleaseElements(*buffer.element, owned, LengthOf(buffer, record));
     }
-    return nullptr;
-}
-
-} // namespace
-
-void* CounterpartIn(const Layout& layout, const void* original, void* copy, const void* address) {
-    if (LiesIn(address, original, layout.size))
-        return SamePlaceIn(copy, original, address);
-    for (const Buffer& buffer : layout) {
-        if (void* const found = CounterpartInBuffer(buffer, original, copy, address))
-            return found;
-    }
-    return nullptr;
 }
 
 Buffer& BufferRecorder::Add(Kind kind, const void* pointer) {

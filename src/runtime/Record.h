@@ -5,6 +5,7 @@
 #include <Ykr/Memory.h>
 
 #include <cstring>
+#include <type_traits>
 
 namespace Ykr::Detail {
 
@@ -42,49 +43,59 @@ inline std::size_t LengthOf(const Buffer& buffer, const void* record) {
                                              : count;
 }
 
-/// Calls `visit` with every block that a record owns, at every depth: a block before the blocks of its elements, so
-/// that `visit` must not free it. A datum of size 0 is its owner's, not the record's.
+/// Calls `visit(block)`, or `visit(block, bytes)`, with every block that a record owns, at every depth: a block before
+/// the blocks of its elements, so that `visit` must not free it. A datum of size 0 is its owner's, not the record's.
 template <class Visit> void ForEachOwnedBlock(const Layout& layout, const void* record, const Visit& visit) {
+    const auto visitBlock = [&visit](const void* block, std::size_t bytes) {
+        if constexpr (std::is_invocable_v<const Visit&, const void*, std::size_t>)
+            visit(block, bytes);
+        else
+            visit(block);
+    };
     for (const Buffer& buffer : layout) {
         const void* const owned = LoadPointer(FieldAt(record, buffer.pointer));
         if (!owned)
             continue;
         if (buffer.kind == Buffer::Kind::Datum) {
-            if (buffer.datumSize(LoadCount(FieldAt(record, buffer.count), false)) != 0)
-                visit(owned);
+            const std::size_t size = buffer.datumSize(LoadCount(FieldAt(record, buffer.count), false));
+            if (size != 0)
+                visitBlock(owned, size == YkrTextDatum ? std::strlen(static_cast<const char*>(owned)) + 1 : size);
             continue;
         }
-        visit(owned);
-        if (buffer.kind == Buffer::Kind::Text)
+        if (buffer.kind == Buffer::Kind::Text) {
+            visitBlock(owned, std::strlen(static_cast<const char*>(owned)) + 1);
             continue;
+        }
         const Layout& element = *buffer.element;
         const std::size_t length = LengthOf(buffer, record);
         if (buffer.kind != Buffer::Kind::Rows) {
+            visitBlock(owned, length * element.size);
             for (std::size_t index = 0; index < length; ++index)
                 ForEachOwnedBlock(element, FieldAt(owned, index * element.size), visit);
             continue;
         }
+        visitBlock(owned, length * sizeof(void*));
         const auto* const lengths = static_cast<const std::uint32_t*>(LoadPointer(FieldAt(record, buffer.extent)));
         for (std::size_t row = 0; row < length; ++row) {
             const void* const cells = LoadPointer(FieldAt(owned, row * sizeof(void*)));
             if (!cells)
                 continue;
-            visit(cells);
-            for (std::size_t index = 0; lengths && index < lengths[row]; ++index)
+            const std::size_t rowLength = lengths ? lengths[row] : 0;
+            visitBlock(cells, rowLength * element.size);
+            for (std::size_t index = 0; index < rowLength; ++index)
                 ForEachOwnedBlock(element, FieldAt(cells, index * element.size), visit);
         }
     }
 }
+
+/// Frees what one buffer of a record holds, and nothing else; the pointer field is left as it is.
+void ReleaseBuffer(const Buffer& buffer, void* record) noexcept;
 
 /// A copy of `size` bytes and a terminator, from Allocate().
 char* DuplicateText(const char* text, std::size_t size);
 
 /// Copies deeply into a record that owns nothing yet. If it throws, the target must still be released.
 void CloneRecord(const Layout& layout, void* target, const void* source, Fidelity fidelity);
-
-/// Where the byte that `address` points to lies in `copy`, an exact deep copy of `original`; null if it lies neither in
-/// `original` nor in a buffer that `original` owns.
-void* CounterpartIn(const Layout& layout, const void* original, void* copy, const void* address);
 
 /// Swaps two records, but for what stays with each: the size field of one copied by fields, and uncopied buffers.
 void ExchangeRecords(const Layout& layout, void* first, void* second) noexcept;

@@ -4,7 +4,6 @@
 
 #include "runtime/ArrayNode.h"
 #include "runtime/Index.h"
-#include "runtime/String.h"
 
 #include <algorithm>
 #include <cstring>
@@ -71,20 +70,16 @@ char*& UTF8StringRef::Field() const {
 }
 
 char*& UTF8StringRef::WritableField() {
-    if (holder)
-        Detail::TakeOver(*holder);
-    return Field();
+    char*& field = Field();
+    return holder ? *static_cast<char**>(Detail::WritableField(*holder, &field)) : field;
 }
 
-/// The bytes may lie in a structure that is to be taken over, and are then copied first.
+/// The bytes may lie in the text that the field lends, which stays where it is until its structure goes back.
 UTF8StringRef& UTF8StringRef::Store(const char* bytes, std::size_t available, std::size_t size) {
     if (size >= std::numeric_limits<unsigned int>::max())
         throw std::length_error("text too long");
-    if (!holder || !Detail::HoldsLentContents(*holder))
-        return StoreInField(bytes, available, size);
-    const Detail::String kept = available != 0 ? Detail::String(bytes, available) : Detail::String();
     WritableField();
-    return StoreInField(kept.data(), available, size);
+    return StoreInField(bytes, available, size);
 }
 
 /// Makes the field `size` bytes long: the `available` given ones, which may lie in the field, and then zeros. A buffer

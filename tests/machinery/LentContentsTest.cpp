@@ -111,67 +111,86 @@ private:
     YkrGet<ShapeData>* formerGet;
 };
 
+/// The fields of a shape whose buffers a caller may hold references into, as bits.
+enum Field : unsigned {
+    kName = 1U << 0,
+    kTitle = 1U << 1,
+    kNote = 1U << 2,
+    kParts = 1U << 3,
+    kLabels = 1U << 4,
+    kWeights = 1U << 5,
+    kTags = 1U << 6,
+    kRows = 1U << 7,
+    kCells = 1U << 8,
+    kValue = 1U << 9,
+    kNames = 1U << 10,
+    kWhole = ~0U, ///< An assignment to the whole shape, which ends every reference into it.
+};
+
 struct Write {
     const char* path;
     std::function<void(Shape& shape, YkrHandle other)> write;
     const char* expected;
+    /// Those whose references, as HeldReferences takes them, the write may end.
+    unsigned reached;
 };
 
 /// `other` is a fetched shape of the stand-in named "other", as SeedShape() makes it.
 const Write kWrites[] = {
     {"copy-assignment of a standalone wrapper",
      [](Shape& shape, YkrHandle other) { shape = static_cast<const Shape&>(Shape(other)); },
-     "other|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+     "other|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2", kWhole},
     {"copy-assignment from an element of the target",
-     [](Shape& shape, YkrHandle /*other*/) { shape = static_cast<const Shape&>(shape.GetParts()[1]); }, nullptr},
+     [](Shape& shape, YkrHandle /*other*/) { shape = static_cast<const Shape&>(shape.GetParts()[1]); }, nullptr,
+     kWhole},
     {"copy-assignment to the wrapper on a handle member",
      [](Shape& shape, YkrHandle other) { shape.GetNeighbor() = static_cast<const Shape&>(Shape(other)); },
-     "shape|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|other|1,2"},
+     "shape|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|other|1,2", 0},
     {"copy-assignment to an element of a handle array",
      [](Shape& shape, YkrHandle other) { shape.GetParts()[0] = static_cast<const Shape&>(Shape(other)); },
-     "shape|title|note|first,second|first,second|alpha,beta|a,b,c,d|other,part 2|neighbour|1,2"},
+     "shape|title|note|first,second|first,second|alpha,beta|a,b,c,d|other,part 2|neighbour|1,2", 0},
     {"copy-assignment to an element of a record array",
      [](Shape& shape, YkrHandle /*other*/) { shape.GetLabels()[0] = static_cast<const Label&>(Label("x")); },
-     "shape|title|note|x,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+     "shape|title|note|x,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2", 0},
     {"copy-assignment to an element of a pointer array",
      [](Shape& shape, YkrHandle /*other*/) { shape.GetTags()[1] = static_cast<const Label&>(Label("y")); },
-     "shape|title|note|first,second|first,y|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+     "shape|title|note|first,second|first,y|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2", 0},
     {"copy-assignment to an embedded record",
      [](Shape& shape, YkrHandle /*other*/) { shape.GetTitle() = static_cast<const Label&>(Label("t")); },
-     "shape|t|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+     "shape|t|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2", kTitle},
     {"a setter of an optional record", [](Shape& shape, YkrHandle /*other*/) { shape.SetNote(Label("n")); },
-     "shape|title|n|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+     "shape|title|n|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2", kNote},
     {"move-assignment of a standalone wrapper", [](Shape& shape, YkrHandle other) { shape = Shape(other); },
-     "other|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+     "other|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2", kWhole},
     {"move-assignment to an embedded record", [](Shape& shape, YkrHandle /*other*/) { shape.GetTitle() = Label("m"); },
-     "shape|m|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+     "shape|m|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2", kTitle},
     {"move-assignment of a fetched wrapper to an element of a record array",
      [](Shape& shape, YkrHandle other) { shape.GetLabels()[1] = std::move(Shape(other).GetLabels()[0]); },
-     "shape|title|note|first,first|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+     "shape|title|note|first,first|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2", kLabels},
     {"move-assignment to an element of a handle array",
      [](Shape& shape, YkrHandle other) { shape.GetParts()[1] = Shape(other); },
-     "shape|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,other|neighbour|1,2"},
-    {"a second fetch", [](Shape& shape, YkrHandle /*other*/) { shape.Fetch(); }, kSeeded},
+     "shape|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,other|neighbour|1,2", kParts},
+    {"a second fetch", [](Shape& shape, YkrHandle /*other*/) { shape.Fetch(); }, kSeeded, kWhole},
     {"refilling an embedded record", [](Shape& shape, YkrHandle /*other*/) { ResetData(shape.GetTitle()); },
-     "shape|-|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+     "shape|-|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2", kTitle},
     {"a text setter", [](Shape& shape, YkrHandle /*other*/) { shape.SetName("renamed"); },
-     "renamed|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+     "renamed|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2", kName},
     {"an array setter", [](Shape& shape, YkrHandle /*other*/) { shape.SetParts(ShapeArray()); },
-     "shape|title|note||first,second|alpha,beta|a,b,c,d||neighbour|1,2"},
+     "shape|title|note||first,second|alpha,beta|a,b,c,d||neighbour|1,2", kParts | kLabels | kWeights},
     {"resizing a record array", [](Shape& shape, YkrHandle /*other*/) { shape.GetLabels().resize(1); },
-     "shape|title|note|first|first,second|alpha,beta|a,b,c,d|part 1|neighbour|1,2"},
+     "shape|title|note|first|first,second|alpha,beta|a,b,c,d|part 1|neighbour|1,2", kParts | kLabels | kWeights},
     {"resizing a pointer array", [](Shape& shape, YkrHandle /*other*/) { shape.GetTags().resize(3); },
-     "shape|title|note|first,second|first,second,-|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+     "shape|title|note|first,second|first,second,-|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2", kTags},
     {"resizing a row", [](Shape& shape, YkrHandle /*other*/) { shape.GetIndexes(0).resize(3); },
-     "shape|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2,0"},
+     "shape|title|note|first,second|first,second|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2,0", kRows},
     {"resizing an array of texts", [](Shape& shape, YkrHandle /*other*/) { shape.GetNames().resize(3); },
-     "shape|title|note|first,second|first,second|alpha,beta,|a,b,c,d|part 1,part 2|neighbour|1,2"},
+     "shape|title|note|first,second|first,second|alpha,beta,|a,b,c,d|part 1,part 2|neighbour|1,2", kNames},
     {"an element of an array of texts", [](Shape& shape, YkrHandle /*other*/) { shape.GetNames()[1] = "gamma"; },
-     "shape|title|note|first,second|first,second|alpha,gamma|a,b,c,d|part 1,part 2|neighbour|1,2"},
+     "shape|title|note|first,second|first,second|alpha,gamma|a,b,c,d|part 1,part 2|neighbour|1,2", 0},
     {"a text view on a grid", [](Shape& shape, YkrHandle /*other*/) { shape.Cell(3) = "last"; },
-     "shape|title|note|first,second|first,second|alpha,beta|a,b,c,last|part 1,part 2|neighbour|1,2"},
+     "shape|title|note|first,second|first,second|alpha,beta|a,b,c,last|part 1,part 2|neighbour|1,2", 0},
     {"a byte through a text view", [](Shape& shape, YkrHandle /*other*/) { shape.GetNames()[0].at(0) = 'A'; },
-     "shape|title|note|first,second|first,second|Alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+     "shape|title|note|first,second|first,second|Alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2", kNames},
 };
 
 TEST_F(LentContentsTest, EveryWriteGivesTheSdkBackExactlyWhatItLentOnce) {
@@ -186,6 +205,93 @@ TEST_F(LentContentsTest, EveryWriteGivesTheSdkBackExactlyWhatItLentOnce) {
                 EXPECT_EQ(Describe(shape), write.expected);
             else
                 EXPECT_EQ(shape.GetName(), "part 2");
+        }
+        EXPECT_EQ(LedgerFaults(), "");
+    }
+}
+
+/// A reference into the buffer of each field of a fetched shape, as a caller may hold one: through the views and
+/// element wrappers that the shape hands out, and for texts, the address of the text itself.
+struct HeldReferences {
+    explicit HeldReferences(Shape& shape)
+        : shape(shape), name(DataOf(shape)->Name), title(DataOf(shape)->Title.Text), note(DataOf(shape)->Note),
+          part(shape.GetParts()[1]), label(shape.GetLabels()[1]), labelText(DataOf(label)->Text),
+          weight(shape.GetWeights()[0]), tag(shape.GetTags()[0]), tagRecord(DataOf(tag)), index(shape.GetIndexes(0)[0]),
+          cell(shape.Cell(0).c_str()), value(DataOf(shape)->Value), firstName(shape.GetNames()[0].c_str()) {}
+
+    /// Reads every reference that the write may not end, and writes through those that are writable; each must still
+    /// be where the shape keeps that field.
+    void ExpectAliveBut(unsigned reached) {
+        const ShapeData& data = *DataOf(shape);
+        const auto expectText = [](const char* held, const char* now, const char* text) {
+            EXPECT_EQ(held, now);
+            EXPECT_STREQ(held, text);
+        };
+        if (~reached & kName) {
+            expectText(name, data.Name, "shape");
+        }
+        if (~reached & kTitle) {
+            expectText(title, data.Title.Text, "title");
+        }
+        if (~reached & kNote) {
+            EXPECT_EQ(note, data.Note);
+            expectText(note->Text, data.Note->Text, "note");
+        }
+        if (~reached & kParts) {
+            EXPECT_EQ(part.GetName(), "part 2");
+        }
+        if (~reached & kLabels) {
+            EXPECT_EQ(label.GetText(), "second");
+            expectText(labelText, data.Labels[1].Text, "second");
+        }
+        if (~reached & kWeights) {
+            weight = 42;
+            EXPECT_EQ(data.Weights[0], 42);
+        }
+        if (~reached & kTags) {
+            EXPECT_EQ(tagRecord, data.Tags[0]);
+            EXPECT_EQ(tag.GetText(), "first");
+        }
+        if (~reached & kRows) {
+            index = 7;
+            EXPECT_EQ(data.Indexes[0][0], 7U);
+        }
+        if (~reached & kCells) {
+            expectText(cell, data.Cells[0], "a");
+        }
+        if (~reached & kValue) {
+            expectText(value, data.Value, "datum");
+        }
+        if (~reached & kNames) {
+            expectText(firstName, data.Names[0], "alpha");
+        }
+    }
+
+    Shape& shape;
+    const char* name;
+    const char* title;
+    const LabelData* note;
+    Shape& part;
+    Label& label;
+    const char* labelText;
+    double& weight;
+    Label& tag;
+    const LabelData* tagRecord;
+    unsigned int& index;
+    const char* cell;
+    const char* value;
+    const char* firstName;
+};
+
+TEST_F(LentContentsTest, AWriteLeavesTheBuffersOfEveryOtherFieldWhereTheyAre) {
+    for (const Write& write : kWrites) {
+        SCOPED_TRACE(write.path);
+        const auto [handle, other] = StartAfresh();
+        {
+            Shape shape(handle);
+            HeldReferences held(shape);
+            write.write(shape, other);
+            held.ExpectAliveBut(write.reached);
         }
         EXPECT_EQ(LedgerFaults(), "");
     }

@@ -131,6 +131,7 @@ public:
     ShapeArray& GetParts() const { return CachedArray<ShapeArray>(d, d->Parts); }
     void SetParts(const ShapeArray& parts) { StoreArray(d, d->Parts, parts); }
     LabelArray& GetLabels() const { return CachedArray<LabelArray>(d, d->Labels); }
+    DoubleArray& GetWeights() const { return CachedArray<DoubleArray>(d, d->Weights); }
     TagArray& GetTags() const { return CachedArray<TagArray>(d, d->Tags); }
     UTF8StringArray& GetNames() const { return CachedArray<UTF8StringArray>(d, d->Names); }
     UTF8StringRef Cell(unsigned int index) const {

@@ -24,8 +24,7 @@ template <class Kind> YkrPDFWidgetBlock& BlockOf(const WidgetAccessors<Kind>& wi
 
 template <class Kind>
 void StoreBlockText(const WidgetAccessors<Kind>& widget, char* YkrPDFWidgetBlock::*field, const UTF8String& text) {
-    TakeOver(PrivateOf(static_cast<const Kind&>(widget)));
-    StoreText(BlockOf(widget).*field, text);
+    StoreText(NodeOf(widget), BlockOf(widget).*field, text);
 }
 
 } // namespace
