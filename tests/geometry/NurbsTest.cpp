@@ -85,6 +85,23 @@ TEST_F(NurbsTest, CurveArraysHaveCountsOfTheirOwn) {
     EXPECT_THAT(ValuesIn(read.GetKnots()), ElementsAre(1, 2, 3));
 }
 
+TEST_F(NurbsTest, ResizingOneArrayOfAFetchedCurveLeavesReferencesIntoTheOthers) {
+    double knots[] = {0, 1, 2};
+    double weights[] = {1, 1};
+    YkrCrvNurbsData data;
+    data.WeightsSize = 2;
+    data.Weights = weights;
+    data.KnotsSize = 3;
+    data.Knots = knots;
+    Crv::Nurbs curve(Seed(data));
+    double& knot = curve.GetKnots()[0];
+
+    curve.GetWeights().resize(3);
+    knot = 42;
+    EXPECT_THAT(ValuesIn(curve.GetKnots()), ElementsAre(42, 1, 2));
+    EXPECT_THAT(ValuesIn(curve.GetWeights()), ElementsAre(1, 1, 0));
+}
+
 TEST_F(NurbsTest, CurveConversionReplacesTheDataAndCreatesAnEntity) {
     const auto conversion = StubCurveConversion();
     Crv::Nurbs nurbs;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <sstream>
 
 namespace Ykr::Test {
@@ -292,6 +293,58 @@ TEST_F(LentContentsTest, AWriteLeavesTheBuffersOfEveryOtherFieldWhereTheyAre) {
             HeldReferences held(shape);
             write.write(shape, other);
             held.ExpectAliveBut(write.reached);
+        }
+        EXPECT_EQ(LedgerFaults(), "");
+    }
+}
+
+TEST_F(LentContentsTest, ElementWrappersStayThroughAnAssignmentOfAsManyElements) {
+    struct Assignment {
+        const char* path;
+        std::function<void(Shape& shape, ShapeArray& parts, LabelArray& labels, TagArray& tags)> assign;
+    };
+    const Assignment assignments[] = {
+        {"copy",
+         [](Shape& shape, ShapeArray& parts, LabelArray& labels, TagArray& tags) {
+             shape.GetParts() = parts;
+             shape.GetLabels() = labels;
+             shape.GetTags() = tags;
+         }},
+        {"move",
+         [](Shape& shape, ShapeArray& parts, LabelArray& labels, TagArray& tags) {
+             shape.GetParts() = std::move(parts);
+             shape.GetLabels() = std::move(labels);
+             shape.GetTags() = std::move(tags);
+         }},
+        {"setter",
+         [](Shape& shape, ShapeArray& parts, LabelArray& /*labels*/, TagArray& /*tags*/) { shape.SetParts(parts); }},
+    };
+    for (const Assignment& assignment : assignments) {
+        SCOPED_TRACE(assignment.path);
+        for (const bool fetched : {true, false}) {
+            Shape shape(SeedShape("shape"));
+            std::optional<Shape> own;
+            if (!fetched) { // The same contents, which the library owns.
+                own.emplace();
+                *own = static_cast<const Shape&>(shape);
+            }
+            Shape& target = fetched ? shape : *own;
+            Shape& part = target.GetParts()[0];
+            Label& label = target.GetLabels()[1];
+            Label& tag = target.GetTags()[0];
+            auto parts = ArrayOf<ShapeArray>(Shape(NamedShape("x")), Shape(NamedShape("y")));
+            auto labels = ArrayOf<LabelArray>(Label("x"), Label("y"));
+            auto tags = ArrayOf<TagArray>(Label("x"), Label("y"));
+
+            assignment.assign(target, parts, labels, tags);
+            EXPECT_EQ(&target.GetParts()[0], &part);
+            EXPECT_EQ(part.GetName(), "x"); // The new handle's own structure.
+            if (std::string(assignment.path) != "setter") {
+                EXPECT_EQ(&target.GetLabels()[1], &label);
+                EXPECT_EQ(label.GetText(), "y");
+                EXPECT_EQ(&target.GetTags()[0], &tag);
+                EXPECT_EQ(tag.GetText(), "x");
+            }
         }
         EXPECT_EQ(LedgerFaults(), "");
     }

@@ -263,6 +263,30 @@ TEST_F(GeometricOperations, ACutMayReplaceItsInputAndKeepsTheSecondHandlesWithou
     }
 }
 
+TEST_F(GeometricOperations, ACutOfAsManyItemsKeepsTheSecondListsWrappersOnTheNewItems) {
+    const auto item = [](YkrHandle tessellation) { return Seed(YkrRiRepresentationItemData{{}, tessellation, {}}); };
+    const YkrHandle before = item(FakeHandle(10));
+    const YkrHandle after = item(FakeHandle(20));
+    const auto stub = Stub<YkrCutWithMultiPlanarSectionOnRepresentationItems>(
+        [&](auto, auto, auto, auto, auto* count, auto** firstList, auto** secondList) {
+            *count = 1;
+            *firstList = SdkArray({FakeHandle(2)});
+            *secondList = new (std::malloc(sizeof(YkrHandle))) YkrHandle(after);
+            return YkrStatusSuccess;
+        });
+    auto second = ArrayOf<Ri::RepresentationItemArray>(Ri::RepresentationItem(before));
+    Ri::RepresentationItem& kept = second[0];
+    ASSERT_EQ(Peek<YkrRiRepresentationItemData>(kept).TessBase, FakeHandle(10));
+
+    Ri::RepresentationItemArray first;
+    EXPECT_EQ(Ri::RepresentationItem::CutWithMultiPlanarSections({}, {}, {}, first, second), YkrStatusSuccess);
+    EXPECT_EQ(&second[0], &kept);
+    EXPECT_EQ(kept.GetId(), after);
+    EXPECT_EQ(Peek<YkrRiRepresentationItemData>(kept).TessBase,
+              FakeHandle(20)); // Fetched anew, not the former item's structure.
+    EXPECT_EQ(kept.GetStatus(), YkrStatusSuccess);
+}
+
 TEST_F(GeometricOperations, SewingAndAdaptingMayReplaceTheirInput) {
     const YkrHandle before = Seed(YkrRiBrepModelData{});
     const YkrHandle after = Seed(YkrRiBrepModelData{});

@@ -45,6 +45,30 @@ TEST_F(TessellationTest, FaceRecordsOwnTheirArrays) {
     EXPECT_EQ(kept.GetRGBAVertices().size(), 3u);
 }
 
+TEST_F(TessellationTest, WritesIntoAFetchedMarkupLeaveReferencesIntoItsOtherFields) {
+    std::uint32_t codes[] = {1, 2};
+    char* texts[] = {SdkText("R5"), SdkText("x")};
+    YkrTessMarkupData data;
+    data.CodeCount = 2;
+    data.Codes = codes;
+    data.TextCount = 2;
+    data.Texts = texts;
+    Tess::Markup markup(Seed(data));
+    for (char* text : texts)
+        Free(text);
+    unsigned int& code = markup.GetCodes()[0];
+    const char* const second = markup.GetTexts()[1].c_str();
+
+    markup.GetTexts()[0][0] = 'r';
+    markup.SetLabel("diameter");
+    code = 9;
+    EXPECT_THAT(ValuesIn(markup.GetCodes()), ElementsAre(9, 2));
+    EXPECT_EQ(Peek<YkrTessMarkupData>(markup).Texts[1], second);
+    EXPECT_STREQ(second, "x");
+    EXPECT_EQ(UTF8String(markup.GetTexts()[0]), "r5");
+    EXPECT_EQ(markup.GetLabel(), "diameter");
+}
+
 TEST_F(TessellationTest, MarkupCopyKeepsItsTextsAndLabel) {
     Tess::Markup markup;
     markup.GetTexts() = ArrayOf<UTF8StringArray>(UTF8String("R5"));
