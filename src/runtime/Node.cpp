@@ -353,6 +353,22 @@ bool HasBorrowedCell(Node& node) { return node.kind == Node::Kind::Entity && AsE
 
 bool IsSelfContained(Node& node) { return node.role == Role::Standalone && node.ownsData && !HasBorrowedCell(node); }
 
+bool IsWithin(const Node& node, const Node& ancestor) {
+    for (const Node* above = &node; above; above = above->parent) {
+        if (above == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+/// Whether a move may swap the contents of the two nodes whole: both hold their own structure, the source's handle is
+/// its own to give, and neither lies in the other's tree.
+bool SwapsWhole(Node& target, Node& source) {
+    const auto ownsRecord = [](const Node& node) { return node.ownsData && node.role != Role::Optional; };
+    return ownsRecord(target) && ownsRecord(source) && !HasBorrowedCell(source) && MovesWhole(target.type->layout) &&
+           !IsWithin(target, source) && !IsWithin(source, target);
+}
+
 bool HasOwnStorage(Node& node) { return node.kind == Node::Kind::Array ? AsArray(node).OwnsCells() : node.ownsData; }
 
 /// The node whose storage holds the node's contents: the nearest one, itself included, that is not a view. A view
@@ -396,6 +412,25 @@ void RepointViews(Node& node) noexcept {
         RepointView(*child);
         if (!HasOwnStorage(*child))
             RepointViews(*child);
+    }
+}
+
+/// For two nodes that hold their own structures, either of them on a cell that is not its own: the handles are
+/// swapped through the cells, and the structures whole, with everything handed out of them, as two wrappers that own
+/// theirs exchange them.
+void SwapContents(Node& target, Node& source) noexcept {
+    if (target.kind == Node::Kind::Entity) {
+        AsEntity(target).holder.TakeFrom(AsEntity(source).holder); // The source's cell is its own, so nothing throws.
+        std::swap(AsEntity(target).status, AsEntity(source).status);
+    }
+    SwapBytes(target.data, source.data, target.type->layout.size);
+    std::swap(target.fetched, source.fetched);
+    std::swap(target.lent, source.lent);
+    std::swap(target.firstChild, source.firstChild);
+    for (Node* const node : {&target, &source}) {
+        for (Node* child = node->firstChild; child; child = child->nextSibling)
+            child->parent = node;
+        RepointViews(*node);
     }
 }
 
@@ -788,6 +823,8 @@ NodePtr& NodePtr::operator=(NodePtr&& other) {
             AsEntity(*node).holder.SwapConversions(AsEntity(*other.node).holder);
             std::swap(AsEntity(*node).owner, AsEntity(*other.node).owner);
         }
+    } else if (SwapsWhole(*node, *other.node)) {
+        SwapContents(*node, *other.node);
     } else if (other.node->role == Role::Element && HasBorrowedCell(*other.node)) {
         // The slot keeps its handle, so its wrapper keeps the structure that goes with it.
         MoveContents(*node, *NodeGuard(&NewDetachedCopy(*other.node)));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 #include <unistd.h>
 
 namespace Ykr::Test {
@@ -222,6 +223,27 @@ TEST_F(PdfWidgets, ATypedFieldTurnsBackIntoAFetchedField) {
     std::strcpy(found.Name, "widget");
     const PDF::Widget widget(Seed(found));
     EXPECT_STREQ(widget.ToField().GetName(), "widget");
+}
+
+TEST_F(PdfWidgets, AMoveIntoAConvertedFieldSwapsTheHandlesThroughTheCellAndTheStructuresWhole) {
+    const PDF::Field field(Seed(YkrPDFFieldData{}));
+    const YkrHandle fieldHandle = field.GetId();
+    PDF::RadioButton converted = field.ToRadioButton();
+    converted.SetExportValue("on");
+    converted.SetRadiosInUnison(1);
+    converted.GetBorderColor().SetRed(0.5);
+    PDF::RadioButton owned(FakeHandle(2));
+    owned.SetIsCheckedByDefault(1);
+
+    converted = std::move(owned);
+    EXPECT_EQ(field.GetId(), FakeHandle(2));
+    EXPECT_EQ(owned.GetId(), fieldHandle);
+    EXPECT_EQ(std::tuple(+converted.GetIsCheckedByDefault(), +converted.GetRadiosInUnison(),
+                         converted.GetExportValue().is_null(), converted.GetBorderColor().GetRed()),
+              std::tuple(1, 0, true, 0.0));
+    EXPECT_EQ(std::tuple(+owned.GetIsCheckedByDefault(), +owned.GetRadiosInUnison(), owned.GetExportValue(),
+                         owned.GetBorderColor().GetRed()),
+              std::tuple(0, 1, UTF8String("on"), 0.5));
 }
 
 TEST_F(PdfWidgets, AnActionCommittedAsItsKindGetsTheNewHandle) {

@@ -68,6 +68,26 @@ void FillBuffers(const Layout& layout, void* record) {
     }
 }
 
+/// Writes a pattern over every byte of a record that is neither a pointer, a count nor its leading size field, so that
+/// a field that is copied where it should be swapped shows.
+void ScribbleOverValues(const Layout& layout, void* record) {
+    std::vector<bool> kept(layout.size, false);
+    const auto keep = [&](std::size_t offset, std::size_t size) { std::fill_n(kept.begin() + offset, size, true); };
+    if (layout.hasSizeField)
+        keep(0, sizeof(std::uint16_t));
+    for (const Buffer& buffer : layout) {
+        keep(buffer.pointer, sizeof(void*));
+        if (buffer.kind != Buffer::Kind::Text)
+            keep(buffer.count, sizeof(std::uint32_t));
+        if (buffer.kind == Buffer::Kind::Grid)
+            keep(buffer.extent, sizeof(std::uint32_t));
+    }
+    for (std::size_t offset = 0; offset < layout.size; ++offset) {
+        if (!kept[offset])
+            static_cast<unsigned char*>(record)[offset] = 0x5A;
+    }
+}
+
 /// The bytes of a filled record and of all that it owns, without the addresses.
 std::string Flatten(const Layout& layout, void* record) {
     std::string bytes(static_cast<char*>(record), layout.size);
@@ -104,7 +124,11 @@ public:
     void* Get() const { return wrapper.get(); }
     AbstractEntity* operator->() const { return static_cast<AbstractEntity*>(Get()); }
     void* Data() const { return StructureAddress(Get(), tested.fromHandle != nullptr); }
-    std::string Contents() const { return Flatten(tested.structure().layout, Data()); }
+    std::string Contents() const { return ContentsOf(tested, Get()); }
+
+    static std::string ContentsOf(const ClassCase& tested, const void* wrapper) {
+        return Flatten(tested.structure().layout, StructureAddress(wrapper, tested.fromHandle != nullptr));
+    }
 
 private:
     const ClassCase& tested;
@@ -187,6 +211,28 @@ TEST_P(EntityContract, MakesTheRoundTripOfItsKind) {
         tested.assign(received.Get(), source.Get());
         EXPECT_EQ(received.Contents(), source.Contents());
     }
+}
+
+/// As an element of a handle array, on a slot of its array, a wrapper swaps the handles through the cells and its whole
+/// structure with that of a wrapper of its own.
+TEST_P(EntityContract, AMoveIntoAnElementSwapsTheHandlesAndTheWholeStructures) {
+    const ClassCase& tested = GetParam();
+    if (!tested.withElement)
+        GTEST_SKIP() << "move-only";
+    const Subject filled = Subject::Filled(tested);
+    ScribbleOverValues(tested.structure().layout, filled.Data());
+    const Subject defaults(tested, tested.make());
+    const YkrHandle handle = SeedRecord(nullptr, YkrEEntityType{1}, tested.structure(), defaults.Data());
+    const Subject owned(tested, tested.fromHandle(handle));
+    tested.withElement(filled.Get(), [&](void* element) {
+        const std::string elementContents = Subject::ContentsOf(tested, element);
+        const std::string ownedContents = owned.Contents();
+        tested.moveAssign(element, owned.Get());
+        EXPECT_EQ(static_cast<AbstractEntity*>(element)->GetId(), handle); // Its slot holds it.
+        EXPECT_EQ(owned->GetId(), nullptr);
+        EXPECT_EQ(Subject::ContentsOf(tested, element), ownedContents);
+        EXPECT_EQ(owned.Contents(), elementContents);
+    });
 }
 
 // Not every module has classes of both kinds.

@@ -9,6 +9,7 @@
 
 #include "support/Sdk.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct ClassCase {
     void* (*copy)(const void* source); ///< Null for a move-only class, as is `assign`.
     void (*assign)(void* target, const void* source);
     void* (*move)(void* source);
+    void (*moveAssign)(void* target, void* source);
+    /// Runs `check` with element 0 of a handle array, to which `source` was copy-assigned; null for a value or a
+    /// move-only class.
+    void (*withElement)(const void* source, const std::function<void(void* element)>& check);
     void (*destroy)(void* wrapper);
     bool (*usable)(const void* wrapper); ///< The entity's conversion to bool, taken implicitly; null for a value.
     std::vector<SizeField> nestedSizes;  ///< Those of the embedded records, which the layout does not name.
@@ -48,6 +53,14 @@ template <class Wrapper, class Data> ClassCase DescribeCase(Kind kind, void* (*m
         tested.fromHandle = [](YkrHandle handle) -> void* { return new Wrapper(handle); };
         tested.usable = [](const void* wrapper) -> bool { return *static_cast<const Wrapper*>(wrapper); };
     }
+    if constexpr (std::is_base_of_v<AbstractEntity, Wrapper> && std::is_copy_assignable_v<Wrapper>) {
+        tested.withElement = [](const void* source, const std::function<void(void* element)>& check) {
+            HandleArray<Wrapper> array;
+            array.resize(1);
+            array[0] = *static_cast<const Wrapper*>(source);
+            check(&array[0]);
+        };
+    }
     if constexpr (std::is_copy_constructible_v<Wrapper>) {
         tested.copy = [](const void* source) -> void* { return new Wrapper(*static_cast<const Wrapper*>(source)); };
         tested.assign = [](void* target, const void* source) {
@@ -56,6 +69,9 @@ template <class Wrapper, class Data> ClassCase DescribeCase(Kind kind, void* (*m
     }
     static_assert(std::is_nothrow_move_constructible_v<Wrapper>);
     tested.move = [](void* source) -> void* { return new Wrapper(std::move(*static_cast<Wrapper*>(source))); };
+    tested.moveAssign = [](void* target, void* source) {
+        *static_cast<Wrapper*>(target) = std::move(*static_cast<Wrapper*>(source));
+    };
     tested.destroy = [](void* wrapper) { delete static_cast<Wrapper*>(wrapper); };
     return tested;
 }
