@@ -388,7 +388,7 @@ void RepointElement(ArrayNode& array, Node& element) noexcept {
     void* const slot = FieldAt(LoadPointer(array.pointer), element.position * array.slot.size);
     if (array.mode == ARRAY_UNDERLYING_MODE::Handles)
         AsEntity(element).holder.MoveSlot(*static_cast<YkrHandle*>(slot));
-    else
+    else if (!element.ownsData) // One that shows a gap of its array keeps its own defaults.
         element.data = array.mode == ARRAY_UNDERLYING_MODE::Records ? slot : LoadPointer(slot);
 }
 
