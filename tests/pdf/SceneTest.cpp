@@ -523,6 +523,26 @@ TEST_F(PdfScene, MapIndexesAreCheckedWithTheirOwnMessage) {
     EXPECT_EQ(Peek<YkrPDFDataRelationshipData>(relationship).MapIndexes[1].StructSize, 12);
 }
 
+TEST_F(PdfScene, AMoveBetweenAMapIndexAndAnElementSwapsThePairs) {
+    PDF::DataRelationship relationship{PDF::Document()};
+    relationship.GetMapIndex().resize(1);
+    relationship.SetMapIndexes(0, 1, 2);
+    const int pair[] = {3, 4};
+    PDF::MapIndex owned;
+    owned.SetIndexes(pair);
+    const auto pairOf = [](const PDF::MapIndex& index) {
+        return std::pair(index.GetIndexes()[0], index.GetIndexes()[1]);
+    };
+
+    relationship.GetMapIndex()[0] = std::move(owned);
+    EXPECT_EQ(pairOf(relationship.GetMapIndex()[0]), std::pair(3, 4));
+    EXPECT_EQ(pairOf(owned), std::pair(1, 2));
+    owned = std::move(relationship.GetMapIndex()[0]);
+    EXPECT_EQ(pairOf(owned), std::pair(3, 4));
+    EXPECT_EQ(pairOf(relationship.GetMapIndex()[0]), std::pair(1, 2));
+    EXPECT_EQ(Peek<YkrPDFDataRelationshipData>(relationship).MapIndexes[0].StructSize, 12);
+}
+
 TEST_F(PdfScene, AKeyFrameHasOnlyThePartsThatWereSet) {
     // Zero, not the identity.
     const double zeros[16] = {};

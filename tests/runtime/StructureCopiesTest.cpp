@@ -3,10 +3,12 @@
 #include <Ykr/Sdk/Drawing.h>
 #include <Ykr/Sdk/Graph.h>
 #include <Ykr/Sdk/HLR.h>
+#include <Ykr/Sdk/Material.h>
 #include <Ykr/Sdk/Math.h>
 #include <Ykr/Sdk/Operations.h>
 #include <Ykr/Sdk/PDF.h>
 #include <Ykr/Sdk/PDF3D.h>
+#include <Ykr/Sdk/PDFGraphics.h>
 #include <Ykr/Sdk/PDFWidgets.h>
 #include <Ykr/Sdk/RW.h>
 #include <Ykr/Sdk/Topo.h>
@@ -117,6 +119,15 @@ INSTANTIATE_TEST_SUITE_P(
                                      &YkrRWParamsExport3mfData::Tessellation>},
         {"Sheet", ExpectByFields<YkrDrawingSheetData, &YkrDrawingSheetData::Scale, &YkrDrawingSheetData::Size,
                                  &YkrDrawingSheetData::RefPoint>},
+        {"GraphicLine", ExpectByFields<YkrPDFGraphicLineData, &YkrPDFGraphicLineData::LineColor>},
+        {"GraphicArc", ExpectByFields<YkrPDFGraphicArcData, &YkrPDFGraphicArcData::ArcColor>},
+        {"GraphicBezierCurve", ExpectByFields<YkrPDFGraphicBezierCurveData, &YkrPDFGraphicBezierCurveData::CurveColor>},
+        {"GraphicRectangle", ExpectByFields<YkrPDFGraphicRectangleData, &YkrPDFGraphicRectangleData::Rectangle>},
+        {"GraphicCompositePath",
+         ExpectByFields<YkrPDFGraphicCompositePathData, &YkrPDFGraphicCompositePathData::PathColor>},
+        {"MapIndex", ExpectByFields<YkrPDFMapIndexData, &YkrPDFMapIndexData::Indexes>},
+        {"MaterialProperties", ExpectByFields<YkrMiscMaterialPropertiesData, &YkrMiscMaterialPropertiesData::Density,
+                                              &YkrMiscMaterialPropertiesData::Law>},
         {"CartesianTransformation",
          ExpectWhole<YkrMiscCartesianTransformationData, &YkrMiscCartesianTransformationData::Origin>},
         {"Circle", ExpectWhole<YkrCrvCircleData, &YkrCrvCircleData::Trsf>},

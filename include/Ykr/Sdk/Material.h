@@ -132,8 +132,11 @@ struct YkrMiscMaterialPropertiesData {
 };
 static_assert(sizeof(YkrMiscMaterialPropertiesData) == 192);
 static_assert(offsetof(YkrMiscMaterialPropertiesData, Law) == 32);
+template <> inline constexpr bool YkrIsPlain<YkrMiscMaterialLaw> = true;
+/// A move swaps the name and the scalars, and copies the law from the source, which keeps its own.
 template <class Visitor> void VisitBuffers(YkrMiscMaterialPropertiesData& data, Visitor& visit) {
     visit.Texts(data.MaterialName);
+    visit.Embedded(data.Law);
 }
 
 struct YkrMiscPhysicMaterialData {

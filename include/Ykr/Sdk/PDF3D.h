@@ -245,7 +245,8 @@ struct YkrPDFMapIndexData {
     std::int32_t Indexes[2]{};
 };
 static_assert(sizeof(YkrPDFMapIndexData) == 12);
-template <> inline constexpr bool YkrIsPlain<YkrPDFMapIndexData> = true;
+/// A move swaps the pairs.
+template <class Visitor> void VisitBuffers(YkrPDFMapIndexData& data, Visitor& visit) { visit.ByFields(data); }
 
 struct YkrPDFDataRelationshipData {
     std::uint16_t StructSize = sizeof(YkrPDFDataRelationshipData);

@@ -29,7 +29,6 @@ struct YkrPDFGraphicLineData {
 };
 static_assert(sizeof(YkrPDFGraphicLineData) == 104 && offsetof(YkrPDFGraphicLineData, Width) == 72);
 template <class Visitor> void VisitBuffers(YkrPDFGraphicLineData& line, Visitor& visit) {
-    visit.Embedded(line.LineColor);
     visit.Optional(line.DashPattern);
 }
 
@@ -50,7 +49,6 @@ struct YkrPDFGraphicArcData {
 };
 static_assert(sizeof(YkrPDFGraphicArcData) == 128 && offsetof(YkrPDFGraphicArcData, FillColor) == 88);
 template <class Visitor> void VisitBuffers(YkrPDFGraphicArcData& arc, Visitor& visit) {
-    visit.Embedded(arc.ArcColor);
     visit.Optional(arc.FillColor);
     visit.Optional(arc.DashPattern);
 }
@@ -68,7 +66,6 @@ struct YkrPDFGraphicBezierCurveData {
 };
 static_assert(sizeof(YkrPDFGraphicBezierCurveData) == 88 && offsetof(YkrPDFGraphicBezierCurveData, FillColor) == 48);
 template <class Visitor> void VisitBuffers(YkrPDFGraphicBezierCurveData& curve, Visitor& visit) {
-    visit.Embedded(curve.CurveColor);
     visit.Arrays(curve.CoordinateCount, curve.Points);
     visit.Optional(curve.FillColor);
     visit.Optional(curve.DashPattern);
@@ -86,7 +83,6 @@ struct YkrPDFGraphicRectangleData {
 };
 static_assert(sizeof(YkrPDFGraphicRectangleData) == 120 && offsetof(YkrPDFGraphicRectangleData, FillColor) == 80);
 template <class Visitor> void VisitBuffers(YkrPDFGraphicRectangleData& rectangle, Visitor& visit) {
-    visit.Embedded(rectangle.Rectangle, rectangle.LineColor);
     visit.Optional(rectangle.FillColor);
     visit.Optional(rectangle.DashPattern);
 }
@@ -111,7 +107,6 @@ static_assert(sizeof(YkrPDFGraphicCompositePathData) == 136 &&
               offsetof(YkrPDFGraphicCompositePathData, LineCount) == 16 &&
               offsetof(YkrPDFGraphicCompositePathData, FillColor) == 96);
 template <class Visitor> void VisitBuffers(YkrPDFGraphicCompositePathData& path, Visitor& visit) {
-    visit.Embedded(path.PathColor);
     visit.Arrays(path.LineCount, path.Lines);
     visit.Arrays(path.ArcCount, path.Arcs);
     visit.Arrays(path.CurveCount, path.Curves);
