@@ -110,21 +110,14 @@ void DetachView(Node& view) noexcept {
     RebindChildren(view, Change::Refetch);
 }
 
-/// Puts an exact copy in place of contents that a get entry point filled, and gives the SDK its own back.
-/// `beforeGivingBack` sees where the original contents lie while they are still there.
-template <class Visit> void ReplaceByCopy(const Class& type, void* contents, Visit beforeGivingBack) {
-    ScratchRecord lent(type.layout);
-    CloneRecord(type.layout, lent.Data(), contents, Fidelity::Exact);
-    SwapBytes(lent.Data(), contents, type.layout.size);
-    beforeGivingBack(lent.Data());
-    if (GiveBackToSdk(type, lent.Data()))
-        lent.Forget();
-}
-
 /// A view is part of a structure that its owner releases, so what a get entry point put into one is copied, and the
 /// SDK gets its own back at once.
 void KeepCopyOfLent(const Class& type, ScratchRecord& contents) {
-    ReplaceByCopy(type, contents.Data(), [](const void* /*original*/) {});
+    ScratchRecord lent(type.layout);
+    CloneRecord(type.layout, lent.Data(), contents.Data(), Fidelity::Exact);
+    SwapBytes(lent.Data(), contents.Data(), type.layout.size);
+    if (GiveBackToSdk(type, lent.Data()))
+        lent.Forget();
 }
 
 /// Takes a parent's reference away. True if it was the last; otherwise the node lives on alone.
