@@ -9,7 +9,8 @@ class YKR_API FileInformation final {
     YKR_VALUE(FileInformation)
 
 public:
-    /// Replaces the contents by those of a file. On failure they stay as they were.
+    /// Replaces the contents by those of a file. A failure keeps what the SDK wrote; one that writes nothing leaves the
+    /// contents as they were.
     YkrStatus Get(const UTF8String& path);
 
     YkrEModellerType GetModellerType() const;

@@ -17,8 +17,9 @@
 
 /// The SDK's process-wide tables, whose rows entities and graphic values refer to by index.
 ///
-/// A get function replaces the contents of its value, which can therefore be reused in a loop; on failure it leaves
-/// the value as it was. An insert function gives the index of the row. Indexes are checked by the SDK alone.
+/// A get function replaces the contents of its value, which can therefore be reused in a loop; a failure keeps what
+/// the SDK wrote, and one that writes nothing leaves the value as it was. An insert function gives the index of the
+/// row. Indexes are checked by the SDK alone.
 namespace Ykr::Global {
 
 /// @name The number of rows

@@ -10,7 +10,8 @@ class YKR_API Thumbnail final {
     YKR_VALUE(Thumbnail)
 
 public:
-    /// Replaces the picture by that of a file. On failure it stays as it was.
+    /// Replaces the picture by that of a file. A failure keeps what the SDK wrote; one that writes nothing leaves the
+    /// picture as it was.
     YkrStatus ExtractFromFile(const UTF8String& path);
 
     const ByteArray& GetBuffer() const;

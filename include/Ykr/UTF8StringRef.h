@@ -12,16 +12,23 @@ struct Node;
 
 /// A writable view of one text field of an SDK structure or array; it must not outlive that field.
 ///
-/// Assigning replaces the field's text, with memory from Allocate(); a null or empty text leaves the field null.
-/// Every read and write looks at the field as it stands, so a change made to it in another way is seen at once; the
-/// size is that of the text up to its terminator.
+/// Assigning replaces the field's text, with memory from Allocate(); a null or empty text leaves the field null. The
+/// view counts the bytes of the field's buffer, the terminator included, and 0 for a null field; its size is one less.
+/// A buffer that the view made longer than its text (by resize(), or by assigning zero bytes) keeps its count, and so
+/// does one whose bytes the view handed out to be written, for as long as the field holds that very buffer. Any other
+/// buffer, or one that another path replaced or freed since, the view counts up to its first zero byte, as a view built
+/// anew would. The texts of a viewed field are to be released with Free().
 class YKR_API UTF8StringRef final {
 public:
     explicit UTF8StringRef(char*& text) noexcept;
-    UTF8StringRef(UTF8StringRef&& other) noexcept = default;
+    /// The other view still shows the field, but keeps no count.
+    UTF8StringRef(UTF8StringRef&& other) noexcept;
+    /// The field and its text stay as they are.
+    ~UTF8StringRef();
 
     UTF8StringRef& operator=(const char* text);
     UTF8StringRef& operator=(const UTF8String& text);
+    /// Copies the other view's bytes as it counts them, its terminator included.
     UTF8StringRef& operator=(const UTF8StringRef& other) &;
     /// A temporary view, as in `names[0] = others[1]`, receives a copy of the text.
     UTF8StringRef& operator=(const UTF8StringRef& other) &&;
@@ -34,7 +41,8 @@ public:
     const char* c_str() const { return Field(); }
     unsigned int size() const;
 
-    /// Pads with zero bytes; a size of 0 leaves the field null.
+    /// Makes the buffer `size` + 1 bytes long: the text is cut there or padded with zero bytes. A size of 0 leaves the
+    /// field null.
     void resize(unsigned int size);
     void clear();
 
@@ -45,7 +53,7 @@ public:
     /// @name Unchecked access, to a text that is neither null nor empty
     /// @{
     char operator[](unsigned int index) const { return Field()[index]; }
-    char& operator[](unsigned int index) { return WritableField()[index]; }
+    char& operator[](unsigned int index) { return WritableBytes()[index]; }
     char front() const { return (*this)[0]; }
     char& front() { return (*this)[0]; }
     char back() const { return (*this)[size() - 1]; }
@@ -58,10 +66,17 @@ private:
     UTF8StringRef(Detail::Node& holder, std::uint32_t position, std::uint32_t index) noexcept;
 
     char*& Field() const;
-    /// The field, once the structure that holds it is the library's to change.
+    /// The field, once it is the library's to change; every write goes through here.
     char*& WritableField();
+    /// The field's bytes, to be written one by one; the view keeps its count from then on.
+    char* WritableBytes();
+    /// The byte count of the view, on the field as it stands.
+    std::uint32_t ByteCount(const char* field) const;
+    bool KeepsCountOf(const char* buffer) const;
+    void KeepCount(char* buffer, std::uint32_t byteCount);
+    void DropKeptCount() noexcept;
     UTF8StringRef& Store(const char* bytes, std::size_t available, std::size_t size);
-    UTF8StringRef& StoreInField(const char* bytes, std::size_t available, std::size_t size);
+    void StoreInField(char*& field, const char* bytes, std::size_t available, std::size_t size);
 
     /// Where the field is. A slot is found anew each time, since the library may move the texts of its structures.
     union Place {
@@ -72,6 +87,12 @@ private:
         } slot; ///< For a view that the library handed out.
     } place;
     Detail::Node* holder; ///< Null for a view that a caller built.
+
+    /// The buffer whose byte count the view keeps, null if none, and the number under which the library recorded it;
+    /// the record loses the buffer when it is freed.
+    const char* keptBuffer = nullptr;
+    std::uint64_t keptSerial = 0;
+    std::uint32_t keptCount = 0;
 };
 
 /// A view of text `index` of the texts that a pointer field of the holder's structure leads to; for an array, of its

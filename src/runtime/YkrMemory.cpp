@@ -1,5 +1,6 @@
 #include <Ykr/Memory.h>
 
+#include "runtime/KeptCounts.h"
 #include "runtime/Record.h"
 
 #include <cstdlib>
@@ -12,12 +13,16 @@ void* Allocate(std::size_t size) {
     void* const pointer = std::calloc(size != 0 ? size : 1, 1);
     if (!pointer)
         throw std::bad_alloc();
+    Detail::ForgetKeptCountsOf(pointer); // It was freed where the record could not see it.
     return pointer;
 }
 
 void* Allocate(std::size_t size, const void* /*hint*/) { return Allocate(size); }
 
-void Free(void* pointer) noexcept { std::free(pointer); }
+void Free(void* pointer) noexcept {
+    Detail::ForgetKeptCountsOf(pointer);
+    std::free(pointer);
+}
 
 void Free(void* pointer, std::size_t /*size*/) noexcept { Free(pointer); }
 

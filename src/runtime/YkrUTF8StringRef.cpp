@@ -4,16 +4,93 @@
 
 #include "runtime/ArrayNode.h"
 #include "runtime/Index.h"
+#include "runtime/KeptCounts.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <new>
+#include <unordered_map>
 #include <utility>
 
 namespace Ykr {
+namespace Detail {
+
+std::size_t keptCountEntries = 0;
+
+namespace {
+
+/// The record takes its memory from the system's heap itself, since Free() and Allocate() look into it.
+template <class Type> struct SystemAllocator {
+    using value_type = Type;
+
+    SystemAllocator() = default;
+    template <class Other> SystemAllocator(const SystemAllocator<Other>& /*other*/) noexcept {}
+
+    Type* allocate(std::size_t count) {
+        if (void* const memory = std::calloc(count, sizeof(Type)))
+            return static_cast<Type*>(memory);
+        throw std::bad_alloc();
+    }
+    void deallocate(Type* pointer, std::size_t /*count*/) noexcept { std::free(pointer); }
+
+    template <class Other> bool operator==(const SystemAllocator<Other>& /*other*/) const { return true; }
+    template <class Other> bool operator!=(const SystemAllocator<Other>& /*other*/) const { return false; }
+};
+
+/// Buffer address to the serial numbers of its entries: several views may keep counts of one buffer.
+using KeptCounts =
+    std::unordered_multimap<const void*, std::uint64_t, std::hash<const void*>, std::equal_to<const void*>,
+                            SystemAllocator<std::pair<const void* const, std::uint64_t>>>;
+
+/// Never destroyed, since Free() may look into it while the program ends.
+KeptCounts& Record() {
+    static KeptCounts& record = *new KeptCounts;
+    return record;
+}
+
+std::uint64_t lastSerial = 0;
+
+KeptCounts::iterator Find(const void* buffer, std::uint64_t serial) noexcept {
+    const auto [first, last] = Record().equal_range(buffer);
+    const auto found = std::find_if(first, last, [serial](const auto& entry) { return entry.second == serial; });
+    return found != last ? found : Record().end();
+}
+
+} // namespace
+
+void StrikeKeptCountsOf(const void* buffer) noexcept { keptCountEntries -= Record().erase(buffer); }
+
+std::uint64_t RecordKeptCount(const void* buffer) {
+    Record().emplace(buffer, lastSerial + 1);
+    ++keptCountEntries;
+    return ++lastSerial;
+}
+
+bool HoldsKeptCount(const void* buffer, std::uint64_t serial) noexcept {
+    return keptCountEntries != 0 && Find(buffer, serial) != Record().end();
+}
+
+void EraseKeptCount(const void* buffer, std::uint64_t serial) noexcept {
+    if (keptCountEntries == 0)
+        return;
+    const auto found = Find(buffer, serial);
+    if (found != Record().end()) {
+        Record().erase(found);
+        --keptCountEntries;
+    }
+}
+
+} // namespace Detail
+
 namespace {
 
 std::size_t LengthOf(const char* text) { return text ? std::strlen(text) : 0; }
+
+/// What a view built anew on the field counts. It reads the text only up to its terminator.
+std::uint32_t MeasuredCount(const char* text) { return text ? static_cast<std::uint32_t>(std::strlen(text) + 1) : 0; }
 
 } // namespace
 
@@ -23,6 +100,12 @@ UTF8StringRef::UTF8StringRef(Detail::Node& slotHolder, std::uint32_t position, s
     : holder(&slotHolder) {
     place.slot = {position, index};
 }
+
+UTF8StringRef::UTF8StringRef(UTF8StringRef&& other) noexcept
+    : place(other.place), holder(other.holder), keptBuffer(std::exchange(other.keptBuffer, nullptr)),
+      keptSerial(other.keptSerial), keptCount(other.keptCount) {}
+
+UTF8StringRef::~UTF8StringRef() { DropKeptCount(); }
 
 UTF8StringRef TextSlotView(Detail::Node& holder, std::uint32_t position, std::uint32_t index) noexcept {
     return {holder, position, index};
@@ -43,21 +126,36 @@ UTF8StringRef& UTF8StringRef::operator=(const UTF8StringRef& other) && { return 
 UTF8StringRef& UTF8StringRef::operator=(UTF8StringRef&& other) & noexcept {
     std::swap(place, other.place);
     std::swap(holder, other.holder);
+    std::swap(keptBuffer, other.keptBuffer);
+    std::swap(keptSerial, other.keptSerial);
+    std::swap(keptCount, other.keptCount);
     return *this;
 }
 
 UTF8StringRef::operator UTF8String() const { return c_str(); }
 
-unsigned int UTF8StringRef::size() const { return static_cast<unsigned int>(LengthOf(Field())); }
+unsigned int UTF8StringRef::size() const {
+    const std::uint32_t byteCount = ByteCount(Field());
+    return byteCount != 0 ? byteCount - 1 : 0;
+}
 
-void UTF8StringRef::resize(unsigned int size) { Store(Field(), std::min(size, this->size()), size); }
+void UTF8StringRef::resize(unsigned int size) {
+    const std::uint32_t byteCount = ByteCount(Field());
+    if (size == 0 ? byteCount == 0 : size + std::uint64_t{1} == byteCount)
+        return;
+    Store(Field(), std::min<std::size_t>(byteCount, size), size);
+}
 
 void UTF8StringRef::clear() { resize(0); }
 
-char UTF8StringRef::at(unsigned int index) const { return Field()[CheckedIndex(index, Field() ? size() + 1 : 0)]; }
+char UTF8StringRef::at(unsigned int index) const {
+    const char* const field = Field();
+    return field[CheckedIndex(index, ByteCount(field))];
+}
+
 char& UTF8StringRef::at(unsigned int index) {
-    const unsigned int byteCount = Field() ? size() + 1 : 0;
-    return WritableField()[CheckedIndex(index, byteCount)];
+    CheckedIndex(index, ByteCount(Field()));
+    return WritableBytes()[index];
 }
 
 char*& UTF8StringRef::Field() const {
@@ -74,28 +172,75 @@ char*& UTF8StringRef::WritableField() {
     return holder ? *static_cast<char**>(Detail::WritableField(*holder, &field)) : field;
 }
 
-/// The bytes may lie in the text that the field lends, which stays where it is until its structure goes back.
-UTF8StringRef& UTF8StringRef::Store(const char* bytes, std::size_t available, std::size_t size) {
-    if (size >= std::numeric_limits<unsigned int>::max())
-        throw std::length_error("text too long");
-    WritableField();
-    return StoreInField(bytes, available, size);
+/// The caller may write zero bytes, which would shorten the text as a view built anew measures it.
+char* UTF8StringRef::WritableBytes() {
+    char* const field = WritableField();
+    if (field && !KeepsCountOf(field))
+        KeepCount(field, MeasuredCount(field));
+    return field;
 }
 
-/// Makes the field `size` bytes long: the `available` given ones, which may lie in the field, and then zeros. A buffer
-/// of the right length is reused.
-UTF8StringRef& UTF8StringRef::StoreInField(const char* bytes, std::size_t available, std::size_t size) {
-    char*& field = Field();
-    char* text = nullptr;
-    if (size != 0)
-        text = field && size == std::strlen(field) ? field : static_cast<char*>(Allocate(size + 1));
-    if (text && available != 0)
+/// A kept count holds only while the field holds its buffer and the record still has that buffer under the view's
+/// number: once the buffer is freed, another one, of any length, may come at the same address.
+std::uint32_t UTF8StringRef::ByteCount(const char* field) const {
+    return KeepsCountOf(field) ? keptCount : MeasuredCount(field);
+}
+
+bool UTF8StringRef::KeepsCountOf(const char* buffer) const {
+    return buffer && buffer == keptBuffer && Detail::HoldsKeptCount(buffer, keptSerial);
+}
+
+/// If it throws, the view keeps what it kept before.
+void UTF8StringRef::KeepCount(char* buffer, std::uint32_t byteCount) {
+    if (!KeepsCountOf(buffer)) {
+        const std::uint64_t serial = Detail::RecordKeptCount(buffer);
+        DropKeptCount();
+        keptBuffer = buffer;
+        keptSerial = serial;
+    }
+    keptCount = byteCount;
+}
+
+void UTF8StringRef::DropKeptCount() noexcept {
+    if (keptBuffer)
+        Detail::EraseKeptCount(std::exchange(keptBuffer, nullptr), keptSerial);
+}
+
+/// The bytes may lie in the text that the field lends, which stays where it is until its structure goes back.
+UTF8StringRef& UTF8StringRef::Store(const char* bytes, std::size_t available, std::size_t size) {
+    if (size >= std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("text too long");
+    if (size == 0 && !Field())
+        return *this; // Nothing is written.
+    StoreInField(WritableField(), bytes, available, size);
+    return *this;
+}
+
+/// Makes the field's buffer `size` + 1 bytes long, or null for 0: the `available` given bytes, which may lie in the
+/// field, and then zeros. A buffer of that length is reused; another one is freed once the new one is filled.
+void UTF8StringRef::StoreInField(char*& field, const char* bytes, std::size_t available, std::size_t size) {
+    const std::size_t byteCount = size != 0 ? size + 1 : 0;
+    const bool padded = size != 0 && (available < size || std::memchr(bytes, 0, available) != nullptr);
+    char* const text = byteCount == 0                  ? nullptr
+                       : byteCount == ByteCount(field) ? field
+                                                       : static_cast<char*>(Allocate(byteCount));
+    if (padded) {
+        try {
+            KeepCount(text, static_cast<std::uint32_t>(byteCount));
+        } catch (...) {
+            if (text != field)
+                Free(text);
+            throw;
+        }
+    } else {
+        DropKeptCount();
+    }
+    if (available != 0)
         std::memmove(text, bytes, available);
     if (text)
-        std::memset(text + available, 0, size + 1 - available);
+        std::memset(text + available, 0, byteCount - available);
     if (text != field)
         Free(std::exchange(field, text));
-    return *this;
 }
 
 } // namespace Ykr

@@ -261,41 +261,48 @@ TEST_F(TessellationIndexes, ArraysThatTheSdkCountsButDoesNotGiveCannotBeDecoded)
 }
 
 TEST_F(TessellationIndexes, WireRunsAreCountedWithoutEverWrapping) {
-    const auto runsOf = [](Indexes sizes, std::vector<double> coordinates) {
-        YkrTess3DWireData wireData;
-        wireData.SizesWiresCount = static_cast<std::uint32_t>(sizes.size());
-        wireData.SizesWires = sizes.data();
-        YkrTessBaseData base;
-        base.CoordCount = static_cast<std::uint32_t>(coordinates.size());
-        base.Coords = coordinates.data();
-        const Tess::Tess3DWire wire(SeedTessellation(wireData, base));
-        const Tess::Tess3DWireConnector connector(wire);
+    const struct {
+        Indexes sizes;
+        std::vector<double> coordinates;
         std::vector<int> runs;
-        EXPECT_EQ(connector.Indices(runs), 0);
-        return runs;
+        YkrStatus status;
+        std::uint32_t missingSizes;       ///< A count of sizes that come without their array.
+        std::uint32_t missingCoordinates; ///< The same for the coordinates.
+    } wires[] = {
+        {{}, std::vector<double>(9), {0, 3}, 0, 0, 0},
+        {{}, {}, {}, 0, 0, 0},
+        {{2, 7, 8}, {}, {0, 2}, 0, 0, 0},
+        {{3, 0, 1, 2, 2, 2, 3}, {}, {0, 3, 2}, 0, 0, 0},
+        // A last run may claim more than remains; one of 2^32 - 1 would bring a 32-bit cursor back to where it was.
+        {{1, 5, 0xffffffff}, {}, {0, 1, -1}, 0, 0, 0},
+        {{4, 1, 2}, {}, {0, 4}, 0, 0, 0},
+        // Counted wires that are missing are not one wire through every point.
+        {{}, std::vector<double>(9), {}, -1, 4, 0},
+        {{}, {}, {}, 0, 0, 9},
     };
-    EXPECT_EQ(runsOf({}, std::vector<double>(9)), (std::vector<int>{0, 3}));
-    EXPECT_EQ(runsOf({}, {}), std::vector<int>());
-    EXPECT_EQ(runsOf({2, 7, 8}, {}), (std::vector<int>{0, 2}));
-    EXPECT_EQ(runsOf({3, 0, 1, 2, 2, 2, 3}, {}), (std::vector<int>{0, 3, 2}));
-    // A last run may claim more than remains; one of 2^32 - 1 would bring a 32-bit cursor back to where it was.
-    EXPECT_EQ(runsOf({1, 5, 0xffffffff}, {}), (std::vector<int>{0, 1, -1}));
-    EXPECT_EQ(runsOf({4, 1, 2}, {}), (std::vector<int>{0, 4}));
-
-    // Counts that come without their arrays: the sizes are none, and so are the points.
-    YkrTess3DWireData wireData;
-    wireData.SizesWiresCount = 3;
-    YkrTessBaseData base;
-    base.CoordCount = 9;
-    const Tess::Tess3DWire wire(SeedTessellation(wireData, base));
-    const Tess::Tess3DWireConnector connector(wire);
-    std::vector<int> runs;
-    EXPECT_EQ(connector.Indices(runs), 0);
-    EXPECT_TRUE(runs.empty());
-    double* points = nullptr;
-    unsigned int count = 7;
-    EXPECT_EQ(connector.Points(points, count), 0);
-    EXPECT_EQ(std::make_pair(points, count), std::make_pair(static_cast<double*>(nullptr), 0U));
+    for (const auto& wire : wires) {
+        SCOPED_TRACE(testing::PrintToString(wire.sizes) + " over " + std::to_string(wire.coordinates.size()));
+        Indexes sizes = wire.sizes;
+        std::vector<double> coordinates = wire.coordinates;
+        YkrTess3DWireData wireData;
+        wireData.SizesWiresCount = wire.missingSizes ? wire.missingSizes : static_cast<std::uint32_t>(sizes.size());
+        wireData.SizesWires = wire.missingSizes ? nullptr : sizes.data();
+        YkrTessBaseData base;
+        base.CoordCount =
+            wire.missingCoordinates ? wire.missingCoordinates : static_cast<std::uint32_t>(coordinates.size());
+        base.Coords = wire.missingCoordinates ? nullptr : coordinates.data();
+        const Tess::Tess3DWire tessellation(SeedTessellation(wireData, base));
+        const Tess::Tess3DWireConnector connector(tessellation);
+        std::vector<int> runs;
+        EXPECT_EQ(connector.Indices(runs), wire.status);
+        EXPECT_EQ(runs, wire.runs);
+        if (wire.missingCoordinates) {
+            double* points = nullptr;
+            unsigned int count = 7;
+            EXPECT_EQ(connector.Points(points, count), 0);
+            EXPECT_EQ(std::make_pair(points, count), std::make_pair(static_cast<double*>(nullptr), 0U));
+        }
+    }
 }
 
 } // namespace

@@ -424,7 +424,7 @@ TEST_F(LentContentsTest, ATextViewSeesWhatAnotherPathWroteIntoItsSlot) {
             EXPECT_EQ(kept.size(), 2U);
             followUp.write(kept);
             EXPECT_EQ(std::string((*names)[0].c_str(), followUp.expected.size()), followUp.expected);
-            EXPECT_EQ(kept.size(), std::strlen(followUp.expected.c_str()));
+            EXPECT_EQ(kept.size(), 5U);
         }
     }
 }

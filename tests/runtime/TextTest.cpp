@@ -1,5 +1,7 @@
+#include "support/Allocations.h"
 #include "support/Sdk.h"
 
+#include <cstring>
 #include <dlfcn.h>
 #include <sstream>
 
@@ -46,15 +48,213 @@ TEST(UTF8StringRefTest, WritesThroughAlsoFromItsOwnText) {
     view = "hello";
     view = view.c_str() + 1;
     EXPECT_STREQ(field, "ello");
-    view.resize(2);
-    EXPECT_STREQ(field, "el");
-    view.resize(4);
-    EXPECT_EQ(std::string(field, 5), std::string("el\0\0\0", 5));
-    EXPECT_EQ(view.size(), 2U) << "the text ends at its first zero byte";
-    EXPECT_EQ(view.at(2), '\0');
-    EXPECT_EQ(OutOfRangeMessage([&] { view.at(3); }), "Out of range");
+    view = UTF8String(view.c_str() + 1, 2);
+    EXPECT_STREQ(field, "ll");
     view = "";
     EXPECT_EQ(field, nullptr);
+}
+
+/// A view counts the bytes of its buffer, the terminator included; its size is one less. What it writes, padding
+/// included, it keeps counting, whatever zero bytes the buffer holds.
+TEST(UTF8StringRefTest, CountsTheBytesOfTheBufferThatItMade) {
+    const struct {
+        const char* change;
+        const char* before; ///< The field's text; null for a null field.
+        std::function<void(UTF8StringRef& view)> apply;
+        std::string after; ///< The whole buffer, its terminator included; empty for a null field.
+    } cases[] = {
+        {"resize(3) of a null field", nullptr, [](UTF8StringRef& view) { view.resize(3); }, std::string(4, '\0')},
+        {"a null field filled up to its size", nullptr,
+         [](UTF8StringRef& view) {
+             view.resize(3);
+             for (unsigned int index = 0; index < view.size(); ++index)
+                 view[index] = static_cast<char>('a' + index);
+         },
+         std::string("abc\0", 4)},
+        {"resize(7)", "hello", [](UTF8StringRef& view) { view.resize(7); }, std::string("hello\0\0\0", 8)},
+        {"resize(7) and a write to back()", "hello",
+         [](UTF8StringRef& view) {
+             view.resize(7);
+             view.back() = '!';
+         },
+         std::string("hello\0!\0", 8)},
+        {"resize(2)", "hello", [](UTF8StringRef& view) { view.resize(2); }, std::string("he\0", 3)},
+        {"'abc' into a null field", nullptr, [](UTF8StringRef& view) { view = "abc"; }, std::string("abc\0", 4)},
+        {"the string 'ab'", "hello", [](UTF8StringRef& view) { view = UTF8String("ab"); }, std::string("ab\0", 3)},
+        {"a string with a zero byte", "hello", [](UTF8StringRef& view) { view = UTF8String("a\0b", 3); },
+         std::string("a\0b\0", 4)},
+        {"a zero byte written through the view", "hello", [](UTF8StringRef& view) { view[1] = '\0'; },
+         std::string("h\0llo\0", 6)},
+        {"a view that counts its padding", "hello",
+         [](UTF8StringRef& view) {
+             char* padded = nullptr;
+             UTF8StringRef other(padded);
+             other = "xy";
+             other.resize(4);
+             view = other;
+             other.clear();
+         },
+         std::string("xy\0\0\0", 5)},
+        {"a view of the empty text", "hello",
+         [](UTF8StringRef& view) {
+             char* empty = SdkText("");
+             const UTF8StringRef other(empty);
+             view = other;
+             Free(empty);
+         },
+         ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.change);
+        char* field = test.before ? SdkText(test.before) : nullptr;
+        UTF8StringRef view(field);
+        test.apply(view);
+        const unsigned int size = test.after.empty() ? 0 : static_cast<unsigned int>(test.after.size() - 1);
+        EXPECT_EQ(view.size(), size);
+        EXPECT_EQ(field ? std::string(field, size + 1) : "", test.after);
+        if (field) {
+            EXPECT_EQ(view.at(size), '\0');
+            if (size != 0) {
+                EXPECT_EQ(std::as_const(view).back(), test.after[size - 1]);
+            }
+        }
+        EXPECT_EQ(OutOfRangeMessage([&] { view.at(size + 1); }), "Out of range");
+
+        // A view built anew counts the text up to its first zero byte; one moved to keeps the count.
+        EXPECT_EQ(UTF8StringRef(field).size(), field ? std::strlen(field) : 0);
+        const UTF8StringRef moved(std::move(view));
+        EXPECT_EQ(moved.size(), size);
+        Free(field);
+    }
+}
+
+TEST(UTF8StringRefTest, RunningOutOfMemoryLeavesTheTextAndItsCount) {
+    const std::function<void(UTF8StringRef & view)> writes[] = {
+        [](UTF8StringRef& view) { view.resize(7); },
+        [](UTF8StringRef& view) { view = UTF8String("a\0b", 3); },
+        [](UTF8StringRef& view) { view[1] = '\0'; },
+    };
+    for (const auto& write : writes) {
+        char* field = SdkText("hello");
+        UTF8StringRef view(field);
+        const char* const buffer = field;
+        EXPECT_GT(FailEachAllocation([&] {
+                      try {
+                          write(view);
+                      } catch (const std::bad_alloc&) {
+                          EXPECT_EQ(field, buffer);
+                          EXPECT_STREQ(field, "hello");
+                          EXPECT_EQ(view.size(), 5U);
+                          throw;
+                      }
+                  }),
+                  0U);
+        EXPECT_GT(view.size(), std::strlen(field));
+        Free(field);
+    }
+}
+
+/// Every kind of text view, each on a field that holds "hello": one that a caller builds on a field of its own, and
+/// each that the library hands out.
+struct TextOwners {
+    TextOwners() {
+        table.SetSize(1, 1);
+        table.Text(0, 0) = "hello";
+        value.AsString() = "hello";
+    }
+    ~TextOwners() { Free(field); }
+
+    static YkrHandle SeedRow() {
+        char hello[] = "hello";
+        char* texts[] = {hello};
+        YkrMDFCFDraftingRowData row;
+        row.TextCount = 1;
+        row.TextsInBoxes = texts;
+        return Seed(row);
+    }
+
+    char* field = SdkText("hello");
+    UTF8StringArray names = ArrayOf<UTF8StringArray>("hello");
+    MD::FCF::DraftingRow fetched{SeedRow()};
+    Variant value{Variant::String};
+    PDF::DataTable table{PDF::Document()};
+};
+
+/// Runs with an allocator that hands a freed buffer out again at once, as AddressSanitizer does without its
+/// quarantine. A view keeps the count of a buffer that it padded or whose bytes it handed out; another path then frees
+/// that buffer and a shorter text comes at the same address. The view must count that text as a view built anew on the
+/// field would, and read and write inside it.
+using ReusedAddressTest = SdkTest;
+
+TEST_F(ReusedAddressTest, AViewCountsTheTextThatCameWhereItsBufferWas) {
+    const auto anotherView = [](UTF8StringRef (*make)(TextOwners & owners)) {
+        return [make](TextOwners& owners) {
+            make(owners).clear();
+            make(owners) = "ab";
+        };
+    };
+    const struct {
+        const char* view;
+        UTF8StringRef (*make)(TextOwners& owners);
+        const char* path;
+        std::function<void(TextOwners& owners)> replace;
+        const char* replaced;
+    } cases[] = {
+        {"a view on a field of the caller's", [](TextOwners& owners) { return UTF8StringRef(owners.field); },
+         "the caller freeing it and storing another",
+         [](TextOwners& owners) {
+             Free(owners.field);
+             owners.field = SdkText("ab");
+         },
+         "ab"},
+        {"UTF8StringArray::operator[]", [](TextOwners& owners) { return owners.names[0]; }, "another view",
+         anotherView([](TextOwners& owners) { return owners.names[0]; }), "ab"},
+        {"UTF8StringArray::at", [](TextOwners& owners) { return owners.names.at(0); }, "another view",
+         anotherView([](TextOwners& owners) { return owners.names.at(0); }), "ab"},
+        {"UTF8StringArray::operator[] of a fetched structure",
+         [](TextOwners& owners) { return owners.fetched.GetTextsInBoxes()[0]; }, "another view",
+         anotherView([](TextOwners& owners) { return owners.fetched.GetTextsInBoxes()[0]; }), "ab"},
+        {"Variant::AsString", [](TextOwners& owners) { return owners.value.AsString(); }, "copy assignments",
+         [](TextOwners& owners) {
+             const Variant none(Variant::String);
+             Variant ab(Variant::String);
+             ab.AsString() = "ab";
+             owners.value = none;
+             owners.value = ab;
+         },
+         "ab"},
+        {"PDF::DataTable::Text", [](TextOwners& owners) { return owners.table.Text(0, 0); }, "another view",
+         anotherView([](TextOwners& owners) { return owners.table.Text(0, 0); }), "ab"},
+    };
+    const struct {
+        const char* how;
+        void (*keep)(UTF8StringRef& view);
+    } counts[] = {
+        {"padded", [](UTF8StringRef& view) { view.resize(7); }},
+        {"with a byte handed out", [](UTF8StringRef& view) { view.front() = 'h'; }},
+    };
+    for (const auto& test : cases) {
+        for (const auto& count : counts) {
+            SCOPED_TRACE(std::string(test.view) + ", " + count.how + ", then " + test.path);
+            TextOwners owners;
+            UTF8StringRef kept = test.make(owners);
+            count.keep(kept);
+            const char* const buffer = kept.c_str();
+            for (int attempt = 0; attempt < 4 && (attempt == 0 || kept.c_str() != buffer); ++attempt)
+                test.replace(owners);
+            ASSERT_EQ(kept.c_str(), buffer) << "the allocator did not give the freed buffer out again";
+
+            const std::string replaced = test.replaced;
+            const auto size = static_cast<unsigned int>(replaced.size());
+            EXPECT_EQ(kept.size(), size);
+            EXPECT_EQ(UTF8String(kept), replaced.c_str());
+            EXPECT_EQ(std::as_const(kept).at(size), '\0');
+            EXPECT_EQ(OutOfRangeMessage([&] { std::as_const(kept).at(size + 1); }), "Out of range");
+            kept.resize(7);
+            kept.back() = '!';
+            EXPECT_EQ(std::string(test.make(owners).c_str(), 8), replaced + std::string(6 - size, '\0') + "!" + '\0');
+        }
+    }
 }
 
 TEST(UTF8StringArrayTest, TemporariesCopyNamedViewsSwapAndCopiesAreDeep) {

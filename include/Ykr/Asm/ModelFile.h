@@ -118,7 +118,7 @@ public:
     /// @}
 
     YkrStatus ComputePhysicalProperties(PhysicalProperties& properties) const;
-    /// On failure `output` stays as it was.
+    /// A failure keeps what the SDK wrote into `output`; one that writes nothing leaves it as it was.
     YkrStatus CompareFacesInBrepModels(const ModelFile& other, double tolerance, CompareOutput& output);
     YkrStatus CreateProjectPointCloudManager(ProjectPointCloudManager& manager);
 

@@ -23,7 +23,7 @@ public:
     /// Appends 0, then the number of points of each wire in turn, as the wire sizes give them: each length is followed
     /// by that many indexes, which are passed over. A last length that claims more indexes than remain is appended all
     /// the same, and ends the list. A tessellation without wire sizes is one wire through all its points, or nothing if
-    /// it has none. Gives 0.
+    /// it has none. Gives 0; or -1, and appends nothing, if the tessellation counts wire sizes that it does not give.
     YkrStatus Indices(std::vector<int>& runs) const;
 
 private:

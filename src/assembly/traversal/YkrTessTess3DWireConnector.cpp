@@ -1,5 +1,6 @@
 #include <Ykr/Tess/Tess3DWireConnector.h>
 
+#include "assembly/traversal/IndexDecoder.h"
 #include "assembly/traversal/Walk.h"
 #include "runtime/Accessors.h"
 
@@ -21,6 +22,8 @@ YkrStatus Tess3DWireConnector::Points(double*& coordinates, unsigned int& count)
 
 YkrStatus Tess3DWireConnector::Indices(std::vector<int>& runs) const {
     const UnsignedLongArray& sizes = GetEntity().GetSizesWires();
+    if (LacksElements(sizes))
+        return Detail::kUndecodable;
     if (sizes.size() == 0) {
         if (const unsigned int coordinates = base.GetCoords().size()) {
             runs.push_back(0);
