@@ -158,17 +158,41 @@ char& UTF8StringRef::at(unsigned int index) {
     return WritableBytes()[index];
 }
 
+namespace {
+
+/// The number of texts that the holder's pointer field at `position` leads to; for an array, its count.
+std::size_t TextsIn(Detail::Node& holder, std::uint32_t position) {
+    using namespace Detail;
+    if (holder.kind == Node::Kind::Array)
+        return LoadPointer(AsArray(holder).pointer) ? AsArray(holder).Length() : 0;
+    for (const Buffer& buffer : holder.type->layout) {
+        if (buffer.pointer == position)
+            return LoadPointer(FieldAt(holder.data, position)) ? LengthOf(buffer, holder.data) : 0;
+    }
+    return 0;
+}
+
+/// What a view reads once its slot is gone, as after a shrink or a refetch with fewer texts: no text.
+char* missingSlot = nullptr;
+
+} // namespace
+
 char*& UTF8StringRef::Field() const {
     if (!holder)
         return *place.field;
     using namespace Detail;
+    if (place.slot.index >= TextsIn(*holder, place.slot.position))
+        return missingSlot = nullptr;
     void* const texts =
         holder->kind == Node::Kind::Array ? AsArray(*holder).pointer : FieldAt(holder->data, place.slot.position);
     return static_cast<char**>(LoadPointer(texts))[place.slot.index];
 }
 
+/// @throws std::out_of_range once the slot is gone.
 char*& UTF8StringRef::WritableField() {
     char*& field = Field();
+    if (&field == &missingSlot)
+        throw std::out_of_range(kOutOfRange);
     return holder ? *static_cast<char**>(Detail::WritableField(*holder, &field)) : field;
 }
 

@@ -257,6 +257,29 @@ TEST_F(ReusedAddressTest, AViewCountsTheTextThatCameWhereItsBufferWas) {
     }
 }
 
+TEST(UTF8StringRefTest, AViewWhoseSlotIsGoneReadsNoTextAndRefusesWrites) {
+    UTF8StringArray names = ArrayOf<UTF8StringArray>("alpha", "beta");
+    PDF::DataTable table{PDF::Document()};
+    table.SetSize(2, 1);
+    table.Text(1, 0) = "beta";
+    struct Case {
+        const char* view;
+        UTF8StringRef kept;
+        std::function<void()> shrink;
+    } cases[] = {
+        {"an element of an array", names[1], [&] { names.resize(1); }},
+        {"a cell of a table", table.Text(1, 0), [&] { table.SetSize(1, 1); }},
+    };
+    for (Case& test : cases) {
+        SCOPED_TRACE(test.view);
+        test.shrink();
+        EXPECT_EQ(test.kept.c_str(), nullptr);
+        EXPECT_EQ(test.kept.size(), 0U);
+        EXPECT_EQ(OutOfRangeMessage([&] { test.kept = "gamma"; }), "Out of range");
+        EXPECT_EQ(OutOfRangeMessage([&] { test.kept.at(0); }), "Out of range");
+    }
+}
+
 TEST(UTF8StringArrayTest, TemporariesCopyNamedViewsSwapAndCopiesAreDeep) {
     UTF8StringArray names;
     names.resize(2);
