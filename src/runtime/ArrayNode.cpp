@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace Ykr::Detail {
@@ -153,10 +154,10 @@ void ReturnList(ArrayNode& array, std::size_t kept) {
     TakeIntoOwnCells(array, std::move(copy));
 }
 
-/// Readies the fields of the parent's structure that a change of the array writes, so that nothing lent is freed:
-/// those of the other arrays on its count, and its own unless the change drops its elements. Returns its own field if
-/// that holds a lent block, which the caller sets to null as it installs.
-BufferSet PrepareArrayWrite(ArrayNode& array, bool keepPrefix) {
+/// Readies the fields of the parent's structure that a change of the array to `length` elements writes, so that nothing
+/// lent is freed: those of the other arrays on its count if the count changes, and its own unless the change drops its
+/// elements. Returns its own field if that holds a lent block, which the caller sets to null as it installs.
+BufferSet PrepareArrayWrite(ArrayNode& array, std::size_t length, bool keepPrefix) {
     if (array.OwnsCells() || !array.buffer)
         return 0;
     Node& parent = *array.parent;
@@ -164,7 +165,7 @@ BufferSet PrepareArrayWrite(ArrayNode& array, bool keepPrefix) {
     const BufferSet own = BufferSet{1} << (array.buffer - layout.begin());
     const bool keepsOwn = keepPrefix || array.role == Role::Row; // A row lies among the others.
     BufferSet kept = keepsOwn ? own : 0;
-    for (std::size_t index = 0; index < layout.bufferCount; ++index) {
+    for (std::size_t index = 0; index < layout.bufferCount && length != array.Length(); ++index) {
         if (SharesCount(layout.buffers[index], *array.buffer))
             kept |= BufferSet{1} << index;
     }
@@ -175,20 +176,22 @@ BufferSet PrepareArrayWrite(ArrayNode& array, bool keepPrefix) {
 /// The one way in which an array gets other elements. If it throws, its elements have not changed. Element wrappers
 /// stay if the count does, and show the new elements.
 void Install(ArrayNode& array, ElementBlock elements, bool keepPrefix) {
-    const BufferSet lent = PrepareArrayWrite(array, keepPrefix);
     const auto length = static_cast<std::uint32_t>(elements.Length());
+    const BufferSet lent = PrepareArrayWrite(array, length, keepPrefix);
     ReturnList(array, keepPrefix ? length : 0);
     SiblingResize siblings(array, length);
-    const bool sameCount = length == array.Length();
-    if (!sameCount)
+    std::optional<ElementReassignment> reassignment;
+    if (length == array.Length())
+        reassignment.emplace(array, elements.Data());
+    else
         DropElements(array);
     siblings.Apply();
     if (lent != 0)
         ForgetBuffers(array.parent->data, array.parent->type->layout, lent);
     elements.Install(array.pointer, array.Length(), keepPrefix);
     *array.count = length;
-    if (sameCount)
-        ReassignElements(array); // While the former elements are still there.
+    if (reassignment)
+        reassignment->Apply(); // While the former elements are still there.
 }
 
 ArrayNode& NewOwningCopy(const ArrayNode& source) {
@@ -306,15 +309,18 @@ void HandOverElements(ArrayNode& source, ArrayNode& target) {
     DropElements(source);
     if (!target.OwnsCells()) // A parent frees its own buffers, so a list with a releaser cannot move into one.
         return Install(target, source.releaser ? CopyOf(source, Fidelity::Exact) : TakeOwnElements(source), false);
-    const bool sameCount = source.Length() == target.Length();
-    if (!sameCount)
+    std::optional<ElementReassignment> reassignment;
+    const void* const incoming = LoadPointer(source.pointer);
+    if (source.Length() == target.Length() && (incoming || source.Length() == 0))
+        reassignment.emplace(target, incoming);
+    else
         DropElements(target);
     // The source takes the former elements, which stay until the wrappers show the new ones.
     std::swap(target.ownCount, source.ownCount);
     std::swap(target.ownElements, source.ownElements);
     std::swap(target.releaser, source.releaser);
-    if (sameCount)
-        ReassignElements(target);
+    if (reassignment)
+        reassignment->Apply();
     ReleaseOwnElements(source);
 }
 

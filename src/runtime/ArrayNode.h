@@ -3,6 +3,9 @@
 #include "runtime/Node.h"
 #include "runtime/NodePool.h"
 
+#include <memory>
+#include <vector>
+
 namespace Ykr::Detail {
 
 /// Hands a list back to the SDK; it gets the addresses of the count and of the element pointer.
@@ -71,9 +74,32 @@ void ForgetElements(ArrayNode& array) noexcept;
 /// @name For the tree of nodes
 /// @{
 void DropElements(ArrayNode& array) noexcept;
-/// For an array whose elements were replaced by as many others, while the former ones are still there: each element
-/// wrapper shows the element in its slot as assigned to it, and one whose handle changed fetches anew.
-void ReassignElements(ArrayNode& array);
+/// Takes the element wrappers of an array through a change to as many other elements. Made while the former elements
+/// are still in place, it fetches what each wrapper on a handle slot that gets another handle is to show, as a new
+/// wrapper on the slot would, so that nothing can fail once the new elements are in; Apply() then shows each wrapper
+/// its new element, as assigned to it.
+class ElementReassignment {
+public:
+    /// `incoming` holds the new raw elements, as many as the array has.
+    ElementReassignment(ArrayNode& array, const void* incoming);
+    ElementReassignment(const ElementReassignment& other) = delete;
+    ElementReassignment& operator=(const ElementReassignment& other) = delete;
+    /// What was fetched and not shown goes back.
+    ~ElementReassignment();
+
+    /// Once the new elements are in the array's cells, while the former ones still exist.
+    void Apply() noexcept;
+
+private:
+    struct Fetched {
+        EntityNode* element;
+        YkrStatus status;
+        std::unique_ptr<ScratchRecord> contents;
+    };
+
+    ArrayNode& array;
+    std::vector<Fetched> fetched;
+};
 void RebindArray(ArrayNode& array) noexcept;
 /// For a view whose parent's contents were replaced by an exact copy: it shows the same cells of the copy, and keeps
 /// its elements.

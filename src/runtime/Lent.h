@@ -8,8 +8,8 @@
 namespace Ykr::Detail {
 
 /// What a get entry point lent in the contents of one wrapper, kept from the first write of a pointer or count field
-/// into them on. The library never frees a lent buffer nor writes into it but for values: a write that replaces a lent
-/// buffer leaves it where it is, and the record that held it is remembered as it was, so that the contents can go
+/// into them on. The library never frees a lent buffer: a write that replaces one leaves it where it is, and the
+/// record that held it, which may itself lie in a lent buffer, is remembered as it was, so that the contents can go
 /// back exactly as lent, with every other field's buffers where they always were.
 class LentLedger {
 public:

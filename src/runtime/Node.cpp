@@ -246,16 +246,6 @@ void FollowField(EntityNode& entity, YkrHandle handle) {
     entity.fieldValue = handle;
 }
 
-/// For a wrapper on a slot into which another handle was written: it shows that entity as a new wrapper would.
-void Refetch(EntityNode& entity) {
-    const Class& type = *entity.type;
-    if (!type.get)
-        return;
-    ScratchRecord contents(type.layout);
-    entity.status = GetContents(type, entity.holder.Cell(), contents.Data());
-    ReplaceContents(entity, contents, entity.status == YkrStatusSuccess);
-}
-
 void FollowHandleFields(Node& node) {
     for (Node* child = node.firstChild; child; child = child->nextSibling) {
         if (child->role == Role::Referenced)
@@ -704,16 +694,32 @@ void DropElements(ArrayNode& array) noexcept {
     FreeWrapperSlots(array);
 }
 
-void ReassignElements(ArrayNode& array) {
-    std::vector<EntityNode*> changed; // Fetched once every wrapper is on its slot, since a fetch may throw.
+ElementReassignment::ElementReassignment(ArrayNode& reassigned, const void* incoming) : array(reassigned) {
+    if (array.mode != ARRAY_UNDERLYING_MODE::Handles)
+        return;
+    const Class& type = *array.type;
+    for (Node* element = array.firstChild; element; element = element->nextSibling) {
+        const YkrHandle handle = static_cast<const YkrHandle*>(incoming)[element->position];
+        if (handle == AsEntity(*element).holder.Cell())
+            continue; // The wrapper keeps what it holds, as an assignment of the same handle would.
+        fetched.push_back({&AsEntity(*element), YkrStatusSuccess, std::make_unique<ScratchRecord>(type.layout)});
+        if (type.get)
+            fetched.back().status = GetContents(type, handle, fetched.back().contents->Data());
+    }
+}
+
+ElementReassignment::~ElementReassignment() {
+    for (Fetched& entry : fetched) {
+        if (array.type->get && entry.status == YkrStatusSuccess && GiveBackToSdk(*array.type, entry.contents->Data()))
+            entry.contents->Forget();
+    }
+}
+
+void ElementReassignment::Apply() noexcept {
     for (Node* element = array.firstChild; element; element = element->nextSibling) {
         void* const slot = FieldAt(LoadPointer(array.pointer), element->position * array.slot.size);
         if (array.mode == ARRAY_UNDERLYING_MODE::Handles) {
-            EntityNode& entity = AsEntity(*element);
-            const YkrHandle former = entity.holder.Cell();
-            entity.holder.MoveSlot(*static_cast<YkrHandle*>(slot));
-            if (entity.holder.Cell() != former)
-                changed.push_back(&entity);
+            AsEntity(*element).holder.MoveSlot(*static_cast<YkrHandle*>(slot));
             continue;
         }
         void* const record = array.mode == ARRAY_UNDERLYING_MODE::Records ? slot : LoadPointer(slot);
@@ -725,8 +731,16 @@ void ReassignElements(ArrayNode& array) {
         if (record)
             ReleaseOwnStorage(*element);
     }
-    for (EntityNode* entity : changed)
-        Refetch(*entity);
+    for (Fetched& entry : fetched) { // What a new wrapper on the slot would show, with nothing of the former entity's.
+        EntityNode& element = *entry.element;
+        SwapBytes(element.data, entry.contents->Data(), element.type->layout.size);
+        RebindChildren(element, Change::Assignment);
+        if (ReturnToSdk(element, entry.contents->Data()))
+            entry.contents->Forget();
+        element.fetched = element.type->get && entry.status == YkrStatusSuccess;
+        element.status = entry.status;
+    }
+    fetched.clear();
 }
 
 void ReplaceContents(Node& node, ScratchRecord& contents, bool fromGet) {

@@ -111,11 +111,12 @@ void DropReferenced(Node& parent, const YkrHandle& field) noexcept;
 
 /// @name Contents that the SDK lent
 /// A get entry point lends the buffers of the structure that it fills, and they go back to it exactly as lent, once.
-/// The library never frees one, nor writes a pointer into one: before a pointer field is replaced, at whatever depth,
-/// the lent buffer that it holds gives way to a copy of its own (or to nothing, if the write keeps nothing of it), and
-/// the record that held it is remembered as it was. So a write reaches no other field, and every reference into
-/// another field's buffer stays valid; when the contents go back, what the library put in place of lent buffers is
-/// freed and the lent ones are put back. If one of these throws, nothing that a caller can see has changed.
+/// The library never frees one, nor moves one. Before a pointer field is replaced, at whatever depth, the record that
+/// holds it, the structure itself or a record inside a lent buffer, is remembered as it was, and the lent buffer that
+/// the field holds gives way to a copy of its own (or to nothing, if the write keeps nothing of it). So a write
+/// reaches no other field, and every reference into another field's buffer stays valid. When the contents go back,
+/// what the library put in place of lent buffers is freed and every remembered record gets its lent bytes back. If one
+/// of these throws, nothing that a caller can see has changed.
 /// @{
 
 /// What a write into a field does with the field's former value.
