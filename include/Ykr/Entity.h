@@ -30,8 +30,8 @@ public:
     /// @}
 
     YkrStatus GetBoundingBox(BoundingBox& box) const;
-    /// The SDK fills `properties`; a failure keeps what it wrote there, and one that writes nothing leaves `properties`
-    /// as it was.
+    /// The SDK fills a new structure, which then replaces that of `properties`, also after a failure; a failure that
+    /// writes nothing leaves `properties` as it was.
     YkrStatus GetMaterialProperties(Misc::MaterialProperties& properties) const;
 
     /// The same handle seen as a product occurrence, fetched at once. It follows this entity's handle, and keeps the

@@ -132,25 +132,48 @@ ElementBlock TakeOwnElements(ArrayNode& array) noexcept {
     return elements;
 }
 
-void ReleaseOwnElements(ArrayNode& array) noexcept {
-    const ListReleaser releaser = std::exchange(array.releaser, nullptr);
-    if (releaser && IsSdkRunning()) {
-        releaser(&array.ownCount, &array.ownElements);
-        ForgetElements(array);
-    } else {
-        TakeOwnElements(array);
+/// The elements that an array held in cells of its own, taken out of them, and released when this goes: through the
+/// releaser of a list while the SDK runs, and freed here otherwise.
+class FormerElements {
+public:
+    FormerElements() = default;
+    explicit FormerElements(ArrayNode& array) noexcept
+        : releaser(std::exchange(array.releaser, nullptr)), slot(&array.slot), count(std::exchange(array.ownCount, 0)),
+          elements(std::exchange(array.ownElements, nullptr)) {}
+    FormerElements(const FormerElements& other) = delete;
+    FormerElements& operator=(FormerElements&& other) noexcept {
+        std::swap(releaser, other.releaser);
+        std::swap(slot, other.slot);
+        std::swap(count, other.count);
+        std::swap(elements, other.elements);
+        return *this;
     }
-}
+    ~FormerElements() {
+        if (releaser && IsSdkRunning())
+            releaser(&count, &elements);
+        else if (slot)
+            ElementBlock(*slot, elements, count); // Frees them.
+    }
 
-/// A list that goes back through a releaser goes back whole before its cells change, and a copy of the first `kept`
-/// elements takes its place. Such an array owns its cells, so nothing that follows can fail.
-void ReturnList(ArrayNode& array, std::size_t kept) {
+private:
+    ListReleaser releaser = nullptr;
+    const Layout* slot = nullptr;
+    std::uint32_t count = 0;
+    void* elements = nullptr;
+};
+
+void ReleaseOwnElements(ArrayNode& array) noexcept { const FormerElements released(array); }
+
+/// A list that goes back through a releaser goes back whole before its cells change, into `former`, and a copy of the
+/// first `kept` elements takes its place. Such an array owns its cells, so nothing that follows can fail.
+void ReturnList(ArrayNode& array, std::size_t kept, bool dropsElements, FormerElements& former) {
     if (!array.releaser)
         return;
     ElementBlock copy = ElementBlock::Copy(array.slot, LoadPointer(array.pointer),
                                            std::min<std::size_t>(kept, array.Length()), Fidelity::Exact);
-    DropElements(array);
-    ReleaseOwnElements(array);
+    if (dropsElements)
+        DropElements(array);
+    former = FormerElements(array);
     TakeIntoOwnCells(array, std::move(copy));
 }
 
@@ -178,12 +201,14 @@ BufferSet PrepareArrayWrite(ArrayNode& array, std::size_t length, bool keepPrefi
 void Install(ArrayNode& array, ElementBlock elements, bool keepPrefix) {
     const auto length = static_cast<std::uint32_t>(elements.Length());
     const BufferSet lent = PrepareArrayWrite(array, length, keepPrefix);
-    ReturnList(array, keepPrefix ? length : 0);
-    SiblingResize siblings(array, length);
+    const bool sameCount = length == array.Length();
     std::optional<ElementReassignment> reassignment;
-    if (length == array.Length())
+    if (sameCount)
         reassignment.emplace(array, elements.Data());
-    else
+    FormerElements former; // Goes back once the wrappers show the new elements.
+    ReturnList(array, keepPrefix ? length : 0, !sameCount, former);
+    SiblingResize siblings(array, length);
+    if (!sameCount)
         DropElements(array);
     siblings.Apply();
     if (lent != 0)
@@ -310,7 +335,7 @@ void HandOverElements(ArrayNode& source, ArrayNode& target) {
     if (!target.OwnsCells()) // A parent frees its own buffers, so a list with a releaser cannot move into one.
         return Install(target, source.releaser ? CopyOf(source, Fidelity::Exact) : TakeOwnElements(source), false);
     std::optional<ElementReassignment> reassignment;
-    const void* const incoming = LoadPointer(source.pointer);
+    void* const incoming = LoadPointer(source.pointer);
     if (source.Length() == target.Length() && (incoming || source.Length() == 0))
         reassignment.emplace(target, incoming);
     else

@@ -80,8 +80,9 @@ void DropElements(ArrayNode& array) noexcept;
 /// its new element, as assigned to it.
 class ElementReassignment {
 public:
-    /// `incoming` holds the new raw elements, as many as the array has.
-    ElementReassignment(ArrayNode& array, const void* incoming);
+    /// `incoming` holds the new raw elements, as many as the array has. A wrapper on a pointer slot that is null
+    /// there gets a default record in that slot, as a wrapper built anew on it would.
+    ElementReassignment(ArrayNode& array, void* incoming);
     ElementReassignment(const ElementReassignment& other) = delete;
     ElementReassignment& operator=(const ElementReassignment& other) = delete;
     /// What was fetched and not shown goes back.

@@ -694,10 +694,18 @@ void DropElements(ArrayNode& array) noexcept {
     FreeWrapperSlots(array);
 }
 
-ElementReassignment::ElementReassignment(ArrayNode& reassigned, const void* incoming) : array(reassigned) {
+ElementReassignment::ElementReassignment(ArrayNode& reassigned, void* incoming) : array(reassigned) {
+    if (!array.firstChild)
+        return; // No wrappers, as in every array of plain values.
+    const Class& type = *array.type;
+    for (Node* element = array.firstChild; element && array.mode == ARRAY_UNDERLYING_MODE::Pointers;
+         element = element->nextSibling) {
+        void* const slot = FieldAt(incoming, element->position * array.slot.size);
+        if (!LoadPointer(slot)) // The incoming elements are still the caller's to free if anything throws.
+            StorePointer(slot, ElementBlock::Defaults(type.layout, 1).Release());
+    }
     if (array.mode != ARRAY_UNDERLYING_MODE::Handles)
         return;
-    const Class& type = *array.type;
     for (Node* element = array.firstChild; element; element = element->nextSibling) {
         const YkrHandle handle = static_cast<const YkrHandle*>(incoming)[element->position];
         if (handle == AsEntity(*element).holder.Cell())
@@ -722,14 +730,9 @@ void ElementReassignment::Apply() noexcept {
             AsEntity(*element).holder.MoveSlot(*static_cast<YkrHandle*>(slot));
             continue;
         }
-        void* const record = array.mode == ARRAY_UNDERLYING_MODE::Records ? slot : LoadPointer(slot);
-        if (record)
-            element->data = record;
-        else if (!element->ownsData) // A gap shows the defaults until it is filled.
-            UseOwnStorage(*element);
+        element->data = array.mode == ARRAY_UNDERLYING_MODE::Records ? slot : LoadPointer(slot);
         RebindChildren(*element, Change::Assignment);
-        if (record)
-            ReleaseOwnStorage(*element);
+        ReleaseOwnStorage(*element); // Of a wrapper that showed a gap, which now has a record.
     }
     for (Fetched& entry : fetched) { // What a new wrapper on the slot would show, with nothing of the former entity's.
         EntityNode& element = *entry.element;

@@ -85,5 +85,32 @@ TEST_F(HeldReferencesTest, RunningOutOfMemoryInAnAssignmentOfAsManyHandlesLeaves
     });
 }
 
+// A wrapper kept on a pointer slot that an assignment of as many elements leaves null shows a record in that slot, so
+// that what is written through it reaches the structure.
+TEST_F(HeldReferencesTest, AWriteThroughAnElementKeptOnAGapReachesTheStructure) {
+    LabelData* gaps[] = {nullptr};
+    ShapeData gapped;
+    gapped.TagCount = 1;
+    gapped.Tags = gaps;
+    const Shape source(Seed(gapped));
+
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "move" : "copy");
+        Shape shape;
+        shape.GetTags() = ArrayOf<TagArray>(Label("before"));
+        Label& tag = shape.GetTags()[0];
+        shape.GetTags() = source.GetTags();
+        ASSERT_EQ(&shape.GetTags()[0], &tag);
+
+        if (moved)
+            tag = Label("after");
+        else
+            tag = static_cast<const Label&>(Label("after"));
+        EXPECT_EQ(tag.GetText(), "after");
+        ASSERT_NE(DataOf(shape)->Tags[0], nullptr);
+        EXPECT_STREQ(DataOf(shape)->Tags[0]->Text, "after");
+    }
+}
+
 } // namespace
 } // namespace Ykr::Test
