@@ -3,16 +3,18 @@
 namespace Ykr::Test {
 namespace {
 
-INSTANTIATE_TEST_SUITE_P(ProductStructure, EntityContract,
-                         testing::ValuesIn(std::vector{
-                             WithNestedSizes(EntityClass<Asm::Filter, YkrAsmFilterData>(Kind::Creatable),
-                                             {{8, 16}, {24, 16}}),
-                             EntityClass<Asm::ModelFile, YkrAsmModelFileData>(Kind::Creatable),
-                             WithNestedSizes(EntityClass<Asm::PartDefinition, YkrAsmPartDefinitionData>(Kind::Editable),
-                                             {{8, 72}, {16, 32}, {48, 32}}),
-                             EntityClass<Asm::ProductOccurrence, YkrAsmProductOccurrenceData>(Kind::Editable),
-                         }),
-                         ClassName);
+INSTANTIATE_TEST_SUITE_P(
+    ProductStructure, EntityContract,
+    testing::ValuesIn(std::vector{
+        WithNestedSizes(EntityClass<Asm::Filter, YkrAsmFilterData>(Kind::Creatable), {{8, 16}, {24, 16}}),
+        EntityClass<Asm::ModelFile, YkrAsmModelFileData>(Kind::Creatable),
+        WithNestedSizes(EntityClass<Asm::PartDefinition, YkrAsmPartDefinitionData>(Kind::Editable),
+                        {{8, 72}, {16, 32}, {48, 32}}),
+        WithConversions(EntityClass<Asm::ProductOccurrence, YkrAsmProductOccurrenceData>(Kind::Editable),
+                        {ConversionOf<Entity, Asm::ProductOccurrence, &Entity::ToAsmProductOccurrence>(
+                            "Entity::ToAsmProductOccurrence")}),
+    }),
+    ClassName);
 
 INSTANTIATE_TEST_SUITE_P(ProductStructure, ValueContract,
                          testing::ValuesIn(std::vector{

@@ -44,8 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntityClass<MD::FCF::DraftingRow, YkrMDFCFDraftingRowData>(Kind::ReadOnly),
         EntityClass<MD::FCF::DrawingRow, YkrMDFCFDrawingRowData>(Kind::ReadOnly),
         HandleOnlyClass<MD::FCF::Row>(),
-        EntityClass<MD::FeatureControlFrame, YkrMDFeatureControlFrameData>(Kind::ReadOnly),
-        EntityClass<MD::SemanticFeatureControlFrame, YkrMDFeatureControlFrameData>(Kind::ReadOnly),
+        WithConversions(EntityClass<MD::FeatureControlFrame, YkrMDFeatureControlFrameData>(Kind::ReadOnly),
+                        {ConversionOf < MD::SemanticFeatureControlFrame, MD::FeatureControlFrame,
+                         &MD::SemanticFeatureControlFrame::operator MD::FeatureControlFrame>("Semantic")}),
+        WithConversions(EntityClass<MD::SemanticFeatureControlFrame, YkrMDFeatureControlFrameData>(Kind::ReadOnly),
+                        {ConversionOf<MD::FeatureControlFrame, MD::SemanticFeatureControlFrame,
+                                      &MD::FeatureControlFrame::ToSemanticFeatureControlFrame>("FeatureControlFrame")}),
     }),
     ClassName);
 

@@ -11,29 +11,32 @@
 namespace Ykr::Test {
 namespace {
 
-INSTANTIATE_TEST_SUITE_P(PdfScene, EntityContract,
-                         testing::ValuesIn(std::vector{
-                             HandleOnlyClass<PDF::Stream3D>(),
-                             // The PMI colour, the section display and its two colours.
-                             WithNestedSizes(OwnedEntityClass<PDF::Artwork3D, YkrPDF3DArtworkData2, PDF::Document>(),
-                                             {{56, 32}, {88, 96}, {104, 32}, {144, 32}}),
-                             // The background colour stays 0 until one is set.
-                             WithNestedSizes(OwnedEntityClass<PDF::Annot3D, YkrPDF3DAnnotData, PDF::Document>(),
-                                             {{24, 0}}),
-                             // Position, target and up, then the background colour.
-                             WithNestedSizes(OwnedEntityClass<PDF::View, YkrPDFViewData, PDF::Document>(),
-                                             {{24, 32}, {56, 32}, {88, 32}, {136, 0}}),
-                             OwnedEntityClass<PDF::ViewCarousel, YkrPDF3DViewCarouselData, PDF::Document>(),
-                             HandleOnlyClass<PDF::ViewList>(),
-                             EntityClass<PDF::Animation, YkrPDFAnimationData>(Kind::CreateOnly),
-                             EntityClass<PDF::Anim::Motion, YkrPDFAnimMotionData2>(Kind::CreateOnly),
-                             EntityClass<PDF::Anim::KeyFrame, YkrPDFAnimKeyFrameData>(Kind::CreateOnly),
-                             EntityClass<PDF::TargetEntity, YkrPDFTargetEntityData>(Kind::CreateOnly),
-                             EntityClass<PDF::DataTable3DViews, YkrPDFTable3DViewsData>(Kind::LocalOnly),
-                             HandleOnlyClass<PDF::DataFilter>(),
-                             HandleOnlyClass<PDF::NodeScene>(),
-                         }),
-                         ClassName);
+INSTANTIATE_TEST_SUITE_P(
+    PdfScene, EntityContract,
+    testing::ValuesIn(std::vector{
+        HandleOnlyClass<PDF::Stream3D>(),
+        // The PMI colour, the section display and its two colours.
+        WithNestedSizes(OwnedEntityClass<PDF::Artwork3D, YkrPDF3DArtworkData2, PDF::Document>(),
+                        {{56, 32}, {88, 96}, {104, 32}, {144, 32}}),
+        // The background colour stays 0 until one is set.
+        WithNestedSizes(OwnedEntityClass<PDF::Annot3D, YkrPDF3DAnnotData, PDF::Document>(), {{24, 0}}),
+        // Position, target and up, then the background colour.
+        WithNestedSizes(OwnedEntityClass<PDF::View, YkrPDFViewData, PDF::Document>(),
+                        {{24, 32}, {56, 32}, {88, 32}, {136, 0}}),
+        WithConversions(
+            OwnedEntityClass<PDF::ViewCarousel, YkrPDF3DViewCarouselData, PDF::Document>(),
+            {ConversionOf<PDF::Field, PDF::ViewCarousel, &PDF::Field::ToViewCarousel>("Field::ToViewCarousel")}),
+        HandleOnlyClass<PDF::ViewList>(),
+        EntityClass<PDF::Animation, YkrPDFAnimationData>(Kind::CreateOnly),
+        EntityClass<PDF::Anim::Motion, YkrPDFAnimMotionData2>(Kind::CreateOnly),
+        EntityClass<PDF::Anim::KeyFrame, YkrPDFAnimKeyFrameData>(Kind::CreateOnly),
+        EntityClass<PDF::TargetEntity, YkrPDFTargetEntityData>(Kind::CreateOnly),
+        EntityClass<PDF::DataTable3DViews, YkrPDFTable3DViewsData>(Kind::LocalOnly),
+        WithConversions(HandleOnlyClass<PDF::DataFilter>(),
+                        {ConversionOf<PDF::Field, PDF::DataFilter, &PDF::Field::ToDataFilter>("Field::ToDataFilter")}),
+        HandleOnlyClass<PDF::NodeScene>(),
+    }),
+    ClassName);
 
 INSTANTIATE_TEST_SUITE_P(
     PdfScene, ValueContract,

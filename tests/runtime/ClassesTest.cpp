@@ -2,7 +2,12 @@
 
 namespace Ykr::Test {
 
-INSTANTIATE_TEST_SUITE_P(Runtime, EntityContract, testing::Values(HandleOnlyClass<Entity>()), ClassName);
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, EntityContract,
+    testing::Values(WithConversions(HandleOnlyClass<Entity>(),
+                                    {ConversionOf < Asm::ProductOccurrence, Entity,
+                                     &Asm::ProductOccurrence::operator Entity>("ProductOccurrence")})),
+    ClassName);
 
 INSTANTIATE_TEST_SUITE_P(Runtime, ValueContract,
                          testing::ValuesIn(std::vector{

@@ -213,26 +213,49 @@ TEST_P(EntityContract, MakesTheRoundTripOfItsKind) {
     }
 }
 
-/// As an element of a handle array, on a slot of its array, a wrapper swaps the handles through the cells and its whole
-/// structure with that of a wrapper of its own.
-TEST_P(EntityContract, AMoveIntoAnElementSwapsTheHandlesAndTheWholeStructures) {
-    const ClassCase& tested = GetParam();
-    if (!tested.withElement)
-        GTEST_SKIP() << "move-only";
+/// Runs a check with a wrapper on a cell that is not its own, to which a wrapper of the class with contents in every
+/// field was copy-assigned, and with the wrapper that shows that cell's handle.
+using OnBorrowedCell = std::function<void(
+    const void* filled, const std::function<void(void* borrowed, const AbstractEntity& cellOwner)>& check)>;
+
+/// A move into a wrapper on a cell that is not its own, from one on a handle of its own, swaps the handles through the
+/// cells and the structures whole.
+void ExpectAMoveToSwapWhole(const ClassCase& tested, const OnBorrowedCell& onBorrowedCell) {
     const Subject filled = Subject::Filled(tested);
     ScribbleOverValues(tested.structure().layout, filled.Data());
     const Subject defaults(tested, tested.make());
     const YkrHandle handle = SeedRecord(nullptr, YkrEEntityType{1}, tested.structure(), defaults.Data());
     const Subject owned(tested, tested.fromHandle(handle));
-    tested.withElement(filled.Get(), [&](void* element) {
-        const std::string elementContents = Subject::ContentsOf(tested, element);
+    onBorrowedCell(filled.Get(), [&](void* borrowed, const AbstractEntity& cellOwner) {
+        const YkrHandle borrowedHandle = static_cast<AbstractEntity*>(borrowed)->GetId();
+        const std::string borrowedContents = Subject::ContentsOf(tested, borrowed);
         const std::string ownedContents = owned.Contents();
-        tested.moveAssign(element, owned.Get());
-        EXPECT_EQ(static_cast<AbstractEntity*>(element)->GetId(), handle); // Its slot holds it.
-        EXPECT_EQ(owned->GetId(), nullptr);
-        EXPECT_EQ(Subject::ContentsOf(tested, element), ownedContents);
-        EXPECT_EQ(owned.Contents(), elementContents);
+        tested.moveAssign(borrowed, owned.Get());
+        EXPECT_EQ(cellOwner.GetId(), handle);
+        EXPECT_EQ(owned->GetId(), borrowedHandle);
+        EXPECT_EQ(Subject::ContentsOf(tested, borrowed), ownedContents);
+        EXPECT_EQ(owned.Contents(), borrowedContents);
     });
+}
+
+TEST_P(EntityContract, AMoveIntoAnElementSwapsTheHandlesAndTheWholeStructures) {
+    const ClassCase& tested = GetParam();
+    if (!tested.withElement)
+        GTEST_SKIP() << "move-only";
+    ExpectAMoveToSwapWhole(tested, [&](const void* filled, const auto& check) {
+        // The element's cell is its array's slot.
+        tested.withElement(filled, [&](void* element) { check(element, *static_cast<AbstractEntity*>(element)); });
+    });
+}
+
+TEST_P(EntityContract, AMoveIntoAConversionSwapsTheHandlesThroughTheSharedCellAndTheWholeStructures) {
+    const ClassCase& tested = GetParam();
+    if (tested.conversions.empty())
+        GTEST_SKIP() << "no conversion gives this class";
+    for (const Conversion& conversion : tested.conversions) {
+        SCOPED_TRACE(conversion.name);
+        ExpectAMoveToSwapWhole(tested, [&](const void* filled, const auto& check) { conversion.run(filled, check); });
+    }
 }
 
 // Not every module has classes of both kinds.

@@ -24,6 +24,14 @@ struct SizeField {
     std::uint16_t size;
 };
 
+/// A conversion that gives a wrapper of the class under test on the cell of another wrapper.
+struct Conversion {
+    const char* name;
+    /// Runs `check` with the converted wrapper, to which `source`, a wrapper of the class, was copy-assigned if the
+    /// class can be copied, and with the wrapper whose cell it shares.
+    void (*run)(const void* source, const std::function<void(void* converted, const AbstractEntity& cellOwner)>& check);
+};
+
 struct ClassCase {
     const char* mangledName;
     StandIn::Structure (*structure)();
@@ -38,6 +46,7 @@ struct ClassCase {
     /// move-only class.
     void (*withElement)(const void* source, const std::function<void(void* element)>& check);
     void (*destroy)(void* wrapper);
+    std::vector<Conversion> conversions; ///< Those that give a wrapper of the class.
     bool (*usable)(const void* wrapper); ///< The entity's conversion to bool, taken implicitly; null for a value.
     std::vector<SizeField> nestedSizes;  ///< Those of the embedded records, which the layout does not name.
     bool sizeStaysZero = false;          ///< The library leaves the leading size field 0; the SDK fills it.
@@ -94,6 +103,24 @@ template <class Wrapper> ClassCase NullHandleClass() {
 /// An entity class that is built from an `Owner`, a document, and created in it.
 template <class Wrapper, class Data, class Owner> ClassCase OwnedEntityClass(Kind kind = Kind::CreateOnly) {
     return DescribeCase<Wrapper, Data>(kind, []() -> void* { return new Wrapper(Owner(SeedEntity())); });
+}
+
+/// The conversion `convert` of a `From`, which gives a `Wrapper`.
+template <class From, class Wrapper, auto Convert> Conversion ConversionOf(const char* name) {
+    return {name,
+            [](const void* source, const std::function<void(void* converted, const AbstractEntity& owner)>& check) {
+                const From from(nullptr);
+                Wrapper converted = std::invoke(Convert, from);
+                if constexpr (std::is_copy_assignable_v<Wrapper>)
+                    converted = *static_cast<const Wrapper*>(source);
+                check(&converted, from);
+            }};
+}
+
+/// `tested`, which these conversions give.
+inline ClassCase WithConversions(ClassCase tested, std::vector<Conversion> conversions) {
+    tested.conversions = std::move(conversions);
+    return tested;
 }
 
 /// `tested`, whose structure embeds records with size fields of their own.
