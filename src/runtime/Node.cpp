@@ -371,7 +371,7 @@ void RepointElement(ArrayNode& array, Node& element) noexcept {
     void* const slot = FieldAt(LoadPointer(array.pointer), element.position * array.slot.size);
     if (array.mode == ARRAY_UNDERLYING_MODE::Handles)
         AsEntity(element).holder.MoveSlot(*static_cast<YkrHandle*>(slot));
-    else if (!element.ownsData) // One that shows a gap of its array keeps its own defaults.
+    else
         element.data = array.mode == ARRAY_UNDERLYING_MODE::Records ? slot : LoadPointer(slot);
 }
 
@@ -732,7 +732,6 @@ void ElementReassignment::Apply() noexcept {
         }
         element->data = array.mode == ARRAY_UNDERLYING_MODE::Records ? slot : LoadPointer(slot);
         RebindChildren(*element, Change::Assignment);
-        ReleaseOwnStorage(*element); // Of a wrapper that showed a gap, which now has a record.
     }
     for (Fetched& entry : fetched) { // What a new wrapper on the slot would show, with nothing of the former entity's.
         EntityNode& element = *entry.element;
