@@ -3,7 +3,11 @@
 // the SDK lent, and must give back through the get entry points exactly what they were lent, once each, and nothing
 // else.
 //
-// The first byte of the input, before any fetch, sets the option to revisit shared parts with its low bit.
+// The first byte of the input, before any fetch, sets the option to revisit shared parts with its low bit. Where its
+// next bit is set, the visitor answers each Enter() and Leave() with the input's bytes from its end backwards, one
+// each, down to the second byte: one below 0xc0 lets the walk go on, any other is a status that stops it; answers
+// past those bytes are 0. Where that bit is clear, every answer is 0, as it was before the answers came from the
+// input, so that such inputs walk as they did.
 
 #include <Ykr/Ykr.h>
 
@@ -33,10 +37,75 @@ template <class Decode> void DecodeByKind(Decode decode) {
            kinds[10], kinds[11]);
 }
 
-/// Decodes every tessellation that the walk meets, whole and face by face.
+/// The visitor's answers; see the top of the file.
+class Answers {
+public:
+    Answers(const std::uint8_t* data, std::size_t size)
+        : data(data), left((size > 1 && (data[0] & 2U) != 0) ? size : 1) {}
+
+    YkrStatus Next() {
+        if (left == 1)
+            return YkrStatusSuccess;
+        const std::uint8_t code = data[--left];
+        return code < 0xc0 ? YkrStatusSuccess : -static_cast<YkrStatus>(code - 0xbf);
+    }
+
+private:
+    const std::uint8_t* data;
+    std::size_t left; ///< The bytes that are not answers yet: the first of them is never one.
+};
+
+/// Answers an Enter() and a Leave() of a connector from the input.
+#define YKR_ANSWER(Connector) \
+    YkrStatus Enter(Connector& /*connector*/, const Ykr::TraverseOptions& /*options*/) override { \
+        return answers.Next(); \
+    } \
+    YkrStatus Leave(Connector& /*connector*/, const Ykr::TraverseOptions& /*options*/) override { \
+        return answers.Next(); \
+    }
+
+/// Decodes every tessellation that the walk meets, whole and face by face, and answers as the input says.
 class Decoder : public Ykr::Visitor {
 public:
+    explicit Decoder(Answers& given) : answers(given) {}
+
     using Visitor::Enter;
+    using Visitor::Leave;
+
+    YKR_ANSWER(Ykr::Asm::ModelFileConnector)
+    YKR_ANSWER(Ykr::Asm::ProductOccurrenceConnector)
+    YKR_ANSWER(Ykr::Asm::PartDefinitionConnector)
+    YKR_ANSWER(Ykr::Ri::BrepModelConnector)
+    YKR_ANSWER(Ykr::Ri::CurveConnector)
+    YKR_ANSWER(Ykr::Ri::PolyBrepModelConnector)
+    YKR_ANSWER(Ykr::Ri::PolyWireConnector)
+    YKR_ANSWER(Ykr::Ri::RepresentationItemConnector)
+    YKR_ANSWER(Ykr::Ri::SetConnector)
+    YKR_ANSWER(Ykr::Mkp::AnnotationEntityConnector)
+    YKR_ANSWER(Ykr::Mkp::AnnotationSetConnector)
+    YKR_ANSWER(Ykr::Mkp::AnnotationReferenceConnector)
+    YKR_ANSWER(Ykr::Mkp::AnnotationItemConnector)
+    YKR_ANSWER(Ykr::Mkp::MarkupConnector)
+    YKR_ANSWER(Ykr::Mkp::ViewConnector)
+    YKR_ANSWER(Ykr::Topo::BrepDataConnector)
+    YKR_ANSWER(Ykr::Topo::CoEdgeConnector)
+    YKR_ANSWER(Ykr::Topo::ConnexConnector)
+    YKR_ANSWER(Ykr::Topo::EdgeConnector)
+    YKR_ANSWER(Ykr::Topo::FaceConnector)
+    YKR_ANSWER(Ykr::Topo::LoopConnector)
+    YKR_ANSWER(Ykr::Topo::MultipleVertexConnector)
+    YKR_ANSWER(Ykr::Topo::ShellConnector)
+    YKR_ANSWER(Ykr::Topo::UniqueVertexConnector)
+
+    YkrStatus Leave(Ykr::Tess::Tess3DConnector& /*connector*/, const Ykr::TraverseOptions& /*options*/) override {
+        return answers.Next();
+    }
+    YkrStatus Leave(Ykr::Tess::FaceConnector& /*connector*/, const Ykr::TraverseOptions& /*options*/) override {
+        return answers.Next();
+    }
+    YkrStatus Leave(Ykr::Tess::Tess3DWireConnector& /*connector*/, const Ykr::TraverseOptions& /*options*/) override {
+        return answers.Next();
+    }
 
     YkrStatus Enter(Ykr::Tess::Tess3DConnector& connector, const Ykr::TraverseOptions& /*options*/) override {
         using Connector = Ykr::Tess::Tess3DConnector;
@@ -50,23 +119,28 @@ public:
             DecodeByKind([&](auto&... kinds) { return connector.IndicesPerFace(face, kinds...); });
             connector.IndicesPerFaceAsTriangle(face, triangles, textured);
         }
-        return YkrStatusSuccess;
+        return answers.Next();
     }
 
     YkrStatus Enter(Ykr::Tess::FaceConnector& connector, const Ykr::TraverseOptions& /*options*/) override {
         DecodeByKind([&](auto&... kinds) { return connector.Indices(kinds...); });
         Indexes triangles, textured;
         connector.IndicesAsTriangle(triangles, textured);
-        return YkrStatusSuccess;
+        return answers.Next();
     }
 
     YkrStatus Enter(Ykr::Tess::Tess3DWireConnector& connector, const Ykr::TraverseOptions& /*options*/) override {
         ReadCoordinates(connector, &Ykr::Tess::Tess3DWireConnector::Points);
         std::vector<int> runs;
         connector.Indices(runs);
-        return YkrStatusSuccess;
+        return answers.Next();
     }
+
+private:
+    Answers& answers;
 };
+
+#undef YKR_ANSWER
 
 } // namespace
 
@@ -80,6 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.Reset(data, size);
     const bool revisitSharedParts = (model.Cursor().Next<std::uint8_t>() & 1U) != 0;
     const YkrHandle root = model.Add(YkrEEntityType{1});
+    Answers answers(data, size);
     for (const YkrBool separately : {YkrBool{0}, YkrBool{1}}) {
         Ykr::TraverseOptions options;
         options.m_uTraverseFlags =
@@ -87,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         options.m_bVisitPrototypesSeparately = separately;
         options.m_bRevisitSharedParts = revisitSharedParts;
         const Ykr::Asm::ModelFile file(root);
-        Decoder decoder;
+        Decoder decoder(answers);
         Ykr::Asm::ModelFileConnector(file).Traverse(&decoder, options);
     }
     model.ExpectAllBack();
