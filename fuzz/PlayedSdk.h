@@ -1,11 +1,13 @@
 #pragma once
 
 // The SDK that the fuzz targets play from their input. It is the stand-in, loaded and started, with every entry point
-// replaced: each get entry point whose structure has a size field fills it from the input, YkrEntityGetType gives the
-// types that the input chose, and every other entry point refuses. Handles are numbers that the SDK makes up; the
-// library must never read through them, and one that the SDK did not make is refused as invalid. The entities form a
-// tree: each handle in a fetched structure is a new entity, a child of the one being fetched. Handles inside the
-// records of a structure's buffers, which their layouts do not name, hold what the input gave.
+// replaced: each get entry point whose structure has a size field fills it from the input; each create, set or edit
+// entry point of such a structure reads all that it is given, as the SDK does, and accepts it, a create with a new
+// handle; YkrEntityGetType gives the types that the input chose; and every other entry point refuses. Handles are
+// numbers that the SDK makes up; the library must never read through them, and one that the SDK did not make is
+// refused as invalid. The entities form a tree: each handle in a fetched structure is a new entity, a child of the one
+// being fetched. Handles inside the records of a structure's buffers, which their layouts do not name, hold what the
+// input gave.
 //
 // The memory that a get entry point lends must come back through the same get entry point with a null handle, exactly
 // as it was lent and once; anything else aborts, and so does a block that has not come back by ExpectAllBack().
@@ -317,6 +319,48 @@ inline void SingleHandles(YkrMkpViewData& data, Filler& filler) {
 }
 /// @}
 
+/// Reads `size` bytes, in whole blocks, so that AddressSanitizer checks each block at once.
+inline void ReadBytes(const void* bytes, std::size_t size) {
+    static unsigned char copy[4096];
+    for (std::size_t done = 0; done < size; done += sizeof copy)
+        std::memcpy(copy, static_cast<const unsigned char*>(bytes) + done, std::min(sizeof copy, size - done));
+}
+
+/// Reads every byte of a record and of all that it owns, at every depth, as the SDK reads what it is given, so that a
+/// buffer pointer into freed memory is found here.
+inline void ReadOwned(const Detail::Layout& layout, const void* record) {
+    using Kind = Detail::Buffer::Kind;
+    const auto readElements = [&](const Detail::Layout& element, const void* elements, std::size_t length) {
+        for (std::size_t index = 0; index < length; ++index)
+            ReadOwned(element, Detail::FieldAt(elements, index * element.size));
+    };
+    ReadBytes(record, layout.size);
+    for (const Detail::Buffer& buffer : layout) {
+        const void* const owned = Detail::LoadPointer(Detail::FieldAt(record, buffer.pointer));
+        if (!owned)
+            continue;
+        if (buffer.kind == Kind::Text ||
+            (buffer.kind == Kind::Datum &&
+             buffer.datumSize(Detail::LoadCount(Detail::FieldAt(record, buffer.count), false)) == YkrTextDatum)) {
+            ReadBytes(owned, std::strlen(static_cast<const char*>(owned)) + 1);
+        } else if (buffer.kind == Kind::Datum) {
+            ReadBytes(owned, buffer.datumSize(Detail::LoadCount(Detail::FieldAt(record, buffer.count), false)));
+        } else if (buffer.kind != Kind::Rows) {
+            readElements(*buffer.element, owned, Detail::LengthOf(buffer, record));
+        } else {
+            const auto* const lengths =
+                static_cast<const std::uint32_t*>(Detail::LoadPointer(Detail::FieldAt(record, buffer.extent)));
+            const std::size_t rows = Detail::LengthOf(buffer, record);
+            ReadBytes(owned, rows * sizeof(void*));
+            for (std::size_t row = 0; row < rows; ++row) {
+                const void* const cells = Detail::LoadPointer(Detail::FieldAt(owned, row * sizeof(void*)));
+                if (cells && lengths)
+                    readElements(*buffer.element, cells, lengths[row]);
+            }
+        }
+    }
+}
+
 /// A get entry point: fills the structure of a made-up entity, or takes back what it lent when the handle is null.
 template <auto& EntryPoint, class Data> YkrStatus Get(YkrHandle handle, Data* data) {
     const Detail::Layout& layout = Detail::LayoutOf<Data>();
@@ -348,6 +392,24 @@ template <auto& EntryPoint, class Data> YkrStatus Get(YkrHandle handle, Data* da
         cursor.Seek(reader.Position());
     return status;
 }
+
+/// @name Entry points that take a structure to create or change an entity
+/// Each reads the whole structure and accepts it; a create makes a new entity, of no type that a walk knows.
+/// @{
+template <class Data> YkrStatus Create(const Data* data, YkrHandle* created) {
+    ReadOwned(Detail::LayoutOf<Data>(), data);
+    *created = model.Add(YkrEntityTypeUnknown);
+    return *created ? YkrStatusSuccess : kRefused;
+}
+template <class Data> YkrStatus CreateIn(YkrHandle /*owner*/, const Data* data, YkrHandle* created) {
+    return Create(data, created);
+}
+template <class Data> YkrStatus Set(YkrHandle handle, const Data* data) {
+    ReadOwned(Detail::LayoutOf<Data>(), data);
+    return model.Find(handle) ? YkrStatusSuccess : YkrStatusInvalidHandle;
+}
+template <class Data> YkrStatus Edit(const Data* data, YkrHandle handle) { return Set(handle, data); }
+/// @}
 
 inline YkrStatus GetType(YkrHandle handle, YkrEEntityType* type) {
     const PlayedEntity* const entity = model.Find(handle);
@@ -382,12 +444,43 @@ template <auto& EntryPoint, class Prototype> struct Player {
     static Prototype* For(std::string_view /*name*/) { return &Refusal<Prototype>::Refuse; }
 };
 template <auto& EntryPoint, class Data> struct Player<EntryPoint, YkrStatus(YkrHandle, Data*)> {
+    using Structure = std::remove_const_t<Data>;
     static auto For(std::string_view name) -> YkrStatus (*)(YkrHandle, Data*) {
-        if constexpr (kIsPlayed<Data> && !std::is_const_v<Data>) {
+        if constexpr (kIsPlayed<Structure> && std::is_const_v<Data>) {
+            if (EndsWith(name, "Set"))
+                return &Set<Structure>;
+        } else if constexpr (kIsPlayed<Structure>) {
             if (EndsWith(name, "Get"))
-                return &Get<EntryPoint, Data>;
+                return &Get<EntryPoint, Structure>;
         }
         return &Refusal<YkrStatus(YkrHandle, Data*)>::Refuse;
+    }
+};
+template <auto& EntryPoint, class Data> struct Player<EntryPoint, YkrStatus(const Data*, YkrHandle*)> {
+    static auto For(std::string_view name) -> YkrStatus (*)(const Data*, YkrHandle*) {
+        if constexpr (kIsPlayed<Data>) {
+            if (EndsWith(name, "Create"))
+                return &Create<Data>;
+        }
+        return &Refusal<YkrStatus(const Data*, YkrHandle*)>::Refuse;
+    }
+};
+template <auto& EntryPoint, class Data> struct Player<EntryPoint, YkrStatus(YkrHandle, const Data*, YkrHandle*)> {
+    static auto For(std::string_view name) -> YkrStatus (*)(YkrHandle, const Data*, YkrHandle*) {
+        if constexpr (kIsPlayed<Data>) {
+            if (EndsWith(name, "Create"))
+                return &CreateIn<Data>;
+        }
+        return &Refusal<YkrStatus(YkrHandle, const Data*, YkrHandle*)>::Refuse;
+    }
+};
+template <auto& EntryPoint, class Data> struct Player<EntryPoint, YkrStatus(const Data*, YkrHandle)> {
+    static auto For(std::string_view name) -> YkrStatus (*)(const Data*, YkrHandle) {
+        if constexpr (kIsPlayed<Data>) {
+            if (EndsWith(name, "Edit"))
+                return &Edit<Data>;
+        }
+        return &Refusal<YkrStatus(const Data*, YkrHandle)>::Refuse;
     }
 };
 
