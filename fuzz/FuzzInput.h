@@ -1,6 +1,6 @@
 #pragma once
 
-// The reader of a fuzz input that both targets share.
+// The reader of a fuzz input that the targets share.
 
 #include <algorithm>
 #include <cstdint>
@@ -39,6 +39,8 @@ public:
     }
 
     std::size_t Position() const { return position; }
+    /// The number of bytes not read yet.
+    std::size_t Left() const { return size - position; }
     /// Goes back or forth to a position that Position() gave.
     void Seek(std::size_t offset) { position = std::min(offset, size); }
 

@@ -1,0 +1,1446 @@
+// Plays the SDK from the fuzz input, as PlayedSdk.h says, and edits what it lends. The rest of the input, read between
+// the fetches, is a sequence of steps, each of which builds a wrapper or applies one operation to something that the
+// target holds: a wrapper, or a view, an element wrapper, a reference into a buffer or a text view that a wrapper
+// handed out. After each step everything that is still alive is read back, every byte of the structure of a wrapper
+// or view included, so that AddressSanitizer sees a dangling one. At the end of the input the wrappers are destroyed
+// in an order that the input gives, after which the SDK must have back all that it lent, once.
+//
+// A step reads a byte s. With n things held, s modulo n + 1 equal to n builds a new wrapper: a byte chooses its class,
+// and another how it is built (fetched on a new entity or on the handle of another wrapper, new, copied or moved from
+// one held). Any other value chooses the thing to act on, whose handler reads a byte for the operation and then what
+// the operation needs. Steps stop where the input ends, or after kMaxSteps.
+//
+// What is held lives as long as the library promises, and is dropped exactly when an operation ends it:
+// - a reference or pointer into a buffer (an element of a plain array, the text of a text view) lives until its owner
+//   goes or is assigned to as a whole (a copy, a move, a refetch), or a setter, resize or assignment of that field, or
+//   of an array on the same count, replaces the buffer; a resize to the count that the array has keeps it;
+// - an element wrapper lives until its array is resized to another count, cleared, assigned with a different count,
+//   or destroyed; an assignment of as many elements gives it other contents;
+// - the view of an array lives as long as its owner, but for a move;
+// - the view of an embedded or optional record, and the wrapper on a handle field, live until their owner goes, is
+//   moved, or is copied into; a setter of the handle field ends the wrapper, one of the record copies into the view;
+// - a text view of an array slot lives until its array is resized or assigned to, and after a copy into or a refetch
+//   of the owner only while its slot is still there; it never reads outside its text;
+// - a view that a getter returns by value (a control point of a NURBS surface) lives until the owner is assigned to,
+//   moved or refetched, or its grid is reshaped.
+
+#include <Ykr/Ykr.h>
+
+#include "PlayedSdk.h"
+#include "runtime/Node.h"
+
+#include <cstring>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace Ykr;
+
+constexpr std::size_t kMaxSteps = 64;
+constexpr std::size_t kMaxThings = 80;
+constexpr std::size_t kMaxStandalone = 8;
+constexpr std::uint32_t kMaxLength = 8;
+
+class Handler;
+
+/// How a thing came to be held.
+enum class Origin : std::uint8_t {
+    Standalone, ///< Built by the target, which owns it.
+    Field,      ///< A getter of its parent returned it by reference: a view, or a reference into a buffer.
+    Referenced, ///< The wrapper that a getter of a handle field of its parent returned.
+    ByValue,    ///< A getter of its parent returned it by value, as a view; the target owns the object.
+    Element,    ///< An element of its parent, an array.
+};
+
+/// Something that the target holds, and reads after every step.
+struct Thing {
+    std::uint32_t id = 0;
+    const Handler* handler = nullptr;
+    void* object = nullptr;
+    /// What the target owns: a wrapper that it built, or what a getter returned by value.
+    std::shared_ptr<void> owned;
+    std::uint32_t parent = 0; ///< 0 for none.
+    Origin origin = Origin::Standalone;
+    std::uint32_t field = 0; ///< Which field of the parent gave it.
+    std::uint32_t index = 0; ///< Its element, slot or row in the parent.
+    std::uint32_t group = 0; ///< The arrays of one parent on one count share a group that is not 0.
+    bool movedFrom = false;
+    std::uint32_t countBefore = 0; ///< The number of elements of an array before the current operation.
+
+    /// Whether the target itself owns the object, so that a move out of it may leave it empty.
+    bool IsOwnedHere() const { return origin == Origin::Standalone || origin == Origin::ByValue; }
+};
+
+class Session;
+
+/// What the target does with one kind of thing.
+class Handler {
+public:
+    Handler() = default;
+    Handler(const Handler& other) = delete;
+    Handler& operator=(const Handler& other) = delete;
+    virtual ~Handler() = default;
+
+    virtual void Read(const Thing& thing) const = 0;
+    virtual void Act(Session& session, Thing& thing) const = 0;
+    /// The number of elements of an array; 0 for any other thing.
+    virtual std::uint32_t CountOf(const Thing& /*thing*/) const { return 0; }
+    /// The handle of an entity wrapper; null for any other thing.
+    virtual YkrHandle HandleOf(const Thing& /*thing*/) const { return nullptr; }
+    /// Two things with the same handler and identity are one.
+    virtual const void* IdentityOf(const Thing& thing) const { return thing.object; }
+    virtual bool IsArray() const { return false; }
+};
+
+/// What the target holds for one input, and the rules by which it drops what an operation ended.
+class Session {
+public:
+    explicit Session(Fuzz::Input& input) : in(input) {}
+    Session(const Session& other) = delete;
+    Session& operator=(const Session& other) = delete;
+
+    Fuzz::Input& in;
+
+    std::uint8_t Byte() { return in.Next<std::uint8_t>(); }
+    std::uint32_t Length() { return Byte() % (kMaxLength + 1); }
+
+    Thing* Find(std::uint32_t id) {
+        const auto found = things.find(id);
+        return found == things.end() ? nullptr : &found->second;
+    }
+
+    /// Holds a thing, or finds the same one held already; 0 once the target holds as much as it may.
+    std::uint32_t Add(Thing thing) {
+        const void* const identity = thing.handler->IdentityOf(thing);
+        for (const auto& [id, held] : things) {
+            if (held.handler == thing.handler && held.parent == thing.parent && !held.movedFrom &&
+                held.handler->IdentityOf(held) == identity)
+                return id;
+        }
+        if (things.size() >= kMaxThings)
+            return 0;
+        thing.id = nextId++;
+        thing.countBefore = thing.handler->CountOf(thing);
+        return things.emplace(thing.id, std::move(thing)).first->first;
+    }
+
+    /// A thing that `accepted` accepts, chosen by a byte; null if there is none.
+    template <class Accept> Thing* Pick(Accept accepted) {
+        std::vector<Thing*> candidates;
+        for (auto& [id, thing] : things) {
+            if (accepted(thing))
+                candidates.push_back(&thing);
+        }
+        const std::uint8_t choice = Byte();
+        return candidates.empty() ? nullptr : candidates[choice % candidates.size()];
+    }
+
+    /// A thing of the same kind, to take contents from.
+    Thing* PickLike(const Handler& handler) {
+        return Pick([&](const Thing& thing) { return thing.handler == &handler && !thing.movedFrom; });
+    }
+
+    bool MayBuild() const {
+        std::size_t standalone = 0;
+        for (const auto& [id, thing] : things)
+            standalone += thing.origin == Origin::Standalone ? 1 : 0;
+        return standalone < kMaxStandalone && things.size() < kMaxThings;
+    }
+
+    void Step();
+    void DestroyAll();
+
+    /// @name What an operation did
+    /// Each drops what the operation ended, and keeps the rest.
+    /// @{
+    /// The thing goes, and all that came from it.
+    void Drop(std::uint32_t id) {
+        DropBelow(id);
+        things.erase(id);
+    }
+
+    /// All that came from the thing goes: it was moved to or from.
+    void DropBelow(std::uint32_t id) {
+        for (const std::uint32_t child : ChildrenOf(id))
+            Drop(child);
+    }
+
+    /// What one field of `parent` gave in one way goes.
+    void DropField(std::uint32_t parent, Origin origin, std::uint32_t field) {
+        for (const std::uint32_t child : ChildrenOf(parent)) {
+            const Thing& thing = things.at(child);
+            if (thing.origin == origin && thing.field == field)
+                Drop(child);
+        }
+    }
+
+    /// The child that one field of `parent` gave in one way, if it is held.
+    Thing* FindField(std::uint32_t parent, Origin origin, std::uint32_t field) {
+        for (auto& [id, thing] : things) {
+            if (thing.parent == parent && thing.origin == origin && thing.field == field)
+                return &thing;
+        }
+        return nullptr;
+    }
+
+    enum class Change : std::uint8_t { Copy, Refetch };
+
+    /// The contents of an object were replaced as a whole.
+    void Replaced(std::uint32_t id, Change change) {
+        for (const std::uint32_t childId : ChildrenOf(id)) {
+            const Thing& child = things.at(childId);
+            if (child.handler->IsArray())
+                ArrayChanged(childId, ArrayChange::Owner);
+            else if (child.origin == Origin::ByValue || change == Change::Copy)
+                Drop(childId);
+            else
+                Replaced(childId, change);
+        }
+    }
+
+    enum class ArrayChange : std::uint8_t {
+        Resize,
+        Assign,
+        Owner, ///< The contents of the array's owner were replaced.
+    };
+
+    /// An array was resized or assigned to, or its owner's contents were replaced.
+    void ArrayChanged(std::uint32_t id, ArrayChange change) {
+        Thing& array = things.at(id);
+        const std::uint32_t count = array.handler->CountOf(array);
+        const bool countChanged = array.countBefore != count;
+        array.countBefore = count; // Seen to, so that a sibling that changed with it does not come back to it.
+        if (change != ArrayChange::Resize || countChanged) {
+            for (const std::uint32_t childId : ChildrenOf(id)) {
+                const Thing& child = things.at(childId);
+                if (child.origin == Origin::Element && countChanged)
+                    Drop(childId);
+                else if (child.origin == Origin::Element && change != ArrayChange::Resize)
+                    Replaced(childId, Change::Copy);
+                else if (child.origin != Origin::Element &&
+                         !(child.origin == Origin::ByValue && change == ArrayChange::Owner && child.index < count))
+                    Drop(childId); // A reference into the buffer, or a text view of a slot that is not to stay.
+            }
+        }
+        const Thing& changed = things.at(id);
+        if (change == ArrayChange::Owner || changed.group == 0)
+            return;
+        // A change of the count, even of an array that reads as empty, changes the arrays on the same count.
+        for (const std::uint32_t siblingId : ChildrenOf(changed.parent)) {
+            const Thing& sibling = things.at(siblingId);
+            if (sibling.group == changed.group && sibling.handler->IsArray() &&
+                sibling.countBefore != sibling.handler->CountOf(sibling))
+                ArrayChanged(siblingId, ArrayChange::Resize);
+        }
+    }
+
+    /// A text was written through a view: pointers into it go.
+    void TextWritten(std::uint32_t holder, std::uint32_t slot) {
+        for (const std::uint32_t childId : ChildrenOf(holder)) {
+            const Thing& child = things.at(childId);
+            if (child.origin == Origin::Field && child.index == slot && !child.handler->IsArray())
+                Drop(childId);
+        }
+    }
+    /// @}
+
+private:
+    std::vector<std::uint32_t> ChildrenOf(std::uint32_t parent) const {
+        std::vector<std::uint32_t> children;
+        for (const auto& [id, thing] : things) {
+            if (thing.parent == parent && parent != 0)
+                children.push_back(id);
+        }
+        return children;
+    }
+
+    void Build();
+
+    std::map<std::uint32_t, Thing> things;
+    std::uint32_t nextId = 1;
+};
+
+using Change = Session::Change;
+using ArrayChange = Session::ArrayChange;
+
+/// @name Values from the input
+/// @{
+
+/// Null, or up to kMaxLength bytes.
+UTF8String TextFrom(Session& session) {
+    const std::uint8_t code = session.Byte();
+    if (code == 0)
+        return UTF8String(nullptr);
+    std::string bytes(code % (kMaxLength + 1), '\0');
+    session.in.Bytes(bytes.data(), bytes.size());
+    return UTF8String(bytes.data(), static_cast<unsigned int>(bytes.size()));
+}
+
+Variant VariantFrom(Session& session) {
+    Variant value(static_cast<Variant::Type_t>(session.Byte() % 5));
+    switch (value.GetType()) {
+    case Variant::Int32:
+        value.AsInt32() = session.in.Next<std::int32_t>();
+        break;
+    case Variant::Real:
+        value.AsReal() = session.in.Next<double>();
+        break;
+    case Variant::Time:
+        value.AsTime() = session.in.Next<std::int32_t>();
+        break;
+    case Variant::String:
+        value.AsString() = TextFrom(session);
+        break;
+    default:
+        break;
+    }
+    return value;
+}
+/// @}
+
+/// @name Kinds of classes
+/// @{
+template <class Wrapper> constexpr bool kIsEntity = std::is_base_of_v<AbstractEntity, Wrapper>;
+
+template <class Type> struct ArrayKind { static constexpr bool kIsArray = false; };
+template <class Element> struct ArrayKind<PlainArray<Element>> {
+    static constexpr bool kIsArray = true;
+    using Plain = Element;
+};
+template <class Element, ARRAY_UNDERLYING_MODE Mode, class Count> struct ArrayKind<ArrayBuilder<Element, Mode, Count>> {
+    static constexpr bool kIsArray = true;
+    using Wrapped = Element;
+};
+template <> struct ArrayKind<UTF8StringArray> { static constexpr bool kIsArray = true; };
+
+template <class Type> constexpr bool kIsArray = ArrayKind<Type>::kIsArray;
+template <class Array, class = void> constexpr bool kIsPlainArray = false;
+template <class Array> constexpr bool kIsPlainArray<Array, std::void_t<typename ArrayKind<Array>::Plain>> = true;
+/// @}
+
+template <class Object> class ObjectHandler;
+template <class Array> class ArrayHandler;
+
+template <class Type> const Handler& HandlerOf() {
+    if constexpr (kIsArray<Type>) {
+        static const ArrayHandler<Type> handler;
+        return handler;
+    } else {
+        static const ObjectHandler<Type> handler;
+        return handler;
+    }
+}
+
+/// A new object to take contents from, filled from the input if it is an array; none for a class that cannot be built
+/// so.
+template <class Type> std::optional<Type> Fresh(Session& session) {
+    if constexpr (kIsArray<Type>) {
+        std::optional<Type> array(std::in_place);
+        array->resize(session.Length());
+        for (unsigned int index = 0; index < static_cast<unsigned int>(array->size()); ++index) {
+            if constexpr (std::is_same_v<Type, UTF8StringArray>)
+                (*array)[index] = TextFrom(session);
+            else if constexpr (kIsPlainArray<Type>)
+                (*array)[index] = session.in.Next<typename ArrayKind<Type>::Plain>();
+        }
+        return array;
+    } else if constexpr (std::is_default_constructible_v<Type>) {
+        return std::optional<Type>(std::in_place);
+    } else {
+        return std::nullopt;
+    }
+}
+
+/// Calls `use` with what a byte chooses: a held thing of the class, or a new one. False if there was neither.
+template <class Type, class Use> bool WithSource(Session& session, Use use) {
+    if ((session.Byte() & 1U) != 0) {
+        if (Thing* const source = session.PickLike(HandlerOf<Type>())) {
+            use(*static_cast<const Type*>(source->object));
+            return true;
+        }
+    }
+    std::optional<Type> fresh = Fresh<Type>(session);
+    if (fresh)
+        use(*fresh);
+    return fresh.has_value();
+}
+
+/// @name Reading back
+/// @{
+template <class Value> void ReadValue(const Value& value) { Fuzz::ReadBytes(&value, sizeof value); }
+
+void ReadText(const char* text) {
+    if (text)
+        Fuzz::ReadOwned(Detail::LayoutOf<char*>(), &text);
+}
+
+/// Every byte of the structure that a wrapper shows, and of all that it owns.
+template <class Wrapper> void ReadStructure(const Wrapper& wrapper) {
+    const Detail::Node* const node = Detail::Access::PrivateOf(wrapper).Get();
+    if (node)
+        Fuzz::ReadOwned(node->type->layout, node->data);
+}
+/// @}
+
+/// @name The fields of a class that the target edits
+/// Fields<Class>::Each() gives a descriptor for each, in an order that numbers them.
+/// @{
+
+/// An array, with its setter or null. Arrays of one group other than 0 share their count.
+template <class Get, class Set> struct ArrayField {
+    std::uint32_t group;
+    Get get;
+    Set set;
+};
+/// A text, which the target sets; every byte of the structure is read back anyway.
+template <class Set> struct TextField { Set set; };
+/// An embedded or optional record, whose getter returns a view by reference.
+template <class Get, class Set> struct RecordField {
+    Get get;
+    Set set;
+};
+/// A handle, whose getter returns a wrapper of its own.
+template <class Get, class Set> struct HandleField {
+    Get get;
+    Set set;
+};
+/// What a class does beyond the other kinds: act(session, owner, object, field).
+template <class Act> struct CustomField { Act act; };
+
+/// An array, with or without a setter.
+template <class Get> ArrayField<Get, std::nullptr_t> ArrayOf(Get get) { return {0, get, nullptr}; }
+template <class Get, class Set> ArrayField<Get, Set> ArrayOf(Get get, Set set) { return {0, get, set}; }
+/// The same for arrays of one owner that share their count.
+template <class Get> ArrayField<Get, std::nullptr_t> OnCount(std::uint32_t group, Get get) {
+    return {group, get, nullptr};
+}
+template <class Get, class Set> ArrayField<Get, Set> OnCount(std::uint32_t group, Get get, Set set) {
+    return {group, get, set};
+}
+template <class Set> TextField<Set> TextOf(Set set) { return {set}; }
+template <class Get, class Set> RecordField<Get, Set> RecordOf(Get get, Set set) { return {get, set}; }
+template <class Get, class Set> HandleField<Get, Set> HandleOf(Get get, Set set) { return {get, set}; }
+template <class Act> CustomField<Act> Custom(Act act) { return {act}; }
+
+template <class Class> struct Fields {
+    template <class Visit> static void Each(Visit&& /*visit*/) {}
+};
+
+template <class Class> std::uint32_t FieldCount() {
+    std::uint32_t count = 0;
+    Fields<Class>::Each([&](const auto& /*field*/) { ++count; });
+    return count;
+}
+
+Thing ChildOf(const Thing& parent, const Handler& handler, void* object, Origin origin, std::uint32_t field) {
+    Thing child;
+    child.handler = &handler;
+    child.object = object;
+    child.parent = parent.id;
+    child.origin = origin;
+    child.field = field;
+    return child;
+}
+
+/// Holds the view of the array, and may set the array.
+template <class Owner, class Get, class Set>
+void ActOn(Session& session, Thing& owner, Owner& object, std::uint32_t field, const ArrayField<Get, Set>& array) {
+    using Array = std::remove_reference_t<decltype(array.get(object))>;
+    Array& view = array.get(object);
+    Thing held = ChildOf(owner, HandlerOf<Array>(), &view, Origin::Field, field);
+    held.group = array.group;
+    const std::uint32_t viewId = session.Add(std::move(held));
+    if constexpr (!std::is_same_v<Set, std::nullptr_t>) {
+        if (viewId != 0 && (session.Byte() & 1U) != 0 &&
+            WithSource<Array>(session, [&](const Array& source) { array.set(object, source); }))
+            session.ArrayChanged(viewId, ArrayChange::Assign);
+    }
+}
+
+template <class Owner, class Set>
+void ActOn(Session& session, Thing& /*owner*/, Owner& object, std::uint32_t /*field*/, const TextField<Set>& text) {
+    text.set(object, TextFrom(session));
+}
+
+/// Holds the view of the record, or sets the record, which copies into the view.
+template <class Owner, class Get, class Set>
+void ActOn(Session& session, Thing& owner, Owner& object, std::uint32_t field, const RecordField<Get, Set>& record) {
+    using Record = std::remove_cv_t<std::remove_reference_t<decltype(record.get(object))>>;
+    if ((session.Byte() & 1U) == 0) {
+        try {
+            session.Add(ChildOf(owner, HandlerOf<Record>(), &record.get(object), Origin::Field, field));
+        } catch (const Error& /*absent*/) {
+        }
+        return;
+    }
+    const std::uint32_t ownerId = owner.id;
+    if (WithSource<Record>(session, [&](const Record& source) { record.set(object, source); })) {
+        if (Thing* const view = session.FindField(ownerId, Origin::Field, field))
+            session.Replaced(view->id, Change::Copy);
+    }
+}
+
+/// Holds the wrapper on the handle, or sets the handle, which ends that wrapper.
+template <class Owner, class Get, class Set>
+void ActOn(Session& session, Thing& owner, Owner& object, std::uint32_t field, const HandleField<Get, Set>& handle) {
+    using Target = std::remove_reference_t<decltype(handle.get(object))>;
+    if ((session.Byte() & 1U) == 0) {
+        session.Add(ChildOf(owner, HandlerOf<Target>(), &handle.get(object), Origin::Referenced, field));
+        return;
+    }
+    const std::uint32_t ownerId = owner.id;
+    if (WithSource<Target>(session, [&](const Target& source) { handle.set(object, source); }))
+        session.DropField(ownerId, Origin::Referenced, field);
+}
+
+template <class Owner, class Act>
+void ActOn(Session& session, Thing& owner, Owner& object, std::uint32_t field, const CustomField<Act>& custom) {
+    custom.act(session, owner, object, field);
+}
+/// @}
+
+/// An entity, a value, or the view of one.
+template <class Object> class ObjectHandler final : public Handler {
+public:
+    void Read(const Thing& thing) const override {
+        const Object& object = *static_cast<const Object*>(thing.object);
+        if constexpr (kIsEntity<Object>) {
+            ReadValue(object.GetId());
+            ReadValue(object.GetStatus());
+        }
+        if (!thing.movedFrom)
+            ReadStructure(object);
+    }
+
+    YkrHandle HandleOf(const Thing& thing) const override {
+        if constexpr (kIsEntity<Object>)
+            return static_cast<const Object*>(thing.object)->GetId();
+        else
+            return nullptr;
+    }
+
+    void Act(Session& session, Thing& thing) const override {
+        Object& object = *static_cast<Object*>(thing.object);
+        const std::uint32_t operation = session.Byte() % (kFirstField + FieldCount<Object>());
+        const bool assigns = operation == kCopy || operation == kMove || operation == kRelease;
+        if (thing.movedFrom && !assigns)
+            return;
+        switch (operation) {
+        case kFetch:
+            if constexpr (kIsEntity<Object>) {
+                object.Fetch();
+                session.Replaced(thing.id, Change::Refetch);
+            }
+            break;
+        case kCommit:
+            if constexpr (kIsEntity<Object>)
+                object.Commit();
+            break;
+        case kCopy:
+            if constexpr (std::is_copy_assignable_v<Object>) {
+                if (WithSource<Object>(session, [&](const Object& source) { object = source; })) {
+                    thing.movedFrom = false;
+                    session.Replaced(thing.id, Change::Copy);
+                }
+            }
+            break;
+        case kMove:
+            MoveInto(session, thing, object);
+            break;
+        case kMoveOut:
+            MoveOut(session, thing, object);
+            break;
+        case kRelease:
+            session.Drop(thing.id);
+            break;
+        default:
+            ActOnField(session, thing, object, operation - kFirstField);
+            break;
+        }
+    }
+
+    static void Build(Session& session) {
+        Thing thing;
+        thing.handler = &HandlerOf<Object>();
+        switch (session.Byte() % 4) {
+        case 0:
+            if constexpr (kIsEntity<Object>)
+                thing.owned = std::make_shared<Object>(OnHandle(session));
+            break;
+        case 1:
+            if constexpr (std::is_copy_constructible_v<Object>) {
+                if (const Thing* const source = session.PickLike(*thing.handler))
+                    thing.owned = std::make_shared<Object>(*static_cast<const Object*>(source->object));
+            }
+            break;
+        case 2:
+            if (Thing* const source = session.PickLike(*thing.handler)) {
+                thing.owned = std::make_shared<Object>(std::move(*static_cast<Object*>(source->object)));
+                MovedOutOf(session, *source);
+            }
+            break;
+        default:
+            break;
+        }
+        if constexpr (std::is_default_constructible_v<Object>) {
+            if (!thing.owned)
+                thing.owned = std::make_shared<Object>();
+        }
+        if (!thing.owned)
+            return;
+        thing.object = thing.owned.get();
+        session.Add(std::move(thing));
+    }
+
+private:
+    enum Operation : std::uint8_t { kFetch, kCommit, kCopy, kMove, kMoveOut, kRelease, kFirstField };
+
+    /// A new entity, or the handle of a held one.
+    static YkrHandle OnHandle(Session& session) {
+        if ((session.Byte() & 1U) != 0) {
+            if (const Thing* const other = session.Pick([](const Thing& held) { return !held.movedFrom; }))
+                return other->handler->HandleOf(*other);
+        }
+        return Fuzz::model.Add(YkrEntityTypeUnknown);
+    }
+
+    /// What a move out of a thing left.
+    static void MovedOutOf(Session& session, Thing& source) {
+        if (!source.IsOwnedHere())
+            return; // A wrapper that its parent handed out is copied from instead.
+        source.movedFrom = true;
+        session.DropBelow(source.id);
+    }
+
+    /// Moves a held thing or a new one into this one.
+    static void MoveInto(Session& session, Thing& thing, Object& object) {
+        const bool wasEmpty = thing.movedFrom;
+        const std::uint32_t id = thing.id;
+        if ((session.Byte() & 1U) != 0) {
+            Thing* const source = session.PickLike(HandlerOf<Object>());
+            if (!source)
+                return;
+            object = std::move(*static_cast<Object*>(source->object));
+            thing.movedFrom = false;
+            const std::uint32_t sourceId = source->id;
+            if (wasEmpty && source != &thing && source->IsOwnedHere())
+                source->movedFrom = true; // It gave its private part away.
+            session.DropBelow(id);
+            if (session.Find(sourceId))
+                session.DropBelow(sourceId);
+        } else if constexpr (std::is_default_constructible_v<Object>) {
+            object = Object();
+            thing.movedFrom = false;
+            session.DropBelow(id);
+        }
+    }
+
+    /// Moves this thing into a new one, which then goes.
+    static void MoveOut(Session& session, Thing& thing, Object& object) {
+        if constexpr (std::is_default_constructible_v<Object>) {
+            if ((session.Byte() & 1U) != 0) {
+                Object sink;
+                sink = std::move(object);
+                session.DropBelow(thing.id);
+                return;
+            }
+        }
+        { const Object sink(std::move(object)); }
+        MovedOutOf(session, thing);
+    }
+
+    static void ActOnField(Session& session, Thing& thing, Object& object, std::uint32_t chosen) {
+        std::uint32_t field = 0;
+        Fields<Object>::Each([&](const auto& descriptor) {
+            if (field == chosen)
+                ActOn(session, thing, object, field, descriptor);
+            ++field;
+        });
+    }
+};
+
+/// A reference into a plain array's buffer.
+template <class Value> class ReferenceHandler final : public Handler {
+public:
+    void Read(const Thing& thing) const override { ReadValue(*static_cast<const Value*>(thing.object)); }
+
+    void Act(Session& session, Thing& thing) const override {
+        if ((session.Byte() & 1U) != 0)
+            *static_cast<Value*>(thing.object) = session.in.Next<Value>();
+        else
+            session.Drop(thing.id);
+    }
+};
+
+/// A pointer to a text, as a view's c_str() gave it.
+class TextPointerHandler final : public Handler {
+public:
+    void Read(const Thing& thing) const override { ReadText(static_cast<const char*>(thing.object)); }
+    void Act(Session& session, Thing& thing) const override { session.Drop(thing.id); }
+
+    static void Hold(Session& session, const Thing& view, const char* text) {
+        static const TextPointerHandler handler;
+        if (!text)
+            return;
+        Thing pointer;
+        pointer.handler = &handler;
+        pointer.object = const_cast<char*>(text);
+        pointer.parent = view.parent;
+        pointer.origin = Origin::Field;
+        pointer.index = view.index;
+        session.Add(std::move(pointer));
+    }
+};
+
+/// A text view, of a slot of a text array or of a text that the target owns. Its parent is what holds its text.
+class TextViewHandler final : public Handler {
+public:
+    static const TextViewHandler& Get() {
+        static const TextViewHandler handler;
+        return handler;
+    }
+
+    static void Hold(Session& session, std::uint32_t holder, std::uint32_t slot, UTF8StringRef view) {
+        Thing held;
+        held.handler = &Get();
+        held.owned = std::make_shared<UTF8StringRef>(std::move(view));
+        held.object = held.owned.get();
+        held.parent = holder;
+        held.origin = Origin::ByValue;
+        held.index = slot;
+        session.Add(std::move(held));
+    }
+
+    void Read(const Thing& thing) const override {
+        const UTF8StringRef& view = *static_cast<const UTF8StringRef*>(thing.object);
+        const unsigned int size = view.size();
+        volatile char sink = 0;
+        for (unsigned int index = 0; index < size; ++index)
+            sink = sink ^ view[index];
+        if (view.c_str())
+            sink = sink ^ view.at(size); // The terminator.
+        const UTF8String copy = view;
+        ReadText(copy.c_str());
+    }
+
+    void Act(Session& session, Thing& thing) const override {
+        UTF8StringRef& view = *static_cast<UTF8StringRef*>(thing.object);
+        const std::uint32_t holder = thing.parent;
+        const std::uint32_t slot = thing.index;
+        switch (session.Byte() % 10) {
+        case 0:
+            view = TextFrom(session).c_str();
+            break;
+        case 1:
+            view = TextFrom(session);
+            break;
+        case 3:
+            ReadByte(session, view);
+            return;
+        case 2:
+            if (const Thing* const other = session.PickLike(Get())) {
+                const auto& source = *static_cast<const UTF8StringRef*>(other->object);
+                if ((session.Byte() & 1U) != 0)
+                    view = source;
+                else
+                    std::move(view) = source; // As into a view that a getter returned.
+            }
+            break;
+        case 4:
+            if (Thing* const other = session.PickLike(Get())) {
+                view = std::move(*static_cast<UTF8StringRef*>(other->object)); // They exchange their fields.
+                std::swap(thing.parent, other->parent);
+                std::swap(thing.index, other->index);
+            }
+            return;
+        case 5:
+            view.resize(session.Length());
+            break;
+        case 6:
+            view.clear();
+            break;
+        case 7:
+            WriteByte(session, view);
+            break;
+        case 8:
+            TextPointerHandler::Hold(session, thing, view.c_str());
+            return;
+        default:
+            session.Drop(thing.id);
+            return;
+        }
+        session.TextWritten(holder, slot);
+    }
+
+private:
+    /// Through the accessors that may write, as a caller that only reads through a view may use them.
+    static void ReadByte(Session& session, UTF8StringRef& view) {
+        const unsigned int size = view.size();
+        if (size == 0)
+            return;
+        const std::uint8_t way = session.Byte();
+        const unsigned int index = session.Byte() % size;
+        switch (way % 4) {
+        case 0:
+            ReadValue(view.at(index));
+            break;
+        case 1:
+            ReadValue(view[index]);
+            break;
+        case 2:
+            ReadValue(view.front());
+            break;
+        default:
+            ReadValue(view.back());
+            break;
+        }
+    }
+
+    /// Through at(), operator[], front() or back(), below the text's size.
+    static void WriteByte(Session& session, UTF8StringRef& view) {
+        const unsigned int size = view.size();
+        if (size == 0)
+            return;
+        const std::uint8_t way = session.Byte();
+        const unsigned int index = session.Byte() % size;
+        const char value = static_cast<char>(session.Byte());
+        switch (way % 4) {
+        case 0:
+            view.at(index) = value;
+            break;
+        case 1:
+            view[index] = value;
+            break;
+        case 2:
+            view.front() = value;
+            break;
+        default:
+            view.back() = value;
+            break;
+        }
+    }
+};
+
+/// A text field that the target owns, with the views built on it as a caller builds them.
+class OwnTextHandler final : public Handler {
+public:
+    struct OwnText {
+        OwnText() = default;
+        OwnText(const OwnText& other) = delete;
+        OwnText& operator=(const OwnText& other) = delete;
+        ~OwnText() { Ykr::Free(field); }
+
+        char* field = nullptr;
+    };
+
+    void Read(const Thing& thing) const override { ReadText(static_cast<const OwnText*>(thing.object)->field); }
+
+    void Act(Session& session, Thing& thing) const override {
+        auto& own = *static_cast<OwnText*>(thing.object);
+        switch (session.Byte() % 3) {
+        case 0:
+            TextViewHandler::Hold(session, thing.id, 0, UTF8StringRef(own.field));
+            break;
+        case 1: {
+            Thing viewOfIt;
+            viewOfIt.parent = thing.id;
+            TextPointerHandler::Hold(session, viewOfIt, own.field);
+            break;
+        }
+        default:
+            session.Drop(thing.id);
+            break;
+        }
+    }
+
+    static void Build(Session& session) {
+        static const OwnTextHandler handler;
+        Thing thing;
+        thing.handler = &handler;
+        thing.owned = std::make_shared<OwnText>();
+        thing.object = thing.owned.get();
+        session.Add(std::move(thing));
+    }
+};
+
+/// A variant that the target owns, with the views of its text.
+class VariantHandler final : public Handler {
+public:
+    static const VariantHandler& Get() {
+        static const VariantHandler handler;
+        return handler;
+    }
+
+    void Read(const Thing& thing) const override {
+        if (!thing.movedFrom)
+            ReadText(std::as_const(*static_cast<Variant*>(thing.object)).AsString().c_str());
+    }
+
+    void Act(Session& session, Thing& thing) const override {
+        Variant& variant = *static_cast<Variant*>(thing.object);
+        const std::uint8_t operation = session.Byte() % 4;
+        if (thing.movedFrom && operation == 0)
+            return;
+        switch (operation) {
+        case 0:
+            TextViewHandler::Hold(session, thing.id, 0, variant.AsString());
+            break;
+        case 1: // Into its own text field: the views stay.
+            if (const Thing* const source = session.PickLike(Get()))
+                variant = *static_cast<const Variant*>(source->object);
+            else
+                variant = VariantFrom(session);
+            thing.movedFrom = false;
+            session.TextWritten(thing.id, 0);
+            break;
+        case 2: // The two exchange their texts, and the views would go with them.
+            if (Thing* const source = session.PickLike(Get())) {
+                if (thing.movedFrom)
+                    source->movedFrom = true;
+                variant = std::move(*static_cast<Variant*>(source->object));
+                thing.movedFrom = false;
+                session.DropBelow(source->id);
+                session.DropBelow(thing.id);
+            }
+            break;
+        default:
+            session.Drop(thing.id);
+            break;
+        }
+    }
+
+    static void Build(Session& session) {
+        Thing thing;
+        thing.handler = &Get();
+        if (Thing* const source = (session.Byte() & 1U) != 0 ? session.PickLike(Get()) : nullptr) {
+            thing.owned = std::make_shared<Variant>(std::move(*static_cast<Variant*>(source->object)));
+            source->movedFrom = true;
+            session.DropBelow(source->id);
+        } else {
+            thing.owned = std::make_shared<Variant>(VariantFrom(session));
+        }
+        thing.object = thing.owned.get();
+        session.Add(std::move(thing));
+    }
+};
+
+/// An array: a view that a getter returned, or one that the target built.
+template <class Array> class ArrayHandler final : public Handler {
+public:
+    bool IsArray() const override { return true; }
+
+    const void* IdentityOf(const Thing& thing) const override {
+        return Detail::Access::PrivateOf(*static_cast<const Array*>(thing.object)).Get();
+    }
+
+    std::uint32_t CountOf(const Thing& thing) const override {
+        return static_cast<std::uint32_t>(static_cast<const Array*>(thing.object)->size());
+    }
+
+    void Read(const Thing& thing) const override {
+        const Array& array = *static_cast<const Array*>(thing.object);
+        for (unsigned int index = 0; index < static_cast<unsigned int>(array.size()); ++index) {
+            if constexpr (std::is_same_v<Array, UTF8StringArray>)
+                ReadText(array[index].c_str());
+            else if constexpr (kIsPlainArray<Array>)
+                ReadValue(array[index]);
+        }
+    }
+
+    void Act(Session& session, Thing& thing) const override {
+        Array& array = *static_cast<Array*>(thing.object);
+        const std::uint32_t id = thing.id;
+        switch (session.Byte() % 7) {
+        case 0:
+            array.resize(session.Length());
+            session.ArrayChanged(id, ArrayChange::Resize);
+            break;
+        case 1:
+            array.clear();
+            session.ArrayChanged(id, ArrayChange::Assign);
+            break;
+        case 2:
+            if (WithSource<Array>(session, [&](const Array& source) { array = source; }))
+                session.ArrayChanged(id, ArrayChange::Assign);
+            break;
+        case 3:
+            MoveInto(session, id, array);
+            break;
+        case 4:
+            HoldElement(session, thing, array);
+            break;
+        case 5:
+            if constexpr (kIsPlainArray<Array>) {
+                using Value = typename ArrayKind<Array>::Plain;
+                std::vector<Value> values(session.Length());
+                for (Value& value : values)
+                    value = session.in.Next<Value>();
+                const bool null = (session.Byte() & 1U) != 0;
+                array.assign(null ? nullptr : values.data(), static_cast<unsigned int>(values.size()));
+                session.ArrayChanged(id, ArrayChange::Assign);
+            }
+            break;
+        default:
+            session.Drop(id);
+            break;
+        }
+    }
+
+    static void Build(Session& session) {
+        std::optional<Array> fresh = Fresh<Array>(session);
+        Thing thing;
+        thing.handler = &HandlerOf<Array>();
+        thing.owned = std::make_shared<Array>(std::move(*fresh));
+        thing.object = thing.owned.get();
+        session.Add(std::move(thing));
+    }
+
+private:
+    /// A held array or a new one: a move from a view, or into one, copies.
+    static void MoveInto(Session& session, std::uint32_t id, Array& array) {
+        if ((session.Byte() & 1U) == 0) {
+            array = std::move(*Fresh<Array>(session));
+            session.ArrayChanged(id, ArrayChange::Assign);
+            return;
+        }
+        Thing* const source = session.PickLike(HandlerOf<Array>());
+        if (!source)
+            return;
+        const std::uint32_t sourceId = source->id;
+        const bool sourceOwnedHere = source->IsOwnedHere();
+        array = std::move(*static_cast<Array*>(source->object));
+        session.ArrayChanged(id, ArrayChange::Assign);
+        if (sourceOwnedHere && sourceId != id && session.Find(sourceId))
+            session.ArrayChanged(sourceId, ArrayChange::Assign); // Two arrays that own their cells swap them.
+    }
+
+    static void HoldElement(Session& session, Thing& thing, Array& array) {
+        const auto size = static_cast<std::uint32_t>(array.size());
+        if (size == 0)
+            return;
+        const std::uint32_t index = session.Byte() % size;
+        const bool checked = (session.Byte() & 1U) != 0;
+        if constexpr (std::is_same_v<Array, UTF8StringArray>) {
+            TextViewHandler::Hold(session, thing.id, index, checked ? array.at(index) : array[index]);
+        } else if constexpr (kIsPlainArray<Array>) {
+            using Value = typename ArrayKind<Array>::Plain;
+            static const ReferenceHandler<Value> handler;
+            Thing reference = ChildOf(thing, handler, checked ? &array.at(index) : &array[index], Origin::Field, 0);
+            reference.index = index;
+            session.Add(std::move(reference));
+        } else {
+            using Element = typename ArrayKind<Array>::Wrapped;
+            Thing element =
+                ChildOf(thing, HandlerOf<Element>(), checked ? &array.at(index) : &array[index], Origin::Element, 0);
+            element.index = index;
+            session.Add(std::move(element));
+        }
+    }
+};
+
+/// @name The fields of each class
+/// @{
+template <> struct Fields<Crv::Nurbs> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(ArrayOf(
+            [](auto& c) -> auto& { return c.GetCtrlPts(); }, [](auto& c, const auto& a) { c.SetCtrlPts(a); }));
+        visit(ArrayOf([](auto& c) -> auto& { return c.GetWeights(); }));
+        visit(ArrayOf([](auto& c) -> auto& { return c.GetKnots(); }));
+    }
+};
+
+template <> struct Fields<Crv::PolyLine> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(ArrayOf(
+            [](auto& c) -> auto& { return c.GetPts(); }, [](auto& c, const auto& a) { c.SetPts(a); }));
+        visit(RecordOf(
+            [](auto& c) -> auto& { return c.GetTrsf(); }, [](auto& c, const auto& r) { c.SetTrsf(r); }));
+    }
+};
+
+template <> struct Fields<Surf::Nurbs> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(ArrayOf([](auto& c) -> auto& { return c.GetUKnots(); }));
+        visit(ArrayOf([](auto& c) -> auto& { return c.GetVKnots(); }));
+        visit(Custom(&ActOnGrid));
+    }
+
+    /// Reshapes the grid, holds a view of a control point, or writes a point or a weight through the surface.
+    static void ActOnGrid(Session& session, Thing& owner, Surf::Nurbs& surface, std::uint32_t field) {
+        const unsigned int u = session.Byte() % 5;
+        const unsigned int v = session.Byte() % 5;
+        try {
+            switch (session.Byte() % 4) {
+            case 0:
+                if (u != surface.GetControlPointsUSize() || v != surface.GetControlPointsVSize()) {
+                    surface.SetControlPointsSize(u, v);
+                    session.DropField(owner.id, Origin::ByValue, field);
+                }
+                break;
+            case 1: {
+                Thing point = ChildOf(owner, HandlerOf<Vector3d>(), nullptr, Origin::ByValue, field);
+                point.owned = std::make_shared<Vector3d>(surface.GetControlPoint(u, v));
+                point.object = point.owned.get();
+                session.Add(std::move(point));
+                break;
+            }
+            case 2:
+                surface.SetControlPoint(u, v, Vector3d(session.in.Next<double>(), 0, 0));
+                break;
+            default:
+                surface.SetWeight(u, v, session.in.Next<double>());
+                break;
+            }
+        } catch (const std::out_of_range& /*outside the grid*/) {
+        } catch (const Error& /*not rational*/) {
+        }
+    }
+};
+
+template <> struct Fields<Vector3d> {
+    template <class Visit> static void Each(Visit&& visit) { visit(Custom(&SetX)); }
+
+    static void SetX(Session& session, Thing& /*owner*/, Vector3d& vector, std::uint32_t /*field*/) {
+        vector.SetX(session.in.Next<double>());
+    }
+};
+
+template <> struct Fields<Tess::Markup> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(ArrayOf([](auto& c) -> auto& { return c.GetCodes(); }));
+        visit(ArrayOf([](auto& c) -> auto& { return c.GetTexts(); }));
+        visit(TextOf([](auto& c, const auto& t) { c.SetLabel(t); }));
+    }
+};
+
+template <> struct Fields<Tess::Tess3D> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(ArrayOf([](auto& c) -> auto& { return c.GetNormals(); }));
+        visit(ArrayOf([](auto& c) -> auto& { return c.GetWireIndexes(); }));
+        visit(ArrayOf([](auto& c) -> auto& { return c.GetTriangulatedIndexes(); }));
+        visit(ArrayOf(
+            [](auto& c) -> auto& { return c.GetFaceTessData(); },
+            [](auto& c, const auto& a) { c.SetFaceTessData(a); }));
+        visit(ArrayOf([](auto& c) -> auto& { return c.GetTextureCoords(); }));
+    }
+};
+
+template <> struct Fields<Tess::Face> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(ArrayOf([](auto& c) -> auto& { return c.GetStyleIndexes(); }));
+        visit(ArrayOf([](auto& c) -> auto& { return c.GetSizesWires(); }));
+        visit(ArrayOf([](auto& c) -> auto& { return c.GetSizesTriangulated(); }));
+        visit(ArrayOf([](auto& c) -> auto& { return c.GetRGBAVertices(); }));
+    }
+};
+
+template <> struct Fields<Tess::Base> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(ArrayOf([](auto& c) -> auto& { return c.GetCoords(); }));
+    }
+};
+
+template <> struct Fields<Tess::Tess3DWire> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(ArrayOf([](auto& c) -> auto& { return c.GetSizesWires(); }));
+        visit(ArrayOf([](auto& c) -> auto& { return c.GetRGBAVertices(); }));
+    }
+};
+
+template <> struct Fields<Topo::Shell> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(OnCount(
+            1, [](auto& c) -> auto& { return c.GetFaces(); }, [](auto& c, const auto& a) { c.SetFaces(a); }));
+        visit(OnCount(
+            1, [](auto& c) -> auto& { return c.GetOrientationWithShell(); }));
+    }
+};
+
+template <> struct Fields<Topo::Face> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(HandleOf(
+            [](auto& c) -> auto& { return c.GetSurface(); }, [](auto& c, const auto& h) { c.SetSurface(h); }));
+        visit(RecordOf(
+            [](auto& c) -> auto& { return c.GetSurfaceDomain(); },
+            [](auto& c, const auto& r) { c.SetSurfaceDomain(r); }));
+        visit(ArrayOf(
+            [](auto& c) -> auto& { return c.GetLoops(); }, [](auto& c, const auto& a) { c.SetLoops(a); }));
+    }
+};
+
+template <> struct Fields<Topo::Loop> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(ArrayOf(
+            [](auto& c) -> auto& { return c.GetCoEdges(); }, [](auto& c, const auto& a) { c.SetCoEdges(a); }));
+    }
+};
+
+template <> struct Fields<Topo::CoEdge> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(HandleOf(
+            [](auto& c) -> auto& { return c.GetNeighbor(); }, [](auto& c, const auto& h) { c.SetNeighbor(h); }));
+    }
+};
+
+template <> struct Fields<Asm::ProductOccurrence> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(ArrayOf(
+            [](auto& c) -> auto& { return c.GetPOccurrences(); },
+            [](auto& c, const auto& a) { c.SetPOccurrences(a); }));
+        visit(HandleOf(
+            [](auto& c) -> auto& { return c.GetPart(); }, [](auto& c, const auto& h) { c.SetPart(h); }));
+        visit(HandleOf(
+            [](auto& c) -> auto& { return c.GetPrototype(); }, [](auto& c, const auto& h) { c.SetPrototype(h); }));
+        visit(ArrayOf(
+            [](auto& c) -> auto& { return c.GetSceneParameters(); },
+            [](auto& c, const auto& a) { c.SetSceneParameters(a); }));
+        visit(ArrayOf(
+            [](auto& c) -> auto& { return c.GetMaterialAndVisualisationSetup(); },
+            [](auto& c, const auto& a) { c.SetMaterialAndVisualisationSetup(a); }));
+    }
+};
+
+template <> struct Fields<Asm::PartDefinition> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(RecordOf(
+            [](auto& c) -> auto& { return c.GetBoundingBox(); }, [](auto& c, const auto& r) { c.SetBoundingBox(r); }));
+        visit(ArrayOf(
+            [](auto& c) -> auto& { return c.GetRepItems(); }, [](auto& c, const auto& a) { c.SetRepItems(a); }));
+    }
+};
+
+template <> struct Fields<Ri::RepresentationItem> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(HandleOf(
+            [](auto& c) -> auto& { return c.GetTessBase(); }, [](auto& c, const auto& h) { c.SetTessBase(h); }));
+    }
+};
+
+template <> struct Fields<Graph::SceneDisplayParameters> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(HandleOf(
+            [](auto& c) -> auto& { return c.GetCamera(); }, [](auto& c, const auto& h) { c.SetCamera(h); }));
+        visit(ArrayOf(
+            [](auto& c) -> auto& { return c.GetLights(); }, [](auto& c, const auto& a) { c.SetLights(a); }));
+        visit(ArrayOf(
+            [](auto& c) -> auto& { return c.GetClippingPlanes(); },
+            [](auto& c, const auto& a) { c.SetClippingPlanes(a); }));
+        visit(OnCount(
+            1, [](auto& c) -> auto& { return c.GetDefaultPerTypeIndexSize(); }));
+        visit(OnCount(
+            1, [](auto& c) -> auto& { return c.GetTypesOfDefaultStyleIndexes(); }));
+    }
+};
+
+template <> struct Fields<MaterialAndVisualisationInfos> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(ArrayOf([](auto& c) -> auto& { return c.GetPathInAssemblyTree(); }));
+        visit(RecordOf(
+            [](auto& c) -> auto& { return c.GetMaterial(); }, [](auto& c, const auto& r) { c.SetMaterial(r); }));
+    }
+};
+
+template <> struct Fields<Misc::Attribute> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(TextOf([](auto& c, const auto& t) { c.SetTitle(t); }));
+        visit(ArrayOf(
+            [](auto& c) -> auto& { return c.GetSingleAttributes(); },
+            [](auto& c, const auto& a) { c.SetSingleAttributes(a); }));
+    }
+};
+
+template <> struct Fields<Misc::SingleAttribute> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(TextOf([](auto& c, const auto& t) { c.SetTitle(t); }));
+        visit(Custom(&ActOnValue));
+    }
+
+    /// Sets the typed value, from a held variant or a new one, or reads a copy of it.
+    static void ActOnValue(Session& session, Thing& /*owner*/, Misc::SingleAttribute& single, std::uint32_t /*field*/) {
+        switch (session.Byte() % 3) {
+        case 0:
+            if (const Thing* const source = session.PickLike(VariantHandler::Get()))
+                single.SetAttributeData(*static_cast<const Variant*>(source->object));
+            break;
+        case 1:
+            single.SetAttributeData(VariantFrom(session));
+            break;
+        default:
+            ReadText(single.GetAttributeData().AsString().c_str());
+            break;
+        }
+    }
+};
+
+template <> struct Fields<Misc::AttributeUnit> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(TextOf([](auto& c, const auto& t) { c.SetName(t); }));
+        visit(ArrayOf(
+            [](auto& c) -> auto& { return c.GetAttributeBasicUnits(); },
+            [](auto& c, const auto& a) { c.SetAttributeBasicUnits(a); }));
+    }
+};
+
+template <> struct Fields<Misc::AttributeBasicUnit> {
+    template <class Visit> static void Each(Visit&& visit) { visit(Custom(&SetFactor)); }
+
+    static void SetFactor(Session& session, Thing& /*owner*/, Misc::AttributeBasicUnit& unit, std::uint32_t /*field*/) {
+        unit.SetFactor(session.in.Next<double>());
+    }
+};
+
+template <> struct Fields<PDF::Layer> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(TextOf([](auto& c, const auto& t) { c.SetName(t); }));
+    }
+};
+
+template <> struct Fields<HLR::RepresentationItem> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(HandleOf(
+            [](auto& c) -> auto& { return c.GetRepItem(); }, [](auto& c, const auto& h) { c.SetRepItem(h); }));
+        visit(ArrayOf(
+            [](auto& c) -> auto& { return c.GetCurves(); }, [](auto& c, const auto& a) { c.SetCurves(a); }));
+        visit(Custom(&HoldSectionFaces));
+    }
+
+    /// The section faces come by value, as a second view on the array that the item keeps.
+    static void HoldSectionFaces(Session& session, Thing& owner, HLR::RepresentationItem& item, std::uint32_t field) {
+        Thing faces = ChildOf(owner, HandlerOf<HLR::SectionFaceArray>(), nullptr, Origin::ByValue, field);
+        faces.owned = std::make_shared<HLR::SectionFaceArray>(item.GetSectionFaces());
+        faces.object = faces.owned.get();
+        session.Add(std::move(faces));
+    }
+};
+
+template <> struct Fields<HLR::Curve> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(RecordOf(
+            [](auto& c) -> auto& { return c.GetProjectedPolyLine(); },
+            [](auto& c, const auto& r) { c.SetProjectedPolyLine(r); }));
+    }
+};
+
+template <> struct Fields<HLR::SectionFace> {
+    template <class Visit> static void Each(Visit&& visit) {
+        visit(Custom([](Session& session, Thing& owner, HLR::SectionFace& face, std::uint32_t field) {
+            HoldRow(
+                session, owner, face, field,
+                [](auto& f, unsigned int loop) -> auto& { return f.GetCurveIndexes(loop); });
+        }));
+        visit(Custom([](Session& session, Thing& owner, HLR::SectionFace& face, std::uint32_t field) {
+            HoldRow(
+                session, owner, face, field,
+                [](auto& f, unsigned int loop) -> auto& { return f.GetCurveOrientations(loop); });
+        }));
+    }
+
+    /// Holds the row of a loop; the two rows of one loop share their count.
+    template <class GetRow>
+    static void HoldRow(Session& session, Thing& owner, HLR::SectionFace& face, std::uint32_t field, GetRow getRow) {
+        const unsigned int loops = face.GetNbLoop();
+        if (loops == 0)
+            return;
+        const unsigned int loop = session.Byte() % loops;
+        try {
+            auto& row = getRow(face, loop);
+            Thing held =
+                ChildOf(owner, HandlerOf<std::remove_reference_t<decltype(row)>>(), &row, Origin::Field, field);
+            held.index = loop;
+            held.group = loop + 1;
+            session.Add(std::move(held));
+        } catch (const std::out_of_range& /*the loop has no row*/) {
+        }
+    }
+};
+/// @}
+
+/// What a step may build.
+constexpr void (*kBuilders[])(Session& session) = {
+    &ObjectHandler<Crv::Nurbs>::Build,
+    &ObjectHandler<Crv::PolyLine>::Build,
+    &ObjectHandler<Surf::Nurbs>::Build,
+    &ObjectHandler<Tess::Markup>::Build,
+    &ObjectHandler<Tess::Tess3D>::Build,
+    &ObjectHandler<Tess::Base>::Build,
+    &ObjectHandler<Tess::Tess3DWire>::Build,
+    &ObjectHandler<Topo::Shell>::Build,
+    &ObjectHandler<Topo::Face>::Build,
+    &ObjectHandler<Topo::Loop>::Build,
+    &ObjectHandler<Asm::ProductOccurrence>::Build,
+    &ObjectHandler<Asm::PartDefinition>::Build,
+    &ObjectHandler<Misc::Attribute>::Build,
+    &ObjectHandler<PDF::Layer>::Build,
+    &ObjectHandler<HLR::RepresentationItem>::Build,
+    &ObjectHandler<Tess::Face>::Build,
+    &ObjectHandler<Misc::SingleAttribute>::Build,
+    &ObjectHandler<MaterialAndVisualisationInfos>::Build,
+    &ObjectHandler<Vector3d>::Build,
+    &ObjectHandler<Misc::AttributeUnit>::Build,
+    &ArrayHandler<DoubleArray>::Build,
+    &ArrayHandler<UnsignedLongArray>::Build,
+    &ArrayHandler<UTF8StringArray>::Build,
+    &ArrayHandler<Vector3dArray>::Build,
+    &ArrayHandler<Topo::FaceArray>::Build,
+    &ArrayHandler<Tess::FaceArray>::Build,
+    &ArrayHandler<Misc::SingleAttributeArray>::Build,
+    &ArrayHandler<Misc::AttributeBasicUnitArray>::Build,
+    &OwnTextHandler::Build,
+    &VariantHandler::Build,
+};
+
+void Session::Build() {
+    const std::uint8_t choice = Byte();
+    if (MayBuild())
+        kBuilders[choice % std::size(kBuilders)](*this);
+}
+
+void Session::Step() {
+    for (auto& [id, thing] : things)
+        thing.countBefore = thing.handler->CountOf(thing);
+    const std::size_t choice = Byte() % (things.size() + 1);
+    if (choice == things.size()) {
+        Build();
+    } else {
+        Thing& thing = std::next(things.begin(), static_cast<std::ptrdiff_t>(choice))->second;
+        thing.handler->Act(*this, thing);
+    }
+    for (const auto& [id, thing] : things)
+        thing.handler->Read(thing);
+}
+
+void Session::DestroyAll() {
+    while (!things.empty()) {
+        Thing* const next = Pick([](const Thing& thing) { return thing.origin == Origin::Standalone; });
+        if (!next)
+            break;
+        Drop(next->id);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    Fuzz::StartPlayedSdk();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Fuzz::model.Reset(data, size);
+    {
+        Session session(Fuzz::model.Cursor());
+        for (std::size_t step = 0; step < kMaxSteps && session.in.Left() != 0; ++step)
+            session.Step();
+        session.DestroyAll();
+    }
+    Fuzz::model.ExpectAllBack();
+    return 0;
+}

@@ -1,0 +1,504 @@
+#pragma once
+
+// The SDK that the fuzz targets play from their input. It is the stand-in, loaded and started, with every entry point
+// replaced: each get entry point whose structure has a size field fills it from the input; each create, set or edit
+// entry point of such a structure reads all that it is given, as the SDK does, and accepts it, a create with a new
+// handle; YkrEntityGetType gives the types that the input chose; and every other entry point refuses. Handles are
+// numbers that the SDK makes up; the library must never read through them, and one that the SDK did not make is
+// refused as invalid. The entities form a tree: each handle in a fetched structure is a new entity, a child of the one
+// being fetched. Handles inside the records of a structure's buffers, which their layouts do not name, hold what the
+// input gave.
+//
+// The memory that a get entry point lends must come back through the same get entry point with a null handle, exactly
+// as it was lent and once; anything else aborts, and so does a block that has not come back by ExpectAllBack().
+//
+// Each fetch of an entity through an entry point reads the input from where the first fetch through that entry point
+// began, so that a second fetch gives the same contents and the same children; a first fetch goes on where the last
+// first fetch ended. A fetch reads:
+// - a byte: 1 makes the call fail and fill nothing;
+// - a byte whose low bit takes every byte of the structure from the input, but for its size field; else all are zero;
+// - then for each buffer of its layout in turn, with any record in an array or behind a pointer filled in the same way,
+//   but for one that owns no buffers, which takes all its bytes from the input:
+//   - a count, where the buffer's count was not read before: a byte c, itself modulo 33 below 0xc0, else the next
+//     4 bytes; an array is null for a count of 0 or above 32, and else where the low bit of one more byte says so;
+//   - a text: a byte, 0 for null, else a length modulo 17 and that many bytes, a zero byte read as '?';
+//   - a record behind a pointer: a byte whose low bit makes it null;
+//   - a datum: a text where its tag says so, null where its tag gives no size, else a byte whose low bit makes it
+//     null, then its bytes;
+//   - a handle: a byte, 0 for null, below 0x80 one of the types that a model walk dispatches on, else any type in the
+//     next 4 bytes; at most 256 entities are made, and the rest are null;
+// - then each single handle of the structure, as a handle in an array.
+
+#include <Ykr/Ykr.h>
+
+#include "FuzzInput.h"
+#include "runtime/Record.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <string_view>
+#include <type_traits>
+#include <unordered_set>
+#include <vector>
+
+namespace Ykr::Fuzz {
+
+/// What the played SDK answers to the entry points that it does not play, and to a fetch that the input fails.
+inline constexpr YkrStatus kRefused = -1000;
+inline constexpr std::size_t kMaxEntities = 256;
+inline constexpr std::uint64_t kMaxElements = 32;
+inline constexpr std::uintptr_t kFirstHandle = 0x7a000000;
+inline constexpr std::uintptr_t kHandleSpacing = 0x30;
+
+/// The types on which the walk chooses a connector, and a type of representation item that has none of its own.
+inline constexpr YkrEEntityType kWalkedTypes[] = {
+    YkrEntityTypeTopoMultipleVertex,
+    YkrEntityTypeTopoUniqueVertex,
+    YkrEntityTypeRiBrepModel,
+    YkrEntityTypeRiCurve,
+    YkrEntityTypeRiPolyBrepModel,
+    YkrEntityTypeRiPolyWire,
+    YkrEntityTypeRiSet,
+    YkrEntityTypeMkpAnnotationItem,
+    YkrEntityTypeMkpAnnotationSet,
+    YkrEntityTypeMkpAnnotationReference,
+    YkrEEntityType{234},
+};
+
+[[noreturn]] inline void Fail(const char* fault) {
+    std::fprintf(stderr, "The library %s.\n", fault);
+    std::abort();
+}
+
+/// One made-up entity. For each entry point that fetched it: where in the input its first fetch began, and the
+/// children that its fetches made, in the order in which they were read.
+struct PlayedEntity {
+    struct Fetch {
+        std::size_t start = 0;
+        std::vector<YkrHandle> children;
+    };
+    YkrEEntityType type{};
+    std::map<const void*, Fetch> fetches;
+};
+
+/// The model that one input describes, and the memory that the played SDK has lent to the library.
+class Model {
+public:
+    void Reset(const std::uint8_t* data, std::size_t size) {
+        input = Input(data, size);
+        entities.clear();
+    }
+
+    Input& Cursor() { return input; }
+
+    YkrHandle Add(YkrEEntityType type) {
+        if (entities.size() == kMaxEntities)
+            return nullptr;
+        entities.push_back({type, {}});
+        return reinterpret_cast<YkrHandle>(kFirstHandle + (entities.size() - 1) * kHandleSpacing);
+    }
+
+    /// Null for a handle that the played SDK did not make.
+    PlayedEntity* Find(YkrHandle handle) {
+        const auto number = reinterpret_cast<std::uintptr_t>(handle);
+        const std::uintptr_t index = (number - kFirstHandle) / kHandleSpacing;
+        if (number < kFirstHandle || (number - kFirstHandle) % kHandleSpacing != 0 || index >= entities.size())
+            return nullptr;
+        return &entities[index];
+    }
+
+    void* Lend(std::size_t size) {
+        void* const block = Ykr::Allocate(size);
+        lent.insert(block);
+        return block;
+    }
+
+    void TakeBack(const void* block) {
+        if (lent.erase(block) == 0)
+            Fail("gave back memory that the SDK had not lent, or gave it back twice");
+        Ykr::Free(const_cast<void*>(block));
+    }
+
+    void ExpectAllBack() {
+        if (lent.empty())
+            return;
+        std::fprintf(stderr, "%zu blocks lent were not given back.\n", lent.size());
+        Fail("kept memory that the SDK lent");
+    }
+
+private:
+    Input input{nullptr, 0};
+    /// A deque, since a fetch that makes entities holds its own entity.
+    std::deque<PlayedEntity> entities;
+    std::unordered_set<const void*> lent;
+};
+
+inline Model model;
+
+inline bool IsHandle(const Detail::Layout& layout) { return &layout == &Detail::LayoutOf<YkrHandle>(); }
+
+template <class Field> Field& FieldAt(void* record, std::uint16_t offset) {
+    return *reinterpret_cast<Field*>(static_cast<char*>(record) + offset);
+}
+
+/// The number of elements that a count field gives; a negative count gives none.
+inline std::uint64_t CountAt(void* record, const Detail::Buffer& buffer, std::uint16_t offset) {
+    const std::uint32_t count = FieldAt<std::uint32_t>(record, offset);
+    return buffer.signedCount && static_cast<std::int32_t>(count) < 0 ? 0 : count;
+}
+
+/// Fills one fetch of an entity, driven by the layouts of its structures.
+class Filler {
+public:
+    Filler(Input& input, PlayedEntity::Fetch& fetch) : input(input), fetch(fetch) {}
+
+    void Record(const Detail::Layout& layout, void* record) {
+        if ((input.Next<std::uint8_t>() & 1U) != 0)
+            input.Bytes(record, layout.size);
+        else
+            std::memset(record, 0, layout.size);
+        if (layout.hasSizeField)
+            std::memcpy(record, layout.defaults, sizeof(std::uint16_t));
+        for (const Detail::Buffer& buffer : layout)
+            FieldAt<void*>(record, buffer.pointer) = nullptr;
+        std::vector<std::uint16_t> countsRead;
+        for (const Detail::Buffer& buffer : layout)
+            FillBuffer(buffer, record, countsRead);
+    }
+
+    template <class... Handles> void SingleHandles(Handles&... handles) { ((handles = Handle()), ...); }
+
+private:
+    void FillBuffer(const Detail::Buffer& buffer, void* record, std::vector<std::uint16_t>& countsRead) {
+        using Kind = Detail::Buffer::Kind;
+        void*& pointer = FieldAt<void*>(record, buffer.pointer);
+        switch (buffer.kind) {
+        case Kind::Text:
+            pointer = Text();
+            break;
+        case Kind::Record:
+            pointer = Optional(*buffer.element);
+            break;
+        case Kind::Array:
+            pointer = Array(*buffer.element, Count(record, buffer, buffer.count, countsRead));
+            break;
+        case Kind::Grid:
+            pointer = Array(*buffer.element, Count(record, buffer, buffer.count, countsRead) *
+                                                 Count(record, buffer, buffer.extent, countsRead));
+            break;
+        case Kind::Rows:
+            pointer = Rows(*buffer.element, Count(record, buffer, buffer.count, countsRead),
+                           FieldAt<const std::uint32_t*>(record, buffer.extent));
+            break;
+        case Kind::Datum:
+            pointer = Datum(buffer.datumSize(FieldAt<std::uint32_t>(record, buffer.count)));
+            break;
+        }
+    }
+
+    /// The count at `offset`, read from the input the first time that a buffer of this record names it.
+    std::uint64_t Count(void* record, const Detail::Buffer& buffer, std::uint16_t offset,
+                        std::vector<std::uint16_t>& countsRead) {
+        if (std::find(countsRead.begin(), countsRead.end(), offset) == countsRead.end()) {
+            countsRead.push_back(offset);
+            const auto code = input.Next<std::uint8_t>();
+            FieldAt<std::uint32_t>(record, offset) =
+                code < 0xc0 ? code % (kMaxElements + 1) : input.Next<std::uint32_t>();
+        }
+        return CountAt(record, buffer, offset);
+    }
+
+    bool Present() { return (input.Next<std::uint8_t>() & 1U) == 0; }
+
+    void* Array(const Detail::Layout& element, std::uint64_t count) {
+        if (count == 0 || count > kMaxElements || !Present())
+            return nullptr;
+        auto* const elements = static_cast<char*>(model.Lend(count * element.size));
+        for (std::uint64_t index = 0; index < count; ++index)
+            Element(element, elements + index * element.size);
+        return elements;
+    }
+
+    void Element(const Detail::Layout& element, void* slot) {
+        if (IsHandle(element)) {
+            *static_cast<YkrHandle*>(slot) = Handle();
+        } else if (element.IsPlain()) {
+            input.Bytes(slot, element.size);
+            if (element.hasSizeField)
+                std::memcpy(slot, element.defaults, sizeof(std::uint16_t));
+        } else {
+            Record(element, slot);
+        }
+    }
+
+    void* Rows(const Detail::Layout& element, std::uint64_t count, const std::uint32_t* lengths) {
+        if (count == 0 || count > kMaxElements || !Present())
+            return nullptr;
+        auto* const rows = static_cast<void**>(model.Lend(count * sizeof(void*)));
+        for (std::uint64_t row = 0; row < count; ++row)
+            rows[row] = Array(element, lengths ? lengths[row] : 0);
+        return rows;
+    }
+
+    void* Optional(const Detail::Layout& element) {
+        if (!Present())
+            return nullptr;
+        void* const record = model.Lend(element.size);
+        Record(element, record);
+        return record;
+    }
+
+    void* Datum(std::size_t size) {
+        if (size == YkrTextDatum)
+            return Text();
+        if (size == 0 || !Present())
+            return nullptr;
+        void* const datum = model.Lend(size);
+        input.Bytes(datum, size);
+        return datum;
+    }
+
+    char* Text() {
+        const auto code = input.Next<std::uint8_t>();
+        if (code == 0)
+            return nullptr;
+        const std::size_t length = code % 17U;
+        auto* const text = static_cast<char*>(model.Lend(length + 1));
+        input.Bytes(text, length);
+        std::replace(text, text + length, '\0', '?');
+        return text;
+    }
+
+    /// A new child of the entity being fetched, or the one that the same place of an earlier fetch made.
+    YkrHandle Handle() {
+        const auto code = input.Next<std::uint8_t>();
+        if (code == 0)
+            return nullptr;
+        const YkrEEntityType type = code < 0x80 ? kWalkedTypes[code % std::size(kWalkedTypes)]
+                                                : static_cast<YkrEEntityType>(input.Next<std::int32_t>());
+        if (made < fetch.children.size())
+            return fetch.children[made++];
+        const YkrHandle child = model.Add(type);
+        if (child) {
+            fetch.children.push_back(child);
+            ++made;
+        }
+        return child;
+    }
+
+    Input& input;
+    PlayedEntity::Fetch& fetch;
+    std::size_t made = 0;
+};
+
+/// @name The single handles of the structures that a model walk fetches, which their layouts do not name
+/// @{
+template <class Data> void SingleHandles(Data& /*data*/, Filler& /*filler*/) {}
+inline void SingleHandles(YkrAsmProductOccurrenceData& data, Filler& filler) {
+    filler.SingleHandles(data.Part, data.Prototype, data.ExternalData, data.Location, data.EntityFilter);
+}
+inline void SingleHandles(YkrRiRepresentationItemData& data, Filler& filler) {
+    filler.SingleHandles(data.TessBase, data.CoordinateSystem);
+}
+inline void SingleHandles(YkrRiBrepModelData& data, Filler& filler) { filler.SingleHandles(data.BrepData); }
+inline void SingleHandles(YkrTopoFaceData& data, Filler& filler) { filler.SingleHandles(data.Surface); }
+inline void SingleHandles(YkrTopoCoEdgeData& data, Filler& filler) {
+    filler.SingleHandles(data.Edge, data.UVCurve, data.Neighbor);
+}
+inline void SingleHandles(YkrTopoEdgeData& data, Filler& filler) {
+    filler.SingleHandles(data.StartVertex, data.EndVertex);
+}
+inline void SingleHandles(YkrMkpAnnotationItemData& data, Filler& filler) { filler.SingleHandles(data.Markup); }
+inline void SingleHandles(YkrMkpMarkupData& data, Filler& filler) { filler.SingleHandles(data.Tessellation); }
+inline void SingleHandles(YkrMkpViewData& data, Filler& filler) {
+    filler.SingleHandles(data.SurfPlane, data.DisplayParameters);
+}
+/// @}
+
+/// Reads `size` bytes, in whole blocks, so that AddressSanitizer checks each block at once.
+inline void ReadBytes(const void* bytes, std::size_t size) {
+    static unsigned char copy[4096];
+    for (std::size_t done = 0; done < size; done += sizeof copy)
+        std::memcpy(copy, static_cast<const unsigned char*>(bytes) + done, std::min(sizeof copy, size - done));
+}
+
+/// Reads every byte of a record and of all that it owns, at every depth, as the SDK reads what it is given, so that a
+/// buffer pointer into freed memory is found here.
+inline void ReadOwned(const Detail::Layout& layout, const void* record) {
+    using Kind = Detail::Buffer::Kind;
+    const auto readElements = [&](const Detail::Layout& element, const void* elements, std::size_t length) {
+        for (std::size_t index = 0; index < length; ++index)
+            ReadOwned(element, Detail::FieldAt(elements, index * element.size));
+    };
+    ReadBytes(record, layout.size);
+    for (const Detail::Buffer& buffer : layout) {
+        const void* const owned = Detail::LoadPointer(Detail::FieldAt(record, buffer.pointer));
+        if (!owned)
+            continue;
+        if (buffer.kind == Kind::Text ||
+            (buffer.kind == Kind::Datum &&
+             buffer.datumSize(Detail::LoadCount(Detail::FieldAt(record, buffer.count), false)) == YkrTextDatum)) {
+            ReadBytes(owned, std::strlen(static_cast<const char*>(owned)) + 1);
+        } else if (buffer.kind == Kind::Datum) {
+            ReadBytes(owned, buffer.datumSize(Detail::LoadCount(Detail::FieldAt(record, buffer.count), false)));
+        } else if (buffer.kind != Kind::Rows) {
+            readElements(*buffer.element, owned, Detail::LengthOf(buffer, record));
+        } else {
+            const auto* const lengths =
+                static_cast<const std::uint32_t*>(Detail::LoadPointer(Detail::FieldAt(record, buffer.extent)));
+            const std::size_t rows = Detail::LengthOf(buffer, record);
+            ReadBytes(owned, rows * sizeof(void*));
+            for (std::size_t row = 0; row < rows; ++row) {
+                const void* const cells = Detail::LoadPointer(Detail::FieldAt(owned, row * sizeof(void*)));
+                if (cells && lengths)
+                    readElements(*buffer.element, cells, lengths[row]);
+            }
+        }
+    }
+}
+
+/// A get entry point: fills the structure of a made-up entity, or takes back what it lent when the handle is null.
+template <auto& EntryPoint, class Data> YkrStatus Get(YkrHandle handle, Data* data) {
+    const Detail::Layout& layout = Detail::LayoutOf<Data>();
+    if (!handle) { // Every block is read before any is freed.
+        std::vector<const void*> blocks;
+        Detail::ForEachOwnedBlock(layout, data, [&](const void* block) { blocks.push_back(block); });
+        for (const void* const block : blocks)
+            model.TakeBack(block);
+        std::memcpy(static_cast<void*>(data), layout.defaults, layout.size);
+        return YkrStatusSuccess;
+    }
+    PlayedEntity* const entity = model.Find(handle);
+    if (!entity)
+        return YkrStatusInvalidHandle;
+    const auto [fetch, first] = entity->fetches.try_emplace(&EntryPoint);
+    Input& cursor = model.Cursor();
+    if (first)
+        fetch->second.start = cursor.Position();
+    Input reader = cursor;
+    reader.Seek(fetch->second.start);
+    YkrStatus status = kRefused;
+    if (reader.Next<std::uint8_t>() != 1) {
+        Filler filler(reader, fetch->second);
+        filler.Record(layout, data);
+        SingleHandles(*data, filler);
+        status = YkrStatusSuccess;
+    }
+    if (first)
+        cursor.Seek(reader.Position());
+    return status;
+}
+
+/// @name Entry points that take a structure to create or change an entity
+/// Each reads the whole structure and accepts it; a create makes a new entity, of no type that a walk knows.
+/// @{
+template <class Data> YkrStatus Create(const Data* data, YkrHandle* created) {
+    ReadOwned(Detail::LayoutOf<Data>(), data);
+    *created = model.Add(YkrEntityTypeUnknown);
+    return *created ? YkrStatusSuccess : kRefused;
+}
+template <class Data> YkrStatus CreateIn(YkrHandle /*owner*/, const Data* data, YkrHandle* created) {
+    return Create(data, created);
+}
+template <class Data> YkrStatus Set(YkrHandle handle, const Data* data) {
+    ReadOwned(Detail::LayoutOf<Data>(), data);
+    return model.Find(handle) ? YkrStatusSuccess : YkrStatusInvalidHandle;
+}
+template <class Data> YkrStatus Edit(const Data* data, YkrHandle handle) { return Set(handle, data); }
+/// @}
+
+inline YkrStatus GetType(YkrHandle handle, YkrEEntityType* type) {
+    const PlayedEntity* const entity = model.Find(handle);
+    if (!entity)
+        return YkrStatusInvalidHandle;
+    *type = entity->type;
+    return YkrStatusSuccess;
+}
+
+template <class Prototype> struct Refusal;
+template <class Result, class... Parameters> struct Refusal<Result(Parameters...)> {
+    static Result Refuse(Parameters... /*arguments*/) {
+        if constexpr (std::is_same_v<Result, YkrStatus>)
+            return kRefused;
+        else
+            return Result();
+    }
+};
+
+/// Whether a structure is one that the played SDK fills and reads.
+template <class Data, class = void> inline constexpr bool kIsPlayed = false;
+template <class Data>
+inline constexpr bool kIsPlayed<Data, std::enable_if_t<std::is_class_v<Data>>> = Detail::kHasSizeField<Data> &&
+                                                                                 sizeof(Data) <= Detail::kMaxRecordSize;
+
+inline bool EndsWith(std::string_view name, std::string_view suffix) {
+    return name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix;
+}
+
+/// What the played SDK puts in place of an entry point of this prototype and name.
+template <auto& EntryPoint, class Prototype> struct Player {
+    static Prototype* For(std::string_view /*name*/) { return &Refusal<Prototype>::Refuse; }
+};
+template <auto& EntryPoint, class Data> struct Player<EntryPoint, YkrStatus(YkrHandle, Data*)> {
+    using Structure = std::remove_const_t<Data>;
+    static auto For(std::string_view name) -> YkrStatus (*)(YkrHandle, Data*) {
+        if constexpr (kIsPlayed<Structure> && std::is_const_v<Data>) {
+            if (EndsWith(name, "Set"))
+                return &Set<Structure>;
+        } else if constexpr (kIsPlayed<Structure>) {
+            if (EndsWith(name, "Get"))
+                return &Get<EntryPoint, Structure>;
+        }
+        return &Refusal<YkrStatus(YkrHandle, Data*)>::Refuse;
+    }
+};
+template <auto& EntryPoint, class Data> struct Player<EntryPoint, YkrStatus(const Data*, YkrHandle*)> {
+    static auto For(std::string_view name) -> YkrStatus (*)(const Data*, YkrHandle*) {
+        if constexpr (kIsPlayed<Data>) {
+            if (EndsWith(name, "Create"))
+                return &Create<Data>;
+        }
+        return &Refusal<YkrStatus(const Data*, YkrHandle*)>::Refuse;
+    }
+};
+template <auto& EntryPoint, class Data> struct Player<EntryPoint, YkrStatus(YkrHandle, const Data*, YkrHandle*)> {
+    static auto For(std::string_view name) -> YkrStatus (*)(YkrHandle, const Data*, YkrHandle*) {
+        if constexpr (kIsPlayed<Data>) {
+            if (EndsWith(name, "Create"))
+                return &CreateIn<Data>;
+        }
+        return &Refusal<YkrStatus(YkrHandle, const Data*, YkrHandle*)>::Refuse;
+    }
+};
+template <auto& EntryPoint, class Data> struct Player<EntryPoint, YkrStatus(const Data*, YkrHandle)> {
+    static auto For(std::string_view name) -> YkrStatus (*)(const Data*, YkrHandle) {
+        if constexpr (kIsPlayed<Data>) {
+            if (EndsWith(name, "Edit"))
+                return &Edit<Data>;
+        }
+        return &Refusal<YkrStatus(const Data*, YkrHandle)>::Refuse;
+    }
+};
+
+template <auto& EntryPoint> void Play(std::string_view name) {
+    using Prototype = std::remove_pointer_t<std::remove_reference_t<decltype(EntryPoint)>>;
+    EntryPoint = Player<EntryPoint, Prototype>::For(name);
+}
+
+#define YKR_PLAY(name, ...) Play<name>(#name);
+
+/// Loads and starts the stand-in, and puts the played SDK in place of every entry point.
+inline void StartPlayedSdk() {
+    if (Ykr::Load(YKR_STANDIN_DIR) != YkrStatusSuccess || Ykr::Initialize() != YkrStatusSuccess)
+        std::abort();
+    YKR_ENTRY_POINTS(YKR_PLAY)
+    YkrEntityGetType = &GetType;
+}
+
+#undef YKR_PLAY
+
+} // namespace Ykr::Fuzz
