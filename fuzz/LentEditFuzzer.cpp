@@ -15,7 +15,8 @@
 //   goes or is assigned to as a whole (a copy, a move, a refetch), or a setter, resize or assignment of that field, or
 //   of an array on the same count, replaces the buffer; a resize to the count that the array has keeps it;
 // - an element wrapper lives until its array is resized to another count, cleared, assigned with a different count,
-//   or destroyed; an assignment of as many elements gives it other contents;
+//   or destroyed, or its array's owner is refetched or assigned to; an assignment of as many elements gives it other
+//   contents;
 // - the view of an array lives as long as its owner, but for a move;
 // - the view of an embedded or optional record, and the wrapper on a handle field, live until their owner goes, is
 //   moved, or is copied into; a setter of the handle field ends the wrapper, one of the record copies into the view;
@@ -173,6 +174,19 @@ public:
             Drop(child);
     }
 
+    /// Whatever is held on an object that the library destroyed goes, whichever thing it was reached through.
+    void DropObject(const void* object) {
+        std::vector<std::uint32_t> held;
+        for (const auto& [id, thing] : things) {
+            if (thing.object == object)
+                held.push_back(id);
+        }
+        for (const std::uint32_t id : held) {
+            if (things.count(id) != 0)
+                Drop(id);
+        }
+    }
+
     /// What one field of `parent` gave in one way goes.
     void DropField(std::uint32_t parent, Origin origin, std::uint32_t field) {
         for (const std::uint32_t child : ChildrenOf(parent)) {
@@ -221,8 +235,8 @@ public:
         if (change != ArrayChange::Resize || countChanged) {
             for (const std::uint32_t childId : ChildrenOf(id)) {
                 const Thing& child = things.at(childId);
-                if (child.origin == Origin::Element && countChanged)
-                    Drop(childId);
+                if (child.origin == Origin::Element && (countChanged || change == ArrayChange::Owner))
+                    Drop(childId); // A refetch of the owner or an assignment to it ends the element wrappers too.
                 else if (child.origin == Origin::Element && change != ArrayChange::Resize)
                     Replaced(childId, Change::Copy);
                 else if (child.origin != Origin::Element &&
@@ -497,8 +511,11 @@ void ActOn(Session& session, Thing& owner, Owner& object, std::uint32_t field, c
         return;
     }
     const std::uint32_t ownerId = owner.id;
-    if (WithSource<Target>(session, [&](const Target& source) { handle.set(object, source); }))
+    const void* const cached = &handle.get(object); // The source may be this very wrapper, held in another way.
+    if (WithSource<Target>(session, [&](const Target& source) { handle.set(object, source); })) {
         session.DropField(ownerId, Origin::Referenced, field);
+        session.DropObject(cached);
+    }
 }
 
 template <class Owner, class Act>
@@ -1323,7 +1340,7 @@ template <> struct Fields<HLR::RepresentationItem> {
 
 template <> struct Fields<HLR::Curve> {
     template <class Visit> static void Each(Visit&& visit) {
-        visit(RecordOf(
+        visit(HandleOf(
             [](auto& c) -> auto& { return c.GetProjectedPolyLine(); },
             [](auto& c, const auto& r) { c.SetProjectedPolyLine(r); }));
     }
