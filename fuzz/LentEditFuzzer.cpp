@@ -703,16 +703,17 @@ public:
     void Read(const Thing& thing) const override { ReadText(static_cast<const char*>(thing.object)); }
     void Act(Session& session, Thing& thing) const override { session.Drop(thing.id); }
 
-    static void Hold(Session& session, const Thing& view, const char* text) {
+    /// The text of `slot` of what `holder` holds.
+    static void Hold(Session& session, std::uint32_t holder, std::uint32_t slot, const char* text) {
         static const TextPointerHandler handler;
         if (!text)
             return;
         Thing pointer;
         pointer.handler = &handler;
         pointer.object = const_cast<char*>(text);
-        pointer.parent = view.parent;
+        pointer.parent = holder;
         pointer.origin = Origin::Field;
-        pointer.index = view.index;
+        pointer.index = slot;
         session.Add(std::move(pointer));
     }
 };
@@ -788,7 +789,7 @@ public:
             WriteByte(session, view);
             break;
         case 8:
-            TextPointerHandler::Hold(session, thing, view.c_str());
+            TextPointerHandler::Hold(session, holder, slot, view.c_str());
             return;
         default:
             session.Drop(thing.id);
@@ -866,12 +867,9 @@ public:
         case 0:
             TextViewHandler::Hold(session, thing.id, 0, UTF8StringRef(own.field));
             break;
-        case 1: {
-            Thing viewOfIt;
-            viewOfIt.parent = thing.id;
-            TextPointerHandler::Hold(session, viewOfIt, own.field);
+        case 1:
+            TextPointerHandler::Hold(session, thing.id, 0, own.field);
             break;
-        }
         default:
             session.Drop(thing.id);
             break;
