@@ -82,7 +82,7 @@ class ElementReassignment {
 public:
     /// `incoming` holds the new raw elements, as many as the array has. A wrapper on a pointer slot that is null
     /// there gets a default record in that slot, as a wrapper built anew on it would.
-    ElementReassignment(ArrayNode& array, void* incoming);
+    ElementReassignment(ArrayNode& reassigned, void* incoming);
     ElementReassignment(const ElementReassignment& other) = delete;
     ElementReassignment& operator=(const ElementReassignment& other) = delete;
     /// What was fetched and not shown goes back.
