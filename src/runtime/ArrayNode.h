@@ -92,6 +92,8 @@ public:
     void Apply() noexcept;
 
 private:
+    void GiveBackFetched() noexcept;
+
     struct Fetched {
         EntityNode* element;
         YkrStatus status;

@@ -706,21 +706,29 @@ ElementReassignment::ElementReassignment(ArrayNode& reassigned, void* incoming) 
     }
     if (array.mode != ARRAY_UNDERLYING_MODE::Handles)
         return;
-    for (Node* element = array.firstChild; element; element = element->nextSibling) {
-        const YkrHandle handle = static_cast<const YkrHandle*>(incoming)[element->position];
-        if (handle == AsEntity(*element).holder.Cell())
-            continue; // The wrapper keeps what it holds, as an assignment of the same handle would.
-        fetched.push_back({&AsEntity(*element), YkrStatusSuccess, std::make_unique<ScratchRecord>(type.layout)});
-        if (type.get)
-            fetched.back().status = GetContents(type, handle, fetched.back().contents->Data());
+    try {
+        for (Node* element = array.firstChild; element; element = element->nextSibling) {
+            const YkrHandle handle = static_cast<const YkrHandle*>(incoming)[element->position];
+            if (handle == AsEntity(*element).holder.Cell())
+                continue; // The wrapper keeps what it holds, as an assignment of the same handle would.
+            fetched.push_back({&AsEntity(*element), YkrStatusSuccess, std::make_unique<ScratchRecord>(type.layout)});
+            if (type.get)
+                fetched.back().status = GetContents(type, handle, fetched.back().contents->Data());
+        }
+    } catch (...) {
+        GiveBackFetched(); // No destructor runs for an object that was not built.
+        throw;
     }
 }
 
-ElementReassignment::~ElementReassignment() {
+ElementReassignment::~ElementReassignment() { GiveBackFetched(); }
+
+void ElementReassignment::GiveBackFetched() noexcept {
     for (Fetched& entry : fetched) {
         if (array.type->get && entry.status == YkrStatusSuccess && GiveBackToSdk(*array.type, entry.contents->Data()))
             entry.contents->Forget();
     }
+    fetched.clear();
 }
 
 void ElementReassignment::Apply() noexcept {

@@ -5,8 +5,7 @@ namespace Ykr::Test {
 INSTANTIATE_TEST_SUITE_P(
     Runtime, EntityContract,
     testing::Values(WithConversions(HandleOnlyClass<Entity>(),
-                                    {ConversionOf < Asm::ProductOccurrence, Entity,
-                                     &Asm::ProductOccurrence::operator Entity>("ProductOccurrence")})),
+                                    {ConversionOf<Asm::ProductOccurrence, Entity>("ProductOccurrence")})),
     ClassName);
 
 INSTANTIATE_TEST_SUITE_P(Runtime, ValueContract,

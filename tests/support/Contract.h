@@ -105,12 +105,17 @@ template <class Wrapper, class Data, class Owner> ClassCase OwnedEntityClass(Kin
     return DescribeCase<Wrapper, Data>(kind, []() -> void* { return new Wrapper(Owner(SeedEntity())); });
 }
 
-/// The conversion `convert` of a `From`, which gives a `Wrapper`.
-template <class From, class Wrapper, auto Convert> Conversion ConversionOf(const char* name) {
+/// The conversion of a `From` that gives a `Wrapper`: the member function `Convert`, or else the conversion operator.
+template <class From, class Wrapper, auto Convert = nullptr> Conversion ConversionOf(const char* name) {
     return {name,
             [](const void* source, const std::function<void(void* converted, const AbstractEntity& owner)>& check) {
                 const From from(nullptr);
-                Wrapper converted = std::invoke(Convert, from);
+                Wrapper converted = [&] {
+                    if constexpr (std::is_null_pointer_v<decltype(Convert)>)
+                        return static_cast<Wrapper>(from);
+                    else
+                        return std::invoke(Convert, from);
+                }();
                 if constexpr (std::is_copy_assignable_v<Wrapper>)
                     converted = *static_cast<const Wrapper*>(source);
                 check(&converted, from);
