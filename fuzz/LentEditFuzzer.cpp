@@ -20,8 +20,8 @@
 // - the view of an array lives as long as its owner, but for a move;
 // - the view of an embedded or optional record, and the wrapper on a handle field, live until their owner goes, is
 //   moved, or is copied into; a setter of the handle field ends the wrapper, one of the record copies into the view;
-// - a text view of an array slot lives until its array is resized or assigned to, and after a copy into or a refetch
-//   of the owner only while its slot is still there; it never reads outside its text;
+// - a text view of an array slot lives until its array is resized to another count or assigned to, and after a copy
+//   into or a refetch of the owner only while its slot is still there; it never reads outside its text;
 // - a view that a getter returns by value (a control point of a NURBS surface) lives until the owner is assigned to,
 //   moved or refetched, or its grid is reshaped.
 
