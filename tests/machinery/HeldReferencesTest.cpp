@@ -85,6 +85,25 @@ TEST_F(HeldReferencesTest, RunningOutOfMemoryInAnAssignmentOfAsManyHandlesLeaves
     });
 }
 
+// What the kept wrappers of an assignment of as many handles fetched goes back to the SDK, not to the heap, when a
+// later fetch fails with an exception before anything has changed; the ledger sees it at the end.
+TEST_F(HeldReferencesTest, WhatWasFetchedForKeptElementsGoesBackWhenALaterFetchThrows) {
+    Shape shape(SeedShape());
+    Shape& first = shape.GetParts()[0];
+    Shape& second = shape.GetParts()[1];
+    const auto others = ArrayOf<ShapeArray>(Shape(NamedShape("x")), Shape(NamedShape("y")));
+    static int fetches = 0;
+    const auto get = Stub<ShapeGet>([](YkrHandle entity, ShapeData* data) {
+        if (entity && ++fetches == 2)
+            throw std::bad_alloc();
+        return LentGet<ShapeData>(entity, data);
+    });
+    EXPECT_THROW(shape.SetParts(others), std::bad_alloc);
+    EXPECT_EQ(fetches, 2);
+    EXPECT_EQ(first.GetName(), "part 1");
+    EXPECT_EQ(second.GetName(), "part 2");
+}
+
 // A wrapper kept on a pointer slot that an assignment of as many elements leaves null shows a record in that slot, so
 // that what is written through it reaches the structure.
 TEST_F(HeldReferencesTest, AWriteThroughAnElementKeptOnAGapReachesTheStructure) {
