@@ -429,5 +429,85 @@ TEST_F(LentContentsTest, ATextViewSeesWhatAnotherPathWroteIntoItsSlot) {
     }
 }
 
+// An assignment of as many labels as there are changes no count, so the weights, which share the count, are neither
+// resized nor written: a reference into them must stay where the shape keeps them.
+TEST_F(LentContentsTest, AnAssignmentOfAsManyElementsLeavesTheArraysOnTheSameCountWhereTheyAre) {
+    Shape shape(SeedShape("shape"));
+    double& weight = shape.GetWeights()[0];
+    const double* const weights = DataOf(shape)->Weights;
+
+    shape.GetLabels() = ArrayOf<LabelArray>(Label("x"), Label("y"));
+    EXPECT_EQ(DataOf(shape)->Weights, weights);
+    weight = 42;
+    EXPECT_EQ(shape.GetWeights()[0], 42);
+}
+
+// A setter that runs out of memory leaves the old value, also when the array keeps its element wrappers and one of
+// them fetches the entity that came into its slot.
+TEST_F(LentContentsTest, RunningOutOfMemoryInAnAssignmentOfAsManyHandlesLeavesTheOldElements) {
+    const YkrHandle handle = SeedShape("shape");
+    const auto others = ArrayOf<ShapeArray>(Shape(NamedShape("x")), Shape(NamedShape("y")));
+    FailEachAllocation([&] {
+        Shape shape(handle);
+        Shape& part = shape.GetParts()[0];
+        try {
+            shape.SetParts(others);
+        } catch (const std::bad_alloc&) {
+            EXPECT_EQ(Joined(shape.GetParts(), [](const Shape& part) { return TextOf(part.GetName()); }),
+                      "part 1,part 2");
+            EXPECT_EQ(part.GetName(), "part 1");
+            EXPECT_EQ(part.GetId(), DataOf(shape)->Parts[0]);
+            throw;
+        }
+        EXPECT_EQ(part.GetName(), "x");
+    });
+}
+
+// What the kept wrappers of an assignment of as many handles fetched goes back to the SDK, not to the heap, when a
+// later fetch fails with an exception before anything has changed; the ledger sees it at the end.
+TEST_F(LentContentsTest, WhatWasFetchedForKeptElementsGoesBackWhenALaterFetchThrows) {
+    Shape shape(SeedShape("shape"));
+    Shape& first = shape.GetParts()[0];
+    Shape& second = shape.GetParts()[1];
+    const auto others = ArrayOf<ShapeArray>(Shape(NamedShape("x")), Shape(NamedShape("y")));
+    static int fetches = 0;
+    const auto get = Stub<ShapeGet>([](YkrHandle entity, ShapeData* data) {
+        if (entity && ++fetches == 2)
+            throw std::bad_alloc();
+        return LentGet<ShapeData>(entity, data);
+    });
+    EXPECT_THROW(shape.SetParts(others), std::bad_alloc);
+    EXPECT_EQ(fetches, 2);
+    EXPECT_EQ(first.GetName(), "part 1");
+    EXPECT_EQ(second.GetName(), "part 2");
+}
+
+// A wrapper kept on a pointer slot that an assignment of as many elements leaves null shows a record in that slot, so
+// that what is written through it reaches the structure.
+TEST_F(LentContentsTest, AWriteThroughAnElementKeptOnAGapReachesTheStructure) {
+    LabelData* gaps[] = {nullptr};
+    ShapeData gapped;
+    gapped.TagCount = 1;
+    gapped.Tags = gaps;
+    const Shape source(Seed(gapped));
+
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "move" : "copy");
+        Shape shape;
+        shape.GetTags() = ArrayOf<TagArray>(Label("before"));
+        Label& tag = shape.GetTags()[0];
+        shape.GetTags() = source.GetTags();
+        ASSERT_EQ(&shape.GetTags()[0], &tag);
+
+        if (moved)
+            tag = Label("after");
+        else
+            tag = static_cast<const Label&>(Label("after"));
+        EXPECT_EQ(tag.GetText(), "after");
+        ASSERT_NE(DataOf(shape)->Tags[0], nullptr);
+        EXPECT_STREQ(DataOf(shape)->Tags[0]->Text, "after");
+    }
+}
+
 } // namespace
 } // namespace Ykr::Test
