@@ -509,5 +509,18 @@ TEST_F(LentContentsTest, AWriteThroughAnElementKeptOnAGapReachesTheStructure) {
     }
 }
 
+// Contents that were written into while lent are freed here, each buffer once, when the SDK has stopped before
+// their wrapper goes: the sanitizers see a buffer freed twice or left behind.
+TEST_F(LentContentsTest, WrittenContentsAreFreedHereOnceAfterTheSdkStopped) {
+    auto shape = std::make_unique<Shape>(SeedShape("shape"));
+    shape->SetName("renamed");
+    shape->GetLabels().resize(1);
+    shape->GetNames()[1] = "gamma";
+    shape->GetTags()[0] = static_cast<const Label&>(Label("tag"));
+    EXPECT_EQ(Terminate(), YkrStatusSuccess);
+    shape.reset();
+    EXPECT_EQ(Initialize(), YkrStatusSuccess);
+}
+
 } // namespace
 } // namespace Ykr::Test
