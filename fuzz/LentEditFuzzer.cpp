@@ -601,6 +601,12 @@ public:
         case 2:
             if (Thing* const source = session.PickLike(*thing.handler)) {
                 thing.owned = std::make_shared<Object>(std::move(*static_cast<Object*>(source->object)));
+                if (source->origin == Origin::ByValue) { // The view moved, and still shows its owner's record.
+                    thing.parent = source->parent;
+                    thing.origin = Origin::ByValue;
+                    thing.field = source->field;
+                    thing.index = source->index;
+                }
                 MovedOutOf(session, *source);
             }
             break;
