@@ -63,16 +63,13 @@ template <class Wrapper> const auto& PrivateOf(const Wrapper& wrapper) { return 
 
 /// @name Writing buffer pointers
 /// The structure of a wrapper may hold what a get entry point lent, which must go back to the SDK as it was lent. Any
-/// write of a buffer pointer, at any depth, goes through one of these first; see Detail::TakeOver().
+/// write of a buffer pointer, at any depth, goes through this first; see Detail::WritableField().
 /// @{
 
-/// Returns where the field lies afterwards, since a field inside a buffer moves.
+/// The field, made the library's to replace; it stays where it is.
 template <class Field> Field& Writable(const Detail::NodePtr& d, Field& field) {
     return *static_cast<Field*>(Detail::WritableField(*d.Get(), &field));
 }
-
-/// Afterwards, every field is read through `d` anew.
-inline void TakeOver(const Detail::NodePtr& d) { Detail::TakeOver(*d.Get()); }
 /// @}
 
 /// @name Scalars and texts

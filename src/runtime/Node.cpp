@@ -556,13 +556,7 @@ bool HoldsLentContents(Node& node) {
 }
 
 void TakeOver(Node& node) {
-    if (node.kind == Node::Kind::Array) {
-        ArrayNode& array = AsArray(node);
-        if (array.OwnsCells() || !array.buffer)
-            return;
-        const Layout& layout = array.parent->type->layout;
-        WritableBuffers(*array.parent, array.parent->data, layout, BufferSet{1} << (array.buffer - layout.begin()));
-    } else if (!node.ownsData) {
+    if (!node.ownsData) {
         WritableBuffers(node, node.data, node.type->layout, AllBuffersOf(node.type->layout));
     } else if (node.fetched) {
         TakeOverFetched(node);
