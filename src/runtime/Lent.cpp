@@ -45,6 +45,19 @@ void LentLedger::RememberRecord(const Layout& layout, void* record) {
     }
 }
 
+const void* LentLedger::FormerBytes(const Layout& layout, const void* record) const noexcept {
+    const auto found = records.find(record);
+    return found != records.end() && found->second.layout == &layout ? found->second.bytes.data() : nullptr;
+}
+
+void LentLedger::PutBack(const std::vector<const void*>& taken) noexcept {
+    for (const void* const record : taken) {
+        const auto found = records.find(record);
+        std::memcpy(found->first, found->second.bytes.data(), found->second.bytes.size());
+        records.erase(found);
+    }
+}
+
 namespace {
 
 /// Frees the buffers of a record that are no longer those that it held as lent, and puts its lent bytes back.

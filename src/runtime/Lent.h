@@ -11,7 +11,7 @@ namespace Ykr::Detail {
 /// into them on. The library never frees a lent buffer: a write that replaces one leaves it where it is, and the
 /// record that held it, which may itself lie in a lent buffer, is remembered as it was, so that the contents can go
 /// back exactly as lent, with every other field's buffers where they always were.
-class LentLedger {
+class LentLedger final : public HeldRecords {
 public:
     /// `contents` must still be exactly as lent.
     LentLedger(const Layout& layout, const void* contents);
@@ -26,6 +26,13 @@ public:
     void RememberContents(const void* contents);
     void RememberRecord(const Layout& layout, void* record);
     /// @}
+
+    /// A record in a lent block that the ledger remembers, as it was lent. A copy of the block takes over the buffers
+    /// that the library put in it; see PartialClone.
+    const void* FormerBytes(const Layout& layout, const void* record) const noexcept override;
+    /// For records whose lent block a copy has replaced, and which it took the library's buffers from: each gets its
+    /// lent bytes back, and is forgotten, since it holds nothing of the library's any more.
+    void PutBack(const std::vector<const void*>& taken) noexcept;
 
     /// Frees every buffer that the library put in place of what was lent, and puts back every remembered record.
     /// `contents` is where the contents' own record lies now.

@@ -529,12 +529,12 @@ BufferSet WritableBuffers(Node& node, void* record, const Layout& layout, Buffer
     const BufferSet lent = LentBuffers(node, record, layout, WithRowLengths(layout, buffers));
     if (lent == 0)
         return 0;
-    // A copy of the lent buffers alone, made from the record with every other pointer hidden.
-    alignas(std::max_align_t) char masked[kMaxRecordSize];
-    std::memcpy(masked, record, layout.size);
-    ForgetBuffers(masked, layout, AllBuffersOf(layout) & ~lent);
+    // A copy of the lent buffers alone, which reads the rest of the record as it stands: the lengths of rows may be the
+    // library's already. What the library put into records inside the lent blocks moves into the copy as it is.
+    Node& owner = *StorageOwner(node);
+    PartialClone clone(owner.lent);
     ScratchRecord copy(layout);
-    CloneRecord(layout, copy.Data(), masked, Fidelity::Exact);
+    clone.Make(layout, copy.Data(), record, lent, Fidelity::Exact);
 
     bool viewable = false; // Texts and data have no views of their own.
     for (std::size_t index = 0; index < layout.bufferCount; ++index) {
@@ -545,8 +545,10 @@ BufferSet WritableBuffers(Node& node, void* record, const Layout& layout, Buffer
         viewable = viewable || (buffer.kind != Buffer::Kind::Text && buffer.kind != Buffer::Kind::Datum);
     }
     ForgetBuffers(copy.Data(), layout, lent);
+    clone.Complete();
+    owner.lent->PutBack(clone.Held()); // The lent blocks that held them go back as lent.
     if (viewable)
-        RepointViews(*StorageOwner(node));
+        RepointViews(owner);
     return lent;
 }
 

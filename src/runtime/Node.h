@@ -125,8 +125,6 @@ enum class FormerValue : std::uint8_t {
     Dropped, ///< Discards it: a lent buffer gives way to null, which only the caller may write afterwards.
 };
 
-/// A set of the buffers of a layout, a bit for each, in the order of the layout.
-using BufferSet = std::uint64_t;
 BufferSet AllBuffersOf(const Layout& layout);
 
 /// Whether a write through the node would reach contents that the SDK lent.

@@ -48,35 +48,101 @@ void* CloneDatum(const void* datum, std::size_t size, Fidelity fidelity) {
     return size != 0 ? std::memcpy(Allocate(size), datum, size) : const_cast<void*>(datum);
 }
 
-void CloneRows(const Buffer& buffer, void* target, const void* sourceRows, Fidelity fidelity) {
+/// Where a copy notes what it takes over as it is; none in a plain copy.
+struct CloneContext {
+    const HeldRecords* records;
+    std::vector<PartialClone::Taken>* taken;
+    std::vector<const void*>* held;
+};
+
+ElementBlock CopyBlock(const Layout& element, const void* source, std::size_t length, Fidelity fidelity,
+                       const CloneContext* context);
+
+BufferSet AllOf(const Layout& layout) { return (BufferSet{1} << layout.bufferCount) - 1; }
+
+/// The lengths of the rows are read from the source, where they stand whether or not the copy takes them.
+void CloneRows(const Buffer& buffer, void* target, const void* source, const void* sourceRows, Fidelity fidelity,
+               const CloneContext* context) {
     const std::size_t rowCount = LengthOf(buffer, target);
     void* const rows = rowCount != 0 ? AllocateElements(rowCount, sizeof(void*)) : nullptr;
     StorePointer(FieldAt(target, buffer.pointer), rows);
     for (std::size_t row = 0; row < rowCount; ++row) {
-        const void* const source = LoadPointer(FieldAt(sourceRows, row * sizeof(void*)));
+        const void* const cells = LoadPointer(FieldAt(sourceRows, row * sizeof(void*)));
         StorePointer(FieldAt(rows, row * sizeof(void*)),
-                     ElementBlock::Copy(*buffer.element, source, RowLength(buffer, target, row), fidelity).Release());
+                     CopyBlock(*buffer.element, cells, RowLength(buffer, source, row), fidelity, context).Release());
     }
 }
 
 /// The target already holds the counts and tags of the source.
-void CloneBuffer(const Buffer& buffer, void* target, const void* source, Fidelity fidelity) {
+void CloneBuffer(const Buffer& buffer, void* target, const void* source, Fidelity fidelity,
+                 const CloneContext* context) {
     void* const field = FieldAt(target, buffer.pointer);
+    const void* const owned = LoadPointer(FieldAt(source, buffer.pointer));
     switch (buffer.kind) {
     case Kind::Text:
-        return StorePointer(field, CloneText(source, fidelity));
+        return StorePointer(field, CloneText(owned, fidelity));
     case Kind::Datum:
-        return StorePointer(field, CloneDatum(source, DatumSize(buffer, target), fidelity));
+        return StorePointer(field, CloneDatum(owned, DatumSize(buffer, target), fidelity));
     case Kind::Rows:
-        return CloneRows(buffer, target, source, fidelity);
+        return CloneRows(buffer, target, source, owned, fidelity, context);
     case Kind::Record:
     case Kind::Array:
     case Kind::Grid:
         const std::size_t length = LengthOf(buffer, target);
         if (length == 0 && buffer.mayBeNull) // Its being there has a meaning of its own.
             return StorePointer(field, Allocate(0));
-        return StorePointer(field, ElementBlock::Copy(*buffer.element, source, length, fidelity).Release());
+        return StorePointer(field, CopyBlock(*buffer.element, owned, length, fidelity, context).Release());
     }
+}
+
+/// The bytes of the source, with a copy of each chosen buffer and null for the others.
+void CloneChosen(const Layout& layout, void* target, const void* source, BufferSet chosen, Fidelity fidelity,
+                 const CloneContext* context) {
+    std::memcpy(target, source, layout.size);
+    if (layout.KeepsSizeField() && fidelity == Fidelity::DataCopy)
+        std::memcpy(target, layout.defaults, sizeof(std::uint16_t));
+    for (const Buffer& buffer : layout)
+        StorePointer(FieldAt(target, buffer.pointer), nullptr);
+    for (std::size_t index = 0; index < layout.bufferCount; ++index) {
+        const Buffer& buffer = layout.buffers[index];
+        if ((chosen >> index & 1) != 0 && LoadPointer(FieldAt(source, buffer.pointer)) &&
+            (!buffer.uncopied || fidelity == Fidelity::Exact))
+            CloneBuffer(buffer, target, source, buffer.verbatim ? Fidelity::Exact : fidelity, context);
+    }
+}
+
+/// A record that the context names keeps the buffers that are no longer those it held at first: they are left null
+/// here, and go into the copy once it is complete.
+void CloneInto(const Layout& layout, void* target, const void* source, Fidelity fidelity, const CloneContext* context) {
+    BufferSet chosen = AllOf(layout);
+    const void* const former = context && !layout.IsPlain() ? context->records->FormerBytes(layout, source) : nullptr;
+    if (former) {
+        context->held->push_back(source);
+        for (std::size_t index = 0; index < layout.bufferCount; ++index) {
+            const std::size_t offset = layout.buffers[index].pointer;
+            void* const current = LoadPointer(FieldAt(source, offset));
+            if (current == LoadPointer(FieldAt(former, offset)))
+                continue;
+            chosen &= ~(BufferSet{1} << index);
+            if (current)
+                context->taken->push_back({FieldAt(target, offset), current});
+        }
+    }
+    CloneChosen(layout, target, source, chosen, fidelity, context);
+}
+
+ElementBlock CopyBlock(const Layout& element, const void* source, std::size_t length, Fidelity fidelity,
+                       const CloneContext* context) {
+    if (!source || length == 0)
+        return {element, nullptr, 0};
+    ElementBlock block(element, AllocateElements(length, element.size), length);
+    if (element.IsPlain()) {
+        std::memcpy(block.Data(), source, length * element.size);
+        return block;
+    }
+    for (std::size_t offset = 0; offset < length * element.size; offset += element.size)
+        CloneInto(element, FieldAt(block.Data(), offset), FieldAt(source, offset), fidelity, context);
+    return block;
 }
 
 void InitializeElement(const Layout& layout, void* element) {
@@ -163,16 +229,24 @@ void SwapBytes(void* first, void* second, std::size_t size) noexcept {
 }
 
 void CloneRecord(const Layout& layout, void* target, const void* source, Fidelity fidelity) {
-    std::memcpy(target, source, layout.size);
-    if (layout.KeepsSizeField() && fidelity == Fidelity::DataCopy)
-        std::memcpy(target, layout.defaults, sizeof(std::uint16_t));
-    for (const Buffer& buffer : layout)
-        StorePointer(FieldAt(target, buffer.pointer), nullptr);
-    for (const Buffer& buffer : layout) {
-        const void* const owned = LoadPointer(FieldAt(source, buffer.pointer));
-        if (owned && (!buffer.uncopied || fidelity == Fidelity::Exact))
-            CloneBuffer(buffer, target, owned, buffer.verbatim ? Fidelity::Exact : fidelity);
+    CloneInto(layout, target, source, fidelity, nullptr);
+}
+
+void PartialClone::Make(const Layout& layout, void* target, const void* source, BufferSet chosen, Fidelity fidelity) {
+    const CloneContext context{records, &taken, &held};
+    try {
+        CloneChosen(layout, target, source, chosen, fidelity, records ? &context : nullptr);
+    } catch (...) {
+        taken.clear();
+        held.clear();
+        throw;
     }
+}
+
+void PartialClone::Complete() noexcept {
+    for (const Taken& entry : taken)
+        StorePointer(entry.field, entry.buffer);
+    taken.clear();
 }
 
 void ExchangeRecords(const Layout& layout, void* first, void* second) noexcept {
@@ -243,16 +317,7 @@ ElementBlock ElementBlock::Defaults(const Layout& element, std::size_t length, s
 }
 
 ElementBlock ElementBlock::Copy(const Layout& element, const void* source, std::size_t length, Fidelity fidelity) {
-    if (!source || length == 0)
-        return {element, nullptr, 0};
-    ElementBlock block(element, AllocateElements(length, element.size), length);
-    if (element.IsPlain()) {
-        std::memcpy(block.elements, source, length * element.size);
-        return block;
-    }
-    for (std::size_t offset = 0; offset < length * element.size; offset += element.size)
-        CloneRecord(element, FieldAt(block.elements, offset), FieldAt(source, offset), fidelity);
-    return block;
+    return CopyBlock(element, source, length, fidelity, nullptr);
 }
 
 void* ElementBlock::Release() noexcept {

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace Ykr::Detail {
 
@@ -96,6 +97,48 @@ char* DuplicateText(const char* text, std::size_t size);
 
 /// Copies deeply into a record that owns nothing yet. If it throws, the target must still be released.
 void CloneRecord(const Layout& layout, void* target, const void* source, Fidelity fidelity);
+
+/// A set of the buffers of a layout, a bit for each, in the order of the layout.
+using BufferSet = std::uint64_t;
+
+/// The records, inside the blocks that a copy reads, that hold buffers of the copier's own already: those of their
+/// buffers that no longer hold what the record first held are moved into the copy as they are, and not copied.
+class HeldRecords {
+public:
+    /// The bytes that the record held before any of its buffers became the copier's; null for a record that holds
+    /// none of the copier's.
+    virtual const void* FormerBytes(const Layout& layout, const void* record) const noexcept = 0;
+
+protected:
+    ~HeldRecords() = default;
+};
+
+/// A deep copy of some buffers of one record, which reads the rest of the record (counts, the lengths of rows) as it
+/// stands. Every record that the copy meets in those buffers, at any depth, and that `held` names, keeps in the copy
+/// the buffers that are the copier's already, at the same address, and is listed in Held().
+class PartialClone {
+public:
+    explicit PartialClone(const HeldRecords* held) noexcept : records(held) {}
+
+    /// Fills `target` with the bytes of `source`, a copy of each buffer in `chosen`, and null for every other buffer.
+    /// Whether it succeeds or throws, the target is released as a whole, and holds nothing of anyone else's.
+    void Make(const Layout& layout, void* target, const void* source, BufferSet chosen, Fidelity fidelity);
+    /// Moves what the held records keep into the copy, which owns it from here on; each record in Held() must get
+    /// its former bytes back before anything reads or frees it.
+    void Complete() noexcept;
+    const std::vector<const void*>& Held() const { return held; }
+
+    /// A field of the copy, and the buffer that it is to hold once the copy is complete.
+    struct Taken {
+        void* field;
+        void* buffer;
+    };
+
+private:
+    const HeldRecords* records;
+    std::vector<Taken> taken;
+    std::vector<const void*> held;
+};
 
 /// Swaps two records, but for what stays with each: the size field of one copied by fields, and uncopied buffers.
 void ExchangeRecords(const Layout& layout, void* first, void* second) noexcept;

@@ -5,6 +5,9 @@
 #include "machinery/Samples.h"
 #include "runtime/Operations.h"
 #include "support/Allocations.h"
+#include <Ykr/HLR/RepresentationItem.h>
+#include <Ykr/HLR/SectionFace.h>
+#include <Ykr/MD/FCF/DraftingRow.h>
 
 #include <array>
 #include <cstring>
@@ -520,6 +523,274 @@ TEST_F(LentContentsTest, WrittenContentsAreFreedHereOnceAfterTheSdkStopped) {
     EXPECT_EQ(Terminate(), YkrStatusSuccess);
     shape.reset();
     EXPECT_EQ(Initialize(), YkrStatusSuccess);
+}
+
+} // namespace
+} // namespace Ykr::Test
+
+namespace Ykr::Test {
+namespace {
+
+std::string Numbers(const UnsignedLongArray& values) {
+    return Joined(values, [](unsigned int value) { return std::to_string(value); });
+}
+std::string Flags(const BoolArray& values) {
+    return Joined(values, [](signed char value) { return std::to_string(value); });
+}
+
+/// The loops of a section face: its curve indexes, then its orientations, loop after loop.
+std::string Loops(const HLR::SectionFace& face) {
+    std::string loops;
+    for (unsigned int loop = 0; loop < face.GetNbLoop(); ++loop)
+        loops += (loop == 0 ? "" : "/") + Numbers(face.GetCurveIndexes(loop));
+    loops += '|';
+    for (unsigned int loop = 0; loop < face.GetNbLoop(); ++loop)
+        loops += (loop == 0 ? "" : "/") + Flags(face.GetCurveOrientations(loop));
+    return loops;
+}
+
+/// A hidden-line result with one section face of two loops, of sizes 2 and 3, every orientation 1.
+YkrHandle SeedHiddenLines() {
+    std::uint32_t sizes[] = {2, 3};
+    std::uint32_t first[] = {0, 1};
+    std::uint32_t second[] = {2, 3, 4};
+    std::uint32_t* indexes[] = {first, second};
+    YkrBool firstSenses[] = {1, 1};
+    YkrBool secondSenses[] = {1, 1, 1};
+    YkrBool* senses[] = {firstSenses, secondSenses};
+    YkrHLRSectionFaceData face;
+    face.LoopCount = 2;
+    face.LoopSizes = sizes;
+    face.CurveIndexes = indexes;
+    face.CurveOrientations = senses;
+    YkrHLRRepresentationItemData item;
+    item.SectionFaceCount = 1;
+    item.SectionFaces = &face;
+    return Seed(item);
+}
+
+UnsignedLongArray Indexes(std::initializer_list<unsigned int> values) {
+    UnsignedLongArray array;
+    array.assign(values.begin(), static_cast<unsigned int>(values.size()));
+    return array;
+}
+BoolArray Senses(std::initializer_list<signed char> values) {
+    BoolArray array;
+    array.assign(values.begin(), static_cast<unsigned int>(values.size()));
+    return array;
+}
+
+// Item 1 of issue 23: a write that copies the lent buffers of a record reads the rest of the record as it stands,
+// so that the lengths of the rows, which an earlier write made the library's, are there for it.
+TEST_F(LentContentsTest, AWriteReadsTheFieldsThatAnEarlierWriteMadeTheLibrarys) {
+    struct Case {
+        const char* path;
+        std::function<void(HLR::SectionFace& face)> first;
+        std::function<void(HLR::SectionFace& face)> second;
+        const char* expected;
+    };
+    const Case faceCases[] = {
+        {"curve indexes assigned, then orientations resized",
+         [](HLR::SectionFace& face) {
+             face.GetCurveIndexes(0) = Indexes({7, 8});
+         },
+         [](HLR::SectionFace& face) { face.GetCurveOrientations(1).resize(5); }, "7,8/2,3,4,0,0|1,1/1,1,1,0,0"},
+        {"orientations assigned, then curve indexes resized",
+         [](HLR::SectionFace& face) {
+             face.GetCurveOrientations(0) = Senses({0, 1});
+         },
+         [](HLR::SectionFace& face) { face.GetCurveIndexes(1).resize(4); }, "0,1/2,3,4,0|0,1/1,1,1,0"},
+        {"a row resized, then the other row of its loop assigned",
+         [](HLR::SectionFace& face) { face.GetCurveIndexes(1).resize(2); },
+         [](HLR::SectionFace& face) {
+             face.GetCurveOrientations(1) = Senses({0, 0});
+         },
+         "0,1/2,3|1,1/0,0"},
+    };
+    for (const Case& test : faceCases) {
+        SCOPED_TRACE(test.path);
+        {
+            const HLR::RepresentationItem item(SeedHiddenLines());
+            HLR::SectionFaceArray faces = item.GetSectionFaces();
+            HLR::SectionFace& face = faces[0];
+            ASSERT_EQ(Loops(face), "0,1/2,3,4|1,1/1,1,1");
+            test.first(face);
+            test.second(face);
+            EXPECT_EQ(Loops(face), test.expected);
+            EXPECT_EQ(face.GetLoopSize(1), Numbers(face.GetCurveIndexes(1)).size() / 2 + 1);
+        }
+        EXPECT_EQ(LedgerFaults(), "");
+    }
+
+    // The same kind on the sample shape, whose contents are the wrapper's own record: one loop of two.
+    const auto loops = [](const Shape& shape) {
+        return Numbers(shape.GetIndexes(0)) + '|' + Flags(shape.GetSenses(0));
+    };
+    const struct {
+        const char* path;
+        std::function<void(Shape& shape)> write;
+        const char* expected;
+    } shapeCases[] = {
+        {"indexes assigned, then senses resized",
+         [](Shape& shape) {
+             shape.GetIndexes(0) = Indexes({5, 6});
+             shape.GetSenses(0).resize(3);
+         },
+         "5,6,0|1,0,0"},
+        {"senses assigned, then indexes resized",
+         [](Shape& shape) {
+             shape.GetSenses(0) = Senses({0, 1});
+             shape.GetIndexes(0).resize(1);
+         },
+         "1|0"},
+        {"a text set, then a row resized",
+         [](Shape& shape) {
+             shape.SetName("renamed");
+             shape.GetSenses(0).resize(3);
+         },
+         "1,2,0|1,0,0"},
+        {"a row assigned, then the whole wrapper refetched",
+         [](Shape& shape) {
+             shape.GetIndexes(0) = Indexes({5, 6});
+             shape.Fetch();
+         },
+         "1,2|1,0"},
+    };
+    for (const auto& test : shapeCases) {
+        SCOPED_TRACE(test.path);
+        const auto [handle, other] = StartAfresh();
+        {
+            Shape shape(handle);
+            test.write(shape);
+            EXPECT_EQ(loops(shape), test.expected);
+        }
+        EXPECT_EQ(LedgerFaults(), "");
+    }
+}
+
+// Item 2 of issue 23: growing a text array copies its pointers without touching the texts (Part 1.108), so the
+// library's own padded text stays, and with it the size that its view made (Part 1.109).
+TEST_F(LentContentsTest, APaddedTextKeepsItsSizeWhenItsLentListGrows) {
+    char ab[] = "ab";
+    char cd[] = "cd";
+    char* texts[] = {ab, cd};
+    YkrMDFCFDraftingRowData seeded;
+    seeded.TextCount = 2;
+    seeded.TextsInBoxes = texts;
+    {
+        MD::FCF::DraftingRow row(Seed(seeded));
+        UTF8StringArray& boxes = row.GetTextsInBoxes();
+        UTF8StringRef view = boxes[0];
+        view.resize(5);
+        view[3] = 'x';
+        boxes.resize(3);
+        EXPECT_EQ(view.size(), 5U);
+        EXPECT_EQ(view.at(3), 'x');
+        EXPECT_EQ(std::string(boxes[0].c_str(), 6), std::string("ab\0x\0\0", 6));
+        EXPECT_EQ(Joined(static_cast<const UTF8StringArray&>(boxes), TextOf), "ab,cd,");
+    }
+    EXPECT_EQ(LedgerFaults(), "");
+}
+
+// The kind of item 2: a copy of a lent block whose records hold buffers of the library's takes those buffers over as
+// they are, at any depth, on growth and shrink, and the block goes back as lent.
+TEST_F(LentContentsTest, ACopyOfALentBlockKeepsTheBuffersThatTheLibraryPutInIt) {
+    struct Case {
+        const char* path;
+        /// Makes a buffer the library's and gives its address.
+        std::function<const void*(Shape& shape)> write;
+        std::function<void(Shape& shape)> copy;
+        /// Where the shape holds that buffer now.
+        std::function<const void*(Shape& shape)> held;
+        const char* expected;
+    };
+    const auto name = [](Shape& shape) -> const void* { return DataOf(shape)->Names[0]; };
+    const auto label = [](Shape& shape) -> const void* { return DataOf(shape)->Labels[0].Text; };
+    const auto tag = [](Shape& shape) -> const void* { return DataOf(shape)->Tags[0]->Text; };
+    const Case cases[] = {
+        {"a text of a text array that grows",
+         [&](Shape& shape) {
+             shape.GetNames()[0] = "padded";
+             return name(shape);
+         },
+         [](Shape& shape) { shape.GetNames().resize(3); }, name,
+         "shape|title|note|first,second|first,second|padded,beta,|a,b,c,d|part 1,part 2|neighbour|1,2"},
+        {"a text of a text array that shrinks",
+         [&](Shape& shape) {
+             shape.GetNames()[0] = "padded";
+             return name(shape);
+         },
+         [](Shape& shape) { shape.GetNames().resize(1); }, name,
+         "shape|title|note|first,second|first,second|padded|a,b,c,d|part 1,part 2|neighbour|1,2"},
+        {"a text in a record of a record array that grows",
+         [&](Shape& shape) {
+             shape.GetLabels()[0] = static_cast<const Label&>(Label("x"));
+             return label(shape);
+         },
+         [](Shape& shape) { shape.GetLabels().resize(3); }, label,
+         "shape|title|note|x,second,-|first,second|alpha,beta|a,b,c,d|part 1,part 2,-|neighbour|1,2"},
+        {"a text in a record of an array that an array on its count resizes",
+         [&](Shape& shape) {
+             shape.GetLabels()[0] = static_cast<const Label&>(Label("x"));
+             return label(shape);
+         },
+         [](Shape& shape) { shape.GetWeights().resize(3); }, label,
+         "shape|title|note|x,second,-|first,second|alpha,beta|a,b,c,d|part 1,part 2,-|neighbour|1,2"},
+        {"a text in a record that a slot of a pointer array leads to, as the array grows",
+         [&](Shape& shape) {
+             shape.GetTags()[0] = static_cast<const Label&>(Label("y"));
+             return tag(shape);
+         },
+         [](Shape& shape) { shape.GetTags().resize(3); }, tag,
+         "shape|title|note|first,second|y,second,-|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+        {"a text in a record that a slot leads to, as the array shrinks",
+         [&](Shape& shape) {
+             shape.GetTags()[0] = static_cast<const Label&>(Label("y"));
+             return tag(shape);
+         },
+         [](Shape& shape) { shape.GetTags().resize(1); }, tag,
+         "shape|title|note|first,second|y|alpha,beta|a,b,c,d|part 1,part 2|neighbour|1,2"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.path);
+        const YkrHandle handle = StartAfresh()[0];
+        {
+            Shape shape(handle);
+            const void* const buffer = test.write(shape);
+            test.copy(shape);
+            EXPECT_EQ(test.held(shape), buffer);
+            EXPECT_EQ(Describe(shape), test.expected);
+        }
+        EXPECT_EQ(LedgerFaults(), "");
+
+        // Running out of memory in the copy leaves everything as it was.
+        FailEachAllocation(
+            [&] {
+                Shape shape(handle);
+                const void* const buffer = test.write(shape);
+                const std::string before = Describe(shape);
+                try {
+                    test.copy(shape);
+                } catch (const std::bad_alloc&) {
+                    EXPECT_EQ(Describe(shape), before);
+                    EXPECT_EQ(test.held(shape), buffer);
+                    throw;
+                }
+            },
+            [] { EXPECT_EQ(LedgerFaults(), ""); });
+    }
+
+    // Rows that the library made its own, in a record of a lent array of records, as that array grows.
+    {
+        const HLR::RepresentationItem item(SeedHiddenLines());
+        HLR::SectionFaceArray faces = item.GetSectionFaces();
+        faces[0].GetCurveIndexes(0) = Indexes({7, 8});
+        const unsigned int* const row = &faces[0].GetCurveIndexes(0)[0];
+        faces.resize(2);
+        EXPECT_EQ(&faces[0].GetCurveIndexes(0)[0], row);
+        EXPECT_EQ(Loops(faces[0]), "7,8/2,3,4|1,1/1,1,1");
+    }
+    EXPECT_EQ(LedgerFaults(), "");
 }
 
 } // namespace
