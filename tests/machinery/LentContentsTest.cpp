@@ -580,7 +580,7 @@ BoolArray Senses(std::initializer_list<signed char> values) {
     return array;
 }
 
-// Item 1 of issue 23: a write that copies the lent buffers of a record reads the rest of the record as it stands,
+// A write that copies the lent buffers of a record reads the rest of the record as it stands,
 // so that the lengths of the rows, which an earlier write made the library's, are there for it.
 TEST_F(LentContentsTest, AWriteReadsTheFieldsThatAnEarlierWriteMadeTheLibrarys) {
     struct Case {
@@ -668,8 +668,8 @@ TEST_F(LentContentsTest, AWriteReadsTheFieldsThatAnEarlierWriteMadeTheLibrarys) 
     }
 }
 
-// Item 2 of issue 23: growing a text array copies its pointers without touching the texts (Part 1.108), so the
-// library's own padded text stays, and with it the size that its view made (Part 1.109).
+// Growing a text array copies its pointers without touching the texts, so the library's own padded text stays, and
+// with it the size that its view made.
 TEST_F(LentContentsTest, APaddedTextKeepsItsSizeWhenItsLentListGrows) {
     char ab[] = "ab";
     char cd[] = "cd";
