@@ -139,8 +139,9 @@ template <class Array> Array& CachedArray(const Detail::NodePtr& d, Detail::RawO
     return Detail::PublicObject<Array>(Detail::ArrayChild(*d.Get(), Detail::DescribeArray<Array>(), &field));
 }
 
-/// Makes every element of the field's cached array be built and fetched anew on its next use, as after a refetch.
-/// References to the array stay valid; references to its elements do not.
+/// Makes every element of the field's cached array be built and fetched anew on its next use, for the operations
+/// that drop their cached array around a refetch. References to the array stay valid; references to its elements do
+/// not.
 template <class Raw> void DropCachedArray(const Detail::NodePtr& d, Raw* const& field) {
     Detail::DropCachedElements(*d.Get(), &field);
 }

@@ -355,11 +355,30 @@ void ForgetElements(ArrayNode& array) noexcept {
     *array.count = 0;
 }
 
-void RebindArray(ArrayNode& array) noexcept {
-    DropElements(array);
-    if (array.OwnsCells()) // A row that was missing.
+void RebindArray(ArrayNode& array, ElementReassignment* kept) noexcept {
+    if (!kept)
+        DropElements(array);
+    if (array.OwnsCells()) // A row that was missing, which keeps no elements.
         ReleaseOwnElements(array);
     BindCells(array);
+    if (kept)
+        kept->Apply(); // While the former elements are still there.
+}
+
+void* ElementsToKeep(const ArrayNode& view, void* record) {
+    if (!view.firstChild || view.OwnsCells() || !view.buffer || view.wrapperSlots != view.Length())
+        return nullptr;
+    const Buffer& buffer = *view.buffer;
+    const void* count = FieldAt(record, buffer.count);
+    void* elements = LoadPointer(FieldAt(record, buffer.pointer));
+    if (view.role == Role::Row) { // As BindCells() finds them.
+        void* const lengths = LoadPointer(FieldAt(record, buffer.extent));
+        if (!elements || !lengths || view.row >= LengthOf(buffer, record))
+            return nullptr;
+        count = FieldAt(lengths, view.row * sizeof(std::uint32_t));
+        elements = LoadPointer(FieldAt(elements, view.row * sizeof(void*)));
+    }
+    return elements && LoadCount(count, view.signedCount) == view.Length() ? elements : nullptr;
 }
 
 void RepointArray(ArrayNode& array) noexcept { BindCells(array); }

@@ -74,6 +74,7 @@ void ForgetElements(ArrayNode& array) noexcept;
 /// @name For the tree of nodes
 /// @{
 void DropElements(ArrayNode& array) noexcept;
+class RefetchPlan;
 /// Takes the element wrappers of an array through a change to as many other elements. Made while the former elements
 /// are still in place, it fetches what each wrapper on a handle slot that gets another handle is to show, as a new
 /// wrapper on the slot would, so that nothing can fail once the new elements are in; Apply() then shows each wrapper
@@ -81,8 +82,9 @@ void DropElements(ArrayNode& array) noexcept;
 class ElementReassignment {
 public:
     /// `incoming` holds the new raw elements, as many as the array has. A wrapper on a pointer slot that is null
-    /// there gets a default record in that slot, as a wrapper built anew on it would.
-    ElementReassignment(ArrayNode& reassigned, void* incoming);
+    /// there gets a default record in that slot, as a wrapper built anew on it would. Within a refetch, `refetch` is
+    /// its plan, and the wrappers of records keep what they handed out as the refetched node does.
+    ElementReassignment(ArrayNode& reassigned, void* incoming, const RefetchPlan* refetch = nullptr);
     ElementReassignment(const ElementReassignment& other) = delete;
     ElementReassignment& operator=(const ElementReassignment& other) = delete;
     /// What was fetched and not shown goes back.
@@ -101,9 +103,52 @@ private:
     };
 
     ArrayNode& array;
+    const RefetchPlan* plan;
     std::vector<Fetched> fetched;
 };
-void RebindArray(ArrayNode& array) noexcept;
+
+/// What a refetch does with the element wrappers of every array in a node's tree, at any depth, made while the node
+/// still shows its former contents. An array that the new contents give as many elements keeps its wrappers, which
+/// ElementReassignment takes to the new elements; any other array drops them. If this throws, or goes without
+/// Finish(), nothing that a caller can see has changed, and new contents that the SDK lent are as they came; into
+/// others it may have written default records, which go with them.
+class RefetchPlan {
+public:
+    /// `incoming` is the node's new record; `lent` says that it is to go back through the get entry point.
+    RefetchPlan(Node& node, void* incoming, bool lent);
+    RefetchPlan(const RefetchPlan& other) = delete;
+    RefetchPlan& operator=(const RefetchPlan& other) = delete;
+    ~RefetchPlan();
+
+    /// The reassignment for a view, or null if it drops its elements.
+    ElementReassignment* For(const ArrayNode& array) const;
+    /// Once the wrappers show the new contents. Returns the ledger of the lent records that the plan wrote into, or
+    /// null; the node keeps it from then on.
+    LentLedger* Finish() noexcept;
+
+private:
+    void PlanChildren(Node& node, void* record);
+    void PlanElements(ArrayNode& array, void* elements);
+    void FillGap(const ArrayNode& array, void* slot);
+    void Undo() noexcept;
+
+    struct Kept {
+        const ArrayNode* array;
+        std::unique_ptr<ElementReassignment> reassignment;
+    };
+
+    const Layout& layout;
+    void* record;
+    bool lent;
+    LentLedger* ledger = nullptr; ///< Begun before the first write into lent contents.
+    std::vector<Kept> kept;
+};
+
+/// For a view whose parent shows other contents now. Without `kept`, its element wrappers go.
+void RebindArray(ArrayNode& array, ElementReassignment* kept = nullptr) noexcept;
+/// The elements that a view would show in `record`, another record of its parent's layout, if they are as many as it
+/// shows now and it has element wrappers to keep; null otherwise.
+void* ElementsToKeep(const ArrayNode& view, void* record);
 /// For a view whose parent's contents were replaced by an exact copy: it shows the same cells of the copy, and keeps
 /// its elements.
 void RepointArray(ArrayNode& array) noexcept;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -93,7 +94,8 @@ enum class Change {
     Assignment, ///< Referenced wrappers go, and views lose their handles.
 };
 
-void RebindChildren(Node& node, Change change) noexcept;
+/// Within a refetch, `plan` says which arrays keep their element wrappers.
+void RebindChildren(Node& node, Change change, const RefetchPlan* plan = nullptr) noexcept;
 
 /// For a view that outlives its record, while the record is still there: it goes on with a copy of the record, or
 /// with the defaults if memory is short.
@@ -192,30 +194,31 @@ Node& OptionalNode(Node& parent, const Class& type, void* pointerField) {
     });
 }
 
-void RebindOptional(Node& view, void* record, Change change) noexcept {
+void RebindOptional(Node& view, void* record, Change change, const RefetchPlan* plan = nullptr) noexcept {
     if (record)
         view.data = record;
     else if (!view.ownsData)
         UseOwnStorage(view);
-    RebindChildren(view, change);
+    RebindChildren(view, change, plan);
     if (record)
         ReleaseOwnStorage(view);
 }
 
-/// Points the views at the node's new contents. The old contents must still be alive: elements are dropped here.
-void RebindChildren(Node& node, Change change) noexcept {
+/// Points the views at the node's new contents. The old contents must still be alive: elements are dropped here, but
+/// for those that the plan keeps.
+void RebindChildren(Node& node, Change change, const RefetchPlan* plan) noexcept {
     DropChildren(node, [change](const Node& child) {
         return child.role == Role::Spare || (child.role == Role::Referenced && change == Change::Assignment);
     });
     for (Node* child = node.firstChild; child; child = child->nextSibling) {
         void* const field = FieldAt(node.data, child->position);
         if (child->role == Role::Array || child->role == Role::Row) {
-            RebindArray(AsArray(*child));
+            RebindArray(AsArray(*child), plan ? plan->For(AsArray(*child)) : nullptr);
         } else if (child->role == Role::Optional) {
-            RebindOptional(*child, LoadPointer(field), change);
+            RebindOptional(*child, LoadPointer(field), change, plan);
         } else if (child->role == Role::Embedded) {
             child->data = field;
-            RebindChildren(*child, change);
+            RebindChildren(*child, change, plan);
         }
         if (change == Change::Assignment && child->kind == Node::Kind::Entity) {
             AsEntity(*child).holder.Clear();
@@ -224,35 +227,53 @@ void RebindChildren(Node& node, Change change) noexcept {
     }
 }
 
+void SwapInContents(Node& node, ScratchRecord& contents, bool fromGet, RefetchPlan& plan);
+
 /// A referenced wrapper moves on only if its field has changed, so what the caller did to it otherwise stays. It
-/// fetches before it takes the new handle, so that running out of memory leaves it as it was.
+/// fetches, for itself and for the element wrappers that it keeps, before it takes the new handle, so that running
+/// out of memory leaves it as it was.
 void FollowField(EntityNode& entity, YkrHandle handle) {
     if (handle != entity.fieldValue && handle != entity.holder.Cell()) {
         const Class& type = *entity.type;
         ScratchRecord contents(type.layout);
         const YkrStatus status = type.get ? GetContents(type, handle, contents.Data()) : YkrStatusSuccess;
         const bool fetched = type.get && status == YkrStatusSuccess;
+        std::optional<RefetchPlan> plan;
         try {
+            plan.emplace(entity, contents.Data(), fetched);
             entity.holder.Adopt(handle);
         } catch (const std::bad_alloc&) {
+            plan.reset();
             if (fetched && GiveBackToSdk(type, contents.Data()))
                 contents.Forget();
             throw;
         }
         if (type.get)
             entity.status = status;
-        ReplaceContents(entity, contents, fetched); // After a failure, what the SDK wrote, as for a new wrapper.
+        SwapInContents(entity, contents, fetched, *plan); // After a failure, what the SDK wrote, as for a new wrapper.
     }
     entity.fieldValue = handle;
 }
 
+/// Also in the records of the element wrappers that a refetch kept; an entity on a handle slot has contents of its own.
 void FollowHandleFields(Node& node) {
     for (Node* child = node.firstChild; child; child = child->nextSibling) {
         if (child->role == Role::Referenced)
             FollowField(AsEntity(*child), LoadPointer(FieldAt(node.data, child->position)));
-        else if (child->kind != Node::Kind::Array)
+        else if (child->kind != Node::Kind::Array || AsArray(*child).mode != ARRAY_UNDERLYING_MODE::Handles)
             FollowHandleFields(*child);
     }
+}
+
+/// The node owns its storage, and the plan was made for `contents`.
+void SwapInContents(Node& node, ScratchRecord& contents, bool fromGet, RefetchPlan& plan) {
+    SwapBytes(node.data, contents.Data(), node.type->layout.size);
+    RebindChildren(node, Change::Refetch, &plan);
+    if (ReturnToSdk(node, contents.Data()))
+        contents.Forget();
+    node.fetched = fromGet && node.ownsData;
+    node.lent = plan.Finish();
+    FollowHandleFields(node);
 }
 
 /// A new node has no contents to protect, so the SDK fills it in place.
@@ -690,7 +711,8 @@ void DropElements(ArrayNode& array) noexcept {
     FreeWrapperSlots(array);
 }
 
-ElementReassignment::ElementReassignment(ArrayNode& reassigned, void* incoming) : array(reassigned) {
+ElementReassignment::ElementReassignment(ArrayNode& reassigned, void* incoming, const RefetchPlan* refetch)
+    : array(reassigned), plan(refetch) {
     if (!array.firstChild)
         return; // No wrappers, as in every array of plain values.
     const Class& type = *array.type;
@@ -735,7 +757,7 @@ void ElementReassignment::Apply() noexcept {
             continue;
         }
         element->data = array.mode == ARRAY_UNDERLYING_MODE::Records ? slot : LoadPointer(slot);
-        RebindChildren(*element, Change::Assignment);
+        RebindChildren(*element, plan ? Change::Refetch : Change::Assignment, plan);
     }
     for (Fetched& entry : fetched) { // What a new wrapper on the slot would show, with nothing of the former entity's.
         EntityNode& element = *entry.element;
@@ -749,6 +771,85 @@ void ElementReassignment::Apply() noexcept {
     fetched.clear();
 }
 
+RefetchPlan::RefetchPlan(Node& node, void* incoming, bool isLent)
+    : layout(node.type->layout), record(incoming), lent(isLent) {
+    try {
+        PlanChildren(node, incoming);
+    } catch (...) {
+        Undo(); // No destructor runs for an object that was not built.
+        throw;
+    }
+}
+
+RefetchPlan::~RefetchPlan() {
+    if (record)
+        Undo();
+}
+
+void RefetchPlan::PlanChildren(Node& node, void* nodeRecord) {
+    for (Node* child = node.firstChild; child; child = child->nextSibling) {
+        void* const field = FieldAt(nodeRecord, child->position);
+        if (child->role == Role::Array || child->role == Role::Row) {
+            if (void* const elements = ElementsToKeep(AsArray(*child), nodeRecord))
+                PlanElements(AsArray(*child), elements);
+        } else if (child->role == Role::Optional) {
+            if (void* const optional = LoadPointer(field))
+                PlanChildren(*child, optional);
+        } else if (child->role == Role::Embedded) {
+            PlanChildren(*child, field);
+        }
+    }
+}
+
+void RefetchPlan::PlanElements(ArrayNode& array, void* elements) {
+    const bool ofRecords = array.mode != ARRAY_UNDERLYING_MODE::Handles;
+    for (Node* element = array.firstChild; element && array.mode == ARRAY_UNDERLYING_MODE::Pointers;
+         element = element->nextSibling)
+        FillGap(array, FieldAt(elements, element->position * array.slot.size));
+    kept.push_back({&array, nullptr});
+    kept.back().reassignment = std::make_unique<ElementReassignment>(array, elements, this);
+    for (Node* element = array.firstChild; element && ofRecords; element = element->nextSibling) {
+        void* const slot = FieldAt(elements, element->position * array.slot.size);
+        PlanChildren(*element, array.mode == ARRAY_UNDERLYING_MODE::Records ? slot : LoadPointer(slot));
+    }
+}
+
+/// A wrapper on a pointer slot that the new contents leave null gets a default record there, as a wrapper built anew
+/// on it would. Into contents that the SDK lent, that is a write that the ledger remembers.
+void RefetchPlan::FillGap(const ArrayNode& array, void* slot) {
+    if (LoadPointer(slot))
+        return;
+    ElementBlock defaults = ElementBlock::Defaults(array.type->layout, 1);
+    if (lent) {
+        if (!ledger)
+            ledger = new LentLedger(layout, record); // Before anything is written into the contents.
+        ledger->RememberRecord(array.slot, slot);
+    }
+    StorePointer(slot, defaults.Release());
+}
+
+ElementReassignment* RefetchPlan::For(const ArrayNode& array) const {
+    for (const Kept& entry : kept) {
+        if (entry.array == &array)
+            return entry.reassignment.get();
+    }
+    return nullptr;
+}
+
+LentLedger* RefetchPlan::Finish() noexcept {
+    record = nullptr;
+    kept.clear();
+    return std::exchange(ledger, nullptr);
+}
+
+void RefetchPlan::Undo() noexcept {
+    kept.clear(); // What was fetched for the wrappers goes back.
+    if (LentLedger* const written = std::exchange(ledger, nullptr)) {
+        written->Restore(record);
+        delete written;
+    }
+}
+
 void ReplaceContents(Node& node, ScratchRecord& contents, bool fromGet) {
     if (!node.ownsData) {
         TakeOver(node);
@@ -756,12 +857,15 @@ void ReplaceContents(Node& node, ScratchRecord& contents, bool fromGet) {
             KeepCopyOfLent(*node.type, contents);
         fromGet = false;
     }
-    SwapBytes(node.data, contents.Data(), node.type->layout.size);
-    RebindChildren(node, Change::Refetch);
-    if (ReturnToSdk(node, contents.Data()))
-        contents.Forget();
-    node.fetched = fromGet && node.ownsData;
-    FollowHandleFields(node);
+    std::optional<RefetchPlan> plan;
+    try {
+        plan.emplace(node, contents.Data(), fromGet);
+    } catch (...) {
+        if (fromGet && GiveBackToSdk(*node.type, contents.Data()))
+            contents.Forget();
+        throw;
+    }
+    SwapInContents(node, contents, fromGet, *plan);
 }
 
 YkrHandle HandleIn(const NodePtr& entity) { return entity.Get() ? AsEntity(*entity.Get()).holder.Cell() : nullptr; }

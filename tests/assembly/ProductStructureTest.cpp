@@ -62,6 +62,20 @@ TEST_F(ProductStructure, ANewPrototypeMayBelongToTheOldOne) {
     EXPECT_EQ(instance.GetPrototype().GetId(), inner.GetId());
 }
 
+TEST_F(ProductStructure, AChildHandedOutStaysThroughANewPrototype) {
+    const auto child = Committed(Asm::ProductOccurrence());
+    const auto prototype = Committed(Asm::ProductOccurrence());
+    Asm::ProductOccurrence parent;
+    parent.SetPOccurrences(ArrayOf<Asm::ProductOccurrenceArray>(child));
+    Asm::ProductOccurrence occurrence(Committed(parent).GetId());
+    const Asm::ProductOccurrence& held = occurrence.GetPOccurrences()[0];
+
+    ASSERT_EQ(occurrence.SetProductPrototype(prototype), 0);
+    EXPECT_EQ(held.GetId(), child.GetId());
+    EXPECT_EQ(&occurrence.GetPOccurrences()[0], &held);
+    EXPECT_EQ(occurrence.GetPrototype().GetId(), prototype.GetId());
+}
+
 TEST_F(ProductStructure, TextsReachAStringAndNeverTheCallersBuffer) {
     const auto answer = [](const char* text) {
         return [text](YkrHandle, char** out) {

@@ -353,6 +353,129 @@ TEST_F(LentContentsTest, ElementWrappersStayThroughAnAssignmentOfAsManyElements)
     }
 }
 
+/// The element wrappers of each kind of array, held across a refetch, and what the entity holds when it comes.
+struct HeldElements {
+    explicit HeldElements(Shape& shape)
+        : changedPart(shape.GetParts()[0]), samePart(shape.GetParts()[1]), label(shape.GetLabels()[1]),
+          anchor(label.GetAnchor()), tag(shape.GetTags()[0]) {
+        samePart.SetName("kept"); // Not committed: only this wrapper shows it.
+    }
+
+    /// The entity with another first part, the text of the second label and its anchor, and the first tag changed.
+    static void Change(const Shape& shape, const std::function<void(Shape& edited)>& more = {}) {
+        Shape edited = shape;
+        edited.GetParts()[0] = Shape(NamedShapeOf("new part"));
+        edited.GetLabels()[1] = Label("new label");
+        edited.GetLabels()[1].GetAnchor().SetX(5);
+        edited.GetTags()[0] = Label("new tag");
+        if (more)
+            more(edited);
+        Seed(*DataOf(edited), shape.GetId());
+    }
+
+    static YkrHandle NamedShapeOf(const char* name) {
+        ShapeData shape;
+        shape.Name = const_cast<char*>(name);
+        return Seed(shape);
+    }
+
+    /// Each wrapper is still the array's, and shows its slot.
+    void ExpectKeptIn(Shape& shape) const {
+        EXPECT_EQ(&shape.GetParts()[0], &changedPart);
+        EXPECT_EQ(&shape.GetParts()[1], &samePart);
+        EXPECT_EQ(&shape.GetLabels()[1], &label);
+        EXPECT_EQ(&shape.GetTags()[0], &tag);
+        EXPECT_EQ(changedPart.GetName(), "new part"); // Fetched, as a new wrapper on the slot would be.
+        EXPECT_EQ(samePart.GetName(), "kept");        // Its handle has not changed, so it keeps what it holds.
+        EXPECT_EQ(label.GetText(), "new label");
+        EXPECT_EQ(anchor.GetX(), 5);
+        EXPECT_EQ(DataOf(tag), DataOf(shape)->Tags[0]);
+    }
+
+    Shape& changedPart;
+    Shape& samePart;
+    Label& label;
+    Vector3d& anchor;
+    Label& tag;
+};
+
+TEST_F(LentContentsTest, ElementWrappersStayThroughARefetchOfAsManyElements) {
+    for (const bool fetched : {true, false}) {
+        SCOPED_TRACE(fetched ? "fetched" : "the library's own contents");
+        std::optional<Shape> shape(SeedShape("shape"));
+        std::optional<Shape> own;
+        if (!fetched) {
+            own.emplace();
+            *own = static_cast<const Shape&>(*shape);
+        }
+        Shape& target = fetched ? *shape : *own;
+        {
+            const HeldElements held(target);
+            HeldElements::Change(target);
+            ASSERT_EQ(target.Fetch(), YkrStatusSuccess);
+            held.ExpectKeptIn(target);
+            EXPECT_EQ(held.tag.GetText(), "new tag");
+        }
+        {
+            // A gap in the new pointers reads as a default record, which goes when the contents go back.
+            const HeldElements held(target);
+            HeldElements::Change(target, [](Shape& edited) {
+                const Detail::ElementBlock gap(Detail::LayoutOf<LabelData>(),
+                                               std::exchange(DataOf(edited)->Tags[0], nullptr), 1);
+            });
+            ASSERT_EQ(target.Fetch(), YkrStatusSuccess);
+            held.ExpectKeptIn(target);
+            EXPECT_EQ(held.tag.GetText(), Shape(target.GetId()).GetTags()[0].GetText());
+        }
+        own.reset();
+        shape.reset();
+        EXPECT_EQ(LedgerFaults(), "");
+    }
+}
+
+TEST_F(LentContentsTest, ARefetchOfAnotherCountEndsTheElementWrappers) {
+    Shape shape(SeedShape("shape"));
+    shape.GetParts()[1].SetName("local");
+    shape.GetTags()[1] = Label("local");
+    HeldElements::Change(shape, [](Shape& edited) {
+        edited.GetParts().resize(3);
+        edited.GetTags().resize(1);
+    });
+    ASSERT_EQ(shape.Fetch(), YkrStatusSuccess);
+    EXPECT_EQ(shape.GetParts()[0].GetName(), "new part");
+    EXPECT_EQ(shape.GetParts()[1].GetName(), "part 2"); // A new wrapper, fetched.
+    EXPECT_EQ(shape.GetParts()[2].GetId(), nullptr);
+    EXPECT_EQ(shape.GetTags().size(), 1);
+    EXPECT_EQ(shape.GetTags()[0].GetText(), "new tag");
+    EXPECT_EQ(shape.GetLabels()[1].GetText(), "new label");
+}
+
+TEST_F(LentContentsTest, RunningOutOfMemoryInARefetchLeavesTheOldValue) {
+    FailEachAllocation(
+        [&] {
+            Shape shape(SeedShape("shape"));
+            const HeldElements held(shape);
+            HeldElements::Change(shape, [](Shape& edited) {
+                const Detail::ElementBlock gap(Detail::LayoutOf<LabelData>(),
+                                               std::exchange(DataOf(edited)->Tags[1], nullptr), 1);
+            });
+            shape.GetTags()[1];
+            try {
+                shape.Fetch();
+            } catch (const std::bad_alloc&) {
+                EXPECT_EQ(held.changedPart.GetName(), "part 1");
+                EXPECT_EQ(held.samePart.GetName(), "kept");
+                EXPECT_EQ(held.label.GetText(), "second");
+                EXPECT_EQ(held.tag.GetText(), "first");
+                EXPECT_EQ(shape.GetTags()[1].GetText(), "second");
+                EXPECT_EQ(DataOf(held.tag), DataOf(shape)->Tags[0]);
+                throw;
+            }
+            held.ExpectKeptIn(shape);
+        },
+        [] { EXPECT_EQ(LedgerFaults(), ""); });
+}
+
 TEST_F(LentContentsTest, RunningOutOfMemoryInATakeOverLeavesTheOldValue) {
     for (const Write& write : kWrites) {
         SCOPED_TRACE(write.path);

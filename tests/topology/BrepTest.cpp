@@ -201,6 +201,29 @@ TEST_F(BrepTest, TheFacesAndOrientationsOfAShellKeepOneSize) {
     EXPECT_EQ(Peek<YkrTopoShellData>(shell).OrientationWithShell, nullptr);
 }
 
+TEST_F(BrepTest, AFaceHandedOutStaysThroughARefetchOfAsManyFaces) {
+    YkrTopoFaceData surfaceless;
+    surfaceless.Tolerance = 0.5;
+    const YkrHandle replacement = Seed(surfaceless);
+    Topo::Shell shell(shellId);
+    Topo::Face& first = shell.GetFaces()[0];
+    const Topo::Face& second = shell.GetFaces()[1];
+    const std::size_t loops = second.GetLoops().size();
+    YkrTopoShellData changed = Peek<YkrTopoShellData>(shell);
+    std::vector<YkrHandle> faces(changed.Faces, changed.Faces + changed.FaceCount);
+    faces[0] = replacement;
+    changed.Faces = faces.data();
+    Seed(changed, shellId);
+
+    ASSERT_EQ(shell.Fetch(), YkrStatusSuccess);
+    EXPECT_EQ(&shell.GetFaces()[0], &first);
+    EXPECT_EQ(first.GetId(), replacement);
+    EXPECT_EQ(first.GetTolerance(), 0.5);
+    EXPECT_EQ(first.GetLoops().size(), 0u);
+    EXPECT_EQ(second.GetId(), faceIds[1]);
+    EXPECT_EQ(second.GetLoops().size(), loops);
+}
+
 TEST_F(BrepTest, AListReplacesTheEarlierOneWhateverTheStatus) {
     Topo::BrepData brep(brepId);
     Topo::FaceArray faces;
