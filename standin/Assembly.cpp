@@ -1,5 +1,6 @@
 // Model files and the product structure.
 
+#include "Lists.h"
 #include "Modules.h"
 #include "SampleModel.h"
 #include "Store.h"
@@ -36,6 +37,19 @@ template <class Data> YkrStatus AddViewTo(YkrHandle owner, YkrHandle view) {
 
 YkrStatus SetProductPrototype(YkrHandle occurrence, YkrHandle prototype) {
     return ChangeStored<YkrAsmProductOccurrenceData>(occurrence, [&](auto& data) { data.Prototype = prototype; });
+}
+
+/// A null occurrence takes a list back.
+YkrStatus GetLayerList(YkrHandle occurrence, std::uint32_t* count, YkrAsmLayer** layers) {
+    if (!occurrence)
+        return TakeBack(*count, layers);
+    if (const YkrStatus status = CheckEntity(occurrence))
+        return status;
+    std::vector<YkrAsmLayer> found;
+    if (const OccurrenceLayers* const stored = Find<OccurrenceLayers>(occurrence))
+        found.assign(stored->Layers, stored->Layers + stored->Count);
+    LendList(found, count, layers);
+    return YkrStatusSuccess;
 }
 
 YkrStatus LoadSample(const char* path, const YkrRWParamsLoadData* params, YkrHandle* model) {
@@ -80,6 +94,7 @@ void ServeAssembly() {
     Serve(YkrAsmProductOccurrenceGet, YkrAsmProductOccurrenceCreate, YkrAsmProductOccurrenceEdit);
     YkrAsmProductOccurrenceAddView = AddViewTo<YkrAsmProductOccurrenceData>;
     YkrAsmProductOccurrenceSetProductPrototype = SetProductPrototype;
+    YkrAsmProductOccurrenceGetLayerList = GetLayerList;
     Serve(YkrAsmProductOccurrenceGetCat, YkrAsmProductOccurrenceGetCV5, YkrAsmProductOccurrenceGetInv,
           YkrAsmProductOccurrenceGetJT, YkrAsmProductOccurrenceGetProe, YkrAsmProductOccurrenceGetSLW,
           YkrAsmProductOccurrenceGetUg);

@@ -34,7 +34,7 @@ YkrStatus GetFeatureTreesOfPart(YkrHandle part, std::uint32_t* count, YkrHandle*
     std::vector<YkrHandle> found;
     if (const PartFeatureTrees* const stored = Find<PartFeatureTrees>(part))
         found.assign(stored->Trees, stored->Trees + stored->Count);
-    HandOut(found, count, trees);
+    LendList(found, count, trees);
     return YkrStatusSuccess;
 }
 

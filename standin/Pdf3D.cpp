@@ -1,6 +1,7 @@
 // 3D content of PDF documents: streams, artworks and their views, annotations with their lists, animations, tables of
 // views, and the bill of materials of a model. What is bound together is only checked and remembered.
 
+#include "Lists.h"
 #include "Modules.h"
 #include "Store.h"
 
@@ -63,6 +64,27 @@ YkrStatus CreatePrcStream(YkrHandle document, YkrHandle model, const YkrRWParams
     Scene().modelOfHelper[*helper] = model;
     return YkrStatusSuccess;
 }
+
+/// A null path takes a list back.
+YkrStatus GetFileStreams(const char* path, YkrStream3DPDFData** streams, std::int32_t* count) {
+    if (!path)
+        return TakeBack(*count, streams);
+    if (!IsRunning())
+        return kNotInitialized;
+    for (const YkrHandle file : AllWith<PdfFileStreams>()) {
+        const PdfFileStreams& stored = *Find<PdfFileStreams>(file);
+        if (stored.Path && std::string_view(stored.Path) == path) {
+            LendList(std::vector<YkrStream3DPDFData>(stored.Streams, stored.Streams + stored.Count), count, streams);
+            return YkrStatusSuccess;
+        }
+    }
+    return kUnknownFile;
+}
+
+YkrStatus GetFileStreamsWithValue(const char* path, std::uint32_t /*value*/, YkrStream3DPDFData** streams,
+                                  std::int32_t* count) {
+    return GetFileStreams(path, streams, count);
+}
 /// @}
 
 /// @name Artworks and their views
@@ -87,7 +109,7 @@ YkrStatus GetArtworkViews(YkrHandle artwork, std::uint32_t* count, YkrHandle** v
         return TakeBack(*count, views);
     if (const YkrStatus status = CheckKind<YkrPDF3DArtworkData2>(artwork))
         return status;
-    HandOut(Scene().viewsOfArtwork[artwork], count, views);
+    LendList(Scene().viewsOfArtwork[artwork], count, views);
     return YkrStatusSuccess;
 }
 
@@ -240,8 +262,8 @@ YkrStatus GetBillOfMaterials(YkrHandle model, YkrHandle helper, int /*flag*/, st
         rowReferences[row].UUIDsForNodes = &uidTexts[row];
     }
     std::int32_t referenceCount = 0;
-    HandOut(rows, count, elements);
-    HandOut(rowReferences, &referenceCount, references);
+    LendList(rows, count, elements);
+    LendList(rowReferences, &referenceCount, references);
     return YkrStatusSuccess;
 }
 
@@ -256,6 +278,8 @@ YkrStatus FreeBomReferences(std::int32_t count, YkrPDF3DNodesReferencesData** re
 
 void ServePdf3D() {
     YkrPDF3DStreamCreateFromModelFileAsPRC = CreatePrcStream;
+    YkrGet3DPDFStreams = GetFileStreams;
+    YkrPDFGetStreams = GetFileStreamsWithValue;
     YkrPDF3DArtworkCreate2 = CreateArtwork;
     YkrPDF3DArtworkAddView = AddArtworkView;
     YkrPDF3DArtworkGetViews = GetArtworkViews;

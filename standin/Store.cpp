@@ -1,5 +1,6 @@
 #include "Store.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <set>
@@ -60,11 +61,36 @@ constexpr unsigned int kIndexShift = 4;
 constexpr std::uintptr_t kIndexMask = (std::uintptr_t{1} << (kSessionShift - kIndexShift)) - 1;
 constexpr std::uintptr_t kSessionCount = std::uintptr_t{1} << 20;
 
+/// A list as it was lent: its address and count, and every block that it owns, byte for byte, in the order in which
+/// ForEachOwnedBlock visits them.
+struct ListImage {
+    const void* elements = nullptr;
+    std::int64_t count = 0;
+    std::vector<std::pair<const void*, std::string>> blocks;
+
+    ListImage(const Layout& layout, const void* list, std::int64_t length) : elements(list), count(length) {
+        const auto keep = [this](const void* block, std::size_t bytes) {
+            blocks.emplace_back(block, std::string(static_cast<const char*>(block), bytes));
+        };
+        const auto size = static_cast<std::size_t>(std::max<std::int64_t>(length, 0));
+        if (!list)
+            return;
+        keep(list, size * layout.size);
+        for (std::size_t index = 0; index < size; ++index)
+            ForEachOwnedBlock(layout, static_cast<const char*>(list) + index * layout.size, keep);
+    }
+
+    bool operator==(const ListImage& other) const {
+        return elements == other.elements && count == other.count && blocks == other.blocks;
+    }
+};
+
 struct Session {
     std::uintptr_t number = 0;
     std::deque<Entity> entities;
     std::map<std::type_index, std::any> states;
-    std::set<const void*> lent; ///< The buffers that get entry points handed out and have not been given back.
+    std::set<const void*> lent;       ///< The buffers that get entry points handed out and have not been given back.
+    std::vector<ListImage> lentLists; ///< The lists that are lent and have not been given back.
 
     YkrHandle HandleOf(std::size_t index) const {
         return reinterpret_cast<YkrHandle>(kFirstHandle | number << kSessionShift | (index + 1) << kIndexShift);
@@ -179,8 +205,37 @@ void HandOutRecord(const Layout& layout, const void* stored, void* data, Handing
 
 void KeepLedgerOfLent(bool kept) {
     ledgerKept = kept;
-    if (session)
+    if (session) {
         session->lent.clear();
+        session->lentLists.clear();
+    }
+}
+
+void RecordLentList(const Structure& element, const void* elements, std::int64_t count) {
+    if (ledgerKept && session)
+        session->lentLists.emplace_back(element.layout, elements, count);
+}
+
+bool TakeBackLentList(const Structure& element, const void* elements, std::int64_t count) {
+    if (!ledgerKept || !session)
+        return true;
+    std::vector<ListImage>& lists = session->lentLists;
+    const auto lent = std::find_if(lists.begin(), lists.end(), [&](const ListImage& list) {
+        return list.elements == elements && (elements || list.count == count);
+    });
+    std::ostringstream fault;
+    fault << "a list of " << element.name;
+    if (lent == lists.end()) {
+        fault << " was given back that is not lent: " << elements << ", " << count;
+        LedgerFaultList().push_back(fault.str());
+        return false;
+    }
+    if (!(*lent == ListImage(element.layout, elements, count))) {
+        fault << " was given back changed: " << elements << ", " << count << " where " << lent->count << " was lent";
+        LedgerFaultList().push_back(fault.str());
+    }
+    lists.erase(lent);
+    return true;
 }
 
 std::string LedgerFaults() {
@@ -190,6 +245,8 @@ std::string LedgerFaults() {
     LedgerFaultList().clear();
     if (session && !session->lent.empty())
         report << session->lent.size() << " lent buffers were not given back\n";
+    if (session && !session->lentLists.empty())
+        report << session->lentLists.size() << " lent lists were not given back\n";
     return report.str();
 }
 

@@ -90,8 +90,23 @@ template <class Element, class Count> void HandOut(const std::vector<Element>& l
     *count = static_cast<Count>(list.size());
 }
 
-/// Takes back what HandOut() gave.
+/// Notes a list that is lent, to come back through TakeBack() exactly as it was, once. See Ledger.
+void RecordLentList(const Structure& element, const void* elements, std::int64_t count);
+/// Whether the list was lent and is lent no more; one that comes back changed in any byte, its own or of a buffer that
+/// it points to, or with another count, is a fault all the same.
+bool TakeBackLentList(const Structure& element, const void* elements, std::int64_t count);
+
+/// Hands out a deep copy of a list that is to come back through TakeBack().
+template <class Element, class Count>
+void LendList(const std::vector<Element>& list, Count* count, Element** elements) {
+    HandOut(list, count, elements);
+    RecordLentList(StructureOf<Element>(), *elements, *count);
+}
+
+/// Takes back what LendList() lent. What was not lent is left alone, for the ledger to report.
 template <class Element, class Count> YkrStatus TakeBack(Count count, Element** elements) {
+    if (!TakeBackLentList(StructureOf<Element>(), *elements, count))
+        return YkrStatusSuccess;
     const Ykr::Detail::ElementBlock released(Ykr::Detail::LayoutOf<Element>(), *elements,
                                              static_cast<std::size_t>(count));
     *elements = nullptr;

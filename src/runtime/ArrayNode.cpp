@@ -139,13 +139,18 @@ public:
     FormerElements() = default;
     explicit FormerElements(ArrayNode& array) noexcept
         : releaser(std::exchange(array.releaser, nullptr)), slot(&array.slot), count(std::exchange(array.ownCount, 0)),
-          elements(std::exchange(array.ownElements, nullptr)) {}
+          elements(std::exchange(array.ownElements, nullptr)) {
+        if (array.lentElements) // The copy that the array showed goes too, and the list goes back as it was lent.
+            shownCopy =
+                ElementBlock(array.slot, std::exchange(elements, std::exchange(array.lentElements, nullptr)), count);
+    }
     FormerElements(const FormerElements& other) = delete;
     FormerElements& operator=(FormerElements&& other) noexcept {
         std::swap(releaser, other.releaser);
         std::swap(slot, other.slot);
         std::swap(count, other.count);
         std::swap(elements, other.elements);
+        std::swap(shownCopy, other.shownCopy);
         return *this;
     }
     ~FormerElements() {
@@ -160,6 +165,7 @@ private:
     const Layout* slot = nullptr;
     std::uint32_t count = 0;
     void* elements = nullptr;
+    ElementBlock shownCopy;
 };
 
 void ReleaseOwnElements(ArrayNode& array) noexcept { const FormerElements released(array); }
@@ -175,6 +181,17 @@ void ReturnList(ArrayNode& array, std::size_t kept, bool dropsElements, FormerEl
         DropElements(array);
     former = FormerElements(array);
     TakeIntoOwnCells(array, std::move(copy));
+}
+
+/// An element wrapper writes straight into its element, its scalars included, so no wrapper ever shows a list that goes
+/// back through a releaser: before the first one is built on such a list, or before wrappers that an array keeps are
+/// shown one, the list is kept aside, untouched, and the array shows an exact copy of it, until the list goes back
+/// whole, once, as it would have. Only such lists pay for the copy.
+void ShowCopyOfList(ArrayNode& array) {
+    if (!array.releaser || array.lentElements || !LoadPointer(array.pointer))
+        return;
+    ElementBlock copy = CopyOf(array, Fidelity::Exact);
+    array.lentElements = std::exchange(array.ownElements, copy.Release());
 }
 
 /// Readies the fields of the parent's structure that a change of the array to `length` elements writes, so that nothing
@@ -335,15 +352,18 @@ void HandOverElements(ArrayNode& source, ArrayNode& target) {
     if (!target.OwnsCells()) // A parent frees its own buffers, so a list with a releaser cannot move into one.
         return Install(target, source.releaser ? CopyOf(source, Fidelity::Exact) : TakeOwnElements(source), false);
     std::optional<ElementReassignment> reassignment;
-    void* const incoming = LoadPointer(source.pointer);
-    if (source.Length() == target.Length() && (incoming || source.Length() == 0))
-        reassignment.emplace(target, incoming);
-    else
+    if (source.Length() == target.Length() && (LoadPointer(source.pointer) || source.Length() == 0)) {
+        if (target.wrappers)
+            ShowCopyOfList(source);
+        reassignment.emplace(target, LoadPointer(source.pointer));
+    } else {
         DropElements(target);
+    }
     // The source takes the former elements, which stay until the wrappers show the new ones.
     std::swap(target.ownCount, source.ownCount);
     std::swap(target.ownElements, source.ownElements);
     std::swap(target.releaser, source.releaser);
+    std::swap(target.lentElements, source.lentElements);
     if (reassignment)
         reassignment->Apply();
     ReleaseOwnElements(source);
@@ -351,6 +371,8 @@ void HandOverElements(ArrayNode& source, ArrayNode& target) {
 
 void ForgetElements(ArrayNode& array) noexcept {
     DropElements(array);
+    if (std::exchange(array.lentElements, nullptr))
+        ElementBlock(array.slot, std::exchange(array.ownElements, nullptr), array.Length()); // Frees the copy.
     StorePointer(array.pointer, nullptr);
     *array.count = 0;
 }
@@ -465,6 +487,8 @@ std::uint32_t ArrayPtr::Checked(std::int64_t index) const {
 void* ArrayPtr::WrapperAt(std::uint32_t index) const {
     ArrayNode& array = NodeIn(*this);
     if (!array.wrappers) {
+        if (array.releaser)
+            ShowCopyOfList(array);
         array.wrappers = static_cast<Node**>(AllocateNodeMemory(array.Length() * sizeof(Node*)));
         array.wrapperSlots = array.Length();
     }

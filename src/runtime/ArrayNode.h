@@ -23,12 +23,15 @@ struct ArrayNode : ArrayCells, Node, Pooled {
     const Buffer* buffer = nullptr; ///< What a view shows of its parent's structure; null once it has none.
     Node** wrappers = nullptr;      ///< One entry for each element, from the first access on.
     std::uint32_t wrapperSlots = 0; ///< The length of `wrappers`, which the count may have left since.
+    std::uint32_t row = 0;          ///< Which row of `buffer` a Role::Row shows.
     ListReleaser releaser = nullptr;
     void* ownElements = nullptr;
     std::uint32_t ownCount = 0;
-    std::uint32_t row = 0; ///< Which row of `buffer` a Role::Row shows.
     ARRAY_UNDERLYING_MODE mode;
     bool signedCount;
+    /// A list that goes back through `releaser`, kept aside as it was lent while the array shows an exact copy of it,
+    /// which has as many elements, in its own cells; null otherwise. See ShowCopyOfList().
+    void* lentElements = nullptr;
 };
 
 inline ArrayNode& AsArray(Node& node) { return static_cast<ArrayNode&>(node); }
@@ -68,8 +71,14 @@ void AssignElements(ArrayNode& array, const void* elements, std::uint32_t count,
 /// Gives the elements of `source`, which owns its cells, to `target`, together with their releaser.
 void HandOverElements(ArrayNode& source, ArrayNode& target);
 
-/// Empties an array whose elements the SDK has taken back, without freeing them.
+/// Empties an array whose elements the SDK has taken back, without freeing them; a copy that it showed in their place
+/// is freed.
 void ForgetElements(ArrayNode& array) noexcept;
+
+/// The elements of the list that goes back through the array's releaser.
+inline void* LentElementsOf(const ArrayNode& array) {
+    return array.lentElements ? array.lentElements : LoadPointer(array.pointer);
+}
 
 /// @name For the tree of nodes
 /// @{

@@ -137,6 +137,12 @@ template <auto Release, class Array> void ReleaseThrough(Array& local) {
     };
 }
 
+/// Whether an array holds a list that goes back through its releaser. An array that is given other elements gives its
+/// list back first, and goes on with elements of the library's own.
+template <class Array> bool HoldsList(const Array& array) {
+    return Detail::NodeIn(PrivateOf(array)).releaser != nullptr;
+}
+
 /// Moves the elements of a local array, and their releaser, into the caller's array, which may be a view.
 template <class Array> void HandOver(Array& local, Array& target) {
     Detail::HandOverElements(Detail::NodeIn(PrivateOf(local)), Detail::NodeIn(PrivateOf(target)));

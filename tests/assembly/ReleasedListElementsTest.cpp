@@ -2,6 +2,8 @@
 
 #include "support/Sdk.h"
 
+#include "Lists.h"
+
 namespace Ykr::Test {
 namespace {
 
@@ -31,6 +33,142 @@ TEST_F(ReleasedListElementsTest, AnAssignmentOfAsManyElementsKeepsTheElementWrap
     layers = ArrayOf<Asm::LayerArray>(other);
     EXPECT_EQ(&layers[0], &layer);
     EXPECT_EQ(layer.GetLayer(), 9);
+}
+
+/// The lists with a releaser that the stand-in lends, each of two elements or more: the layers of an occurrence, the
+/// streams of a PDF file, the views of an artwork and the rows of a bill of materials.
+struct Lists {
+    Lists() {
+        YkrAsmLayer layers[] = {{baseName, 1}, {topName, 2}};
+        Seed(StandIn::OccurrenceLayers{2, layers}, occurrence.GetId());
+        YkrStream3DPDFData streams[2];
+        streams[0].Length = 4;
+        streams[0].Stream = bytes;
+        streams[1].Identifier = 5;
+        Seed(StandIn::PdfFileStreams{path, 2, streams});
+        for (PDF::View& view : views) {
+            EXPECT_EQ(view.Commit(), YkrStatusSuccess);
+            EXPECT_EQ(artwork.AddView(view), YkrStatusSuccess);
+        }
+        EXPECT_EQ(document.StreamCreateFromModelFileAsPRC(model, RW::ParamsExportPrc(), stream, helper), 0);
+    }
+
+    Stream3DPDFArray Streams() const {
+        Stream3DPDFArray listed;
+        EXPECT_EQ(Stream3DPDF::GetStreams(path, listed), YkrStatusSuccess);
+        return listed;
+    }
+    PDF::ViewArray Views() const {
+        PDF::ViewArray listed;
+        EXPECT_EQ(artwork.GetViews(listed), YkrStatusSuccess);
+        return listed;
+    }
+
+    char baseName[5] = "base";
+    char topName[4] = "top";
+    char path[6] = "a.pdf";
+    char bytes[5] = "abcd";
+    const Asm::ProductOccurrence occurrence{Committed(Asm::ProductOccurrence())};
+    PDF::Document document{SeedEntity()};
+    PDF::Artwork3D artwork{Committed(PDF::Artwork3D(document))};
+    PDF::View views[2] = {PDF::View(document), PDF::View(document)};
+    const PDF::View unlisted{Committed(PDF::View(document))};
+    const Asm::ModelFile model = Asm::ModelFile::Load(StandIn::kSampleModelName);
+    RW::ParamsPrcWriteHelper helper;
+    PDF::Stream3D stream;
+};
+
+using ListsWithAReleaser = SdkTest;
+
+// Every write that reaches a listed element shows in the array, and the list goes back to its releaser exactly as it
+// was lent, once: the stand-in's ledger compares every byte, and a text or buffer freed here would be freed twice.
+TEST_F(ListsWithAReleaser, WritesThroughElementsGoToACopyAndTheListGoesBackAsItWasLent) {
+    const struct {
+        const char* write;
+        std::function<void(Lists&)> writeAndRead;
+    } cases[] = {
+        {"a text setter",
+         [](auto& lists) {
+             Asm::LayerArray layers = lists.occurrence.GetLayerList();
+             layers[0].SetLayerName("renamed");
+             EXPECT_EQ(layers[0].GetLayerName(), "renamed");
+         }},
+        {"a scalar setter",
+         [](auto& lists) {
+             Asm::LayerArray layers = lists.occurrence.GetLayerList();
+             layers[1].SetLayer(9);
+             EXPECT_EQ(layers[1].GetLayer(), 9);
+         }},
+        {"a copy assignment into an element",
+         [](auto& lists) {
+             Asm::LayerArray layers = lists.occurrence.GetLayerList();
+             layers[1] = layers[0];
+             EXPECT_EQ(layers[1].GetLayerName(), "base");
+         }},
+        {"a move assignment into an element",
+         [](auto& lists) {
+             Asm::LayerArray layers = lists.occurrence.GetLayerList();
+             Asm::Layer other;
+             other.SetLayerName("other");
+             layers[0] = std::move(other);
+             EXPECT_EQ(layers[0].GetLayerName(), "other");
+         }},
+        {"a resize of an array inside an element",
+         [](auto& lists) {
+             Stream3DPDFArray streams = lists.Streams();
+             streams[0].GetStream().resize(8);
+             EXPECT_EQ(streams[0].GetStream().size(), 8U);
+             EXPECT_EQ(streams[0].GetStream()[3], 'd');
+         }},
+        {"a byte written into an array inside an element",
+         [](auto& lists) {
+             Stream3DPDFArray streams = lists.Streams();
+             streams[0].GetStream()[0] = 'x';
+             streams[1].SetIdentifier(9);
+             EXPECT_EQ(streams[0].GetStream()[0], 'x');
+             EXPECT_EQ(streams[1].GetIdentifier(), 9U);
+         }},
+        {"a handle assigned into a slot",
+         [](auto& lists) {
+             PDF::ViewArray views = lists.Views();
+             views[0] = PDF::View(lists.unlisted);
+             EXPECT_EQ(views[0].GetId(), lists.unlisted.GetId());
+         }},
+        {"wrappers kept across a second listing of as many views",
+         [](auto& lists) {
+             PDF::ViewArray views = lists.Views();
+             PDF::View& first = views[0];
+             EXPECT_EQ(lists.artwork.GetViews(views), YkrStatusSuccess);
+             first = lists.unlisted;
+             EXPECT_EQ(views[0].GetId(), lists.unlisted.GetId());
+         }},
+        {"wrappers kept across a second listing of as many streams",
+         [](auto& lists) {
+             Stream3DPDFArray streams = lists.Streams();
+             Stream3DPDF& first = streams[0];
+             EXPECT_EQ(Stream3DPDF::GetStreams(lists.path, 3, streams), YkrStatusSuccess);
+             first.GetStream().clear();
+             EXPECT_EQ(streams[0].GetStream().size(), 0U);
+         }},
+        {"a row written before the bill of materials goes back early",
+         [](auto& lists) {
+             PDF::Bom::ElementInfoArray rows;
+             PDF::NodesReferencesArray references;
+             ASSERT_EQ(PDF::Bom::ElementInfo::GetBOMInfo(lists.model, lists.helper, 0, rows, references), 0);
+             rows[0].SetName("renamed");
+             references[0].GetUUIDsForNodes().clear();
+             EXPECT_EQ(PDF::Bom::ElementInfo::FreeBOMInfo(rows, references), YkrStatusSuccess);
+             EXPECT_EQ(rows.size(), 0);
+         }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.write);
+        {
+            Lists lists;
+            test.writeAndRead(lists);
+        }
+        EXPECT_EQ(LedgerFaults(), "");
+    }
 }
 
 } // namespace

@@ -19,9 +19,15 @@ void ReleaseBomReferences(std::int32_t* count, YkrPDF3DNodesReferencesData** ref
         Call(YkrPDFFreeBOMInfoNodesReferences, *count, references);
 }
 
-/// Gives a list back early. On success the array is left empty, so that it gives nothing back when it goes.
+/// Gives a list back early, as it was lent. On success the array is left empty, so that it gives nothing back when it
+/// goes. Elements that are not the SDK's, such as those of a list that went back when it was resized, are freed here.
 template <class Array, class Release> YkrStatus GiveBack(const Array& list, Release release) {
-    const YkrStatus status = Call(release, list.size(), ElementsCellOf(list));
+    if (!HoldsList(list)) {
+        PrivateOf(list).Resize(0);
+        return YkrStatusSuccess;
+    }
+    auto* lent = static_cast<Detail::RawOf<Array>*>(Detail::LentElementsOf(Detail::NodeIn(PrivateOf(list))));
+    const YkrStatus status = Call(release, list.size(), &lent);
     if (status == YkrStatusSuccess)
         ForgetElements(list);
     return status;

@@ -1,0 +1,32 @@
+#pragma once
+
+// What the stand-in keeps for the lists that it lends where the SDK has no structure. Attach them as any other
+// structure.
+
+#include <Ykr/Sdk/Asm.h>
+#include <Ykr/Sdk/PDF3D.h>
+
+namespace StandIn {
+
+/// On a product occurrence: the answer of YkrAsmProductOccurrenceGetLayerList.
+struct OccurrenceLayers {
+    std::uint32_t Count{};
+    YkrAsmLayer* Layers{};
+};
+template <class Visitor> void VisitBuffers(OccurrenceLayers& occurrence, Visitor& visit) {
+    visit.Arrays(occurrence.Count, occurrence.Layers);
+}
+
+/// On an entity of its own: the 3D streams that YkrGet3DPDFStreams and YkrPDFGetStreams list for the PDF file at
+/// `Path`.
+struct PdfFileStreams {
+    char* Path{};
+    std::uint32_t Count{};
+    YkrStream3DPDFData* Streams{};
+};
+template <class Visitor> void VisitBuffers(PdfFileStreams& file, Visitor& visit) {
+    visit.Texts(file.Path);
+    visit.Arrays(file.Count, file.Streams);
+}
+
+} // namespace StandIn
