@@ -65,6 +65,9 @@ struct Session {
     std::deque<Entity> entities;
     std::map<std::type_index, std::any> states;
     std::set<const void*> lent; ///< The buffers that get entry points handed out and have not been given back.
+    /// Every list that the session handed out and that has not come back, so that one from elsewhere shows. A list that
+    /// is the caller's to free stays here, which hides nothing: its address comes back only once it was freed.
+    std::set<const void*> lists;
 
     YkrHandle HandleOf(std::size_t index) const {
         return reinterpret_cast<YkrHandle>(kFirstHandle | number << kSessionShift | (index + 1) << kIndexShift);
@@ -181,6 +184,19 @@ void KeepLedgerOfLent(bool kept) {
     ledgerKept = kept;
     if (session)
         session->lent.clear();
+}
+
+void RecordList(const void* list) {
+    if (ledgerKept && session && list)
+        session->lists.insert(list);
+}
+
+void TakeBackList(const void* list) {
+    if (!ledgerKept || !list || (session && session->lists.erase(list) != 0))
+        return;
+    std::ostringstream fault;
+    fault << "a list was given back that this session did not hand out: " << list;
+    LedgerFaultList().push_back(fault.str());
 }
 
 std::string LedgerFaults() {

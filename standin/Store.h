@@ -82,16 +82,24 @@ template <class Data> void HandOut(const Data& stored, Data* data) {
     HandOutRecord(Ykr::Detail::LayoutOf<Data>(), &stored, data, Handing::Given);
 }
 
+/// The ledger of lists: one that comes back must be one that this session handed out, and not back yet.
+/// @{
+void RecordList(const void* list);
+void TakeBackList(const void* list);
+/// @}
+
 /// Hands out a deep copy of a list.
 template <class Element, class Count> void HandOut(const std::vector<Element>& list, Count* count, Element** elements) {
     using namespace Ykr::Detail;
     *elements = static_cast<Element*>(
         ElementBlock::Copy(LayoutOf<Element>(), list.data(), list.size(), Fidelity::Exact).Release());
     *count = static_cast<Count>(list.size());
+    RecordList(*elements);
 }
 
 /// Takes back what HandOut() gave.
 template <class Element, class Count> YkrStatus TakeBack(Count count, Element** elements) {
+    TakeBackList(*elements);
     const Ykr::Detail::ElementBlock released(Ykr::Detail::LayoutOf<Element>(), *elements,
                                              static_cast<std::size_t>(count));
     *elements = nullptr;
