@@ -29,6 +29,7 @@ YkrHandle SeedEntity(YkrHandle entity, YkrEEntityType type, const Structure& str
 Seed* seed = SeedEntity;
 Ledger* ledger = LedgerFaults;
 KeepLedger* keepLedger = KeepLedgerOfLent;
+ForgetSession* forgetSession = EndSession;
 
 YkrStatus LendRecord(YkrHandle entity, const Structure& structure, void* data) {
     return GetRecord(entity, structure, data, Presence::Required, Handing::Lent);
@@ -50,6 +51,7 @@ extern "C" YKR_API void* YkrGetProcAddress(const char* name, unsigned int /*flag
     } entryPoints[] = {YKR_ENTRY_POINTS(YKR_LIST_ENTRY_POINT){StandIn::kSeedName, &StandIn::seed},
                        {StandIn::kLedgerName, &StandIn::ledger},
                        {StandIn::kKeepLedgerName, &StandIn::keepLedger},
+                       {StandIn::kForgetSessionName, &StandIn::forgetSession},
                        {StandIn::kLendName, &StandIn::lend}};
 
     static const auto addresses = [] {

@@ -56,8 +56,9 @@ using Seed = YkrHandle(YkrHandle entity, YkrEEntityType type, const Structure& s
 inline constexpr const char* kSeedName = "StandInSeed";
 
 /// What the library did wrong with the buffers that get entry points lent inside structures, found through
-/// YkrGetProcAddress under kLedgerName: a buffer given back that was not lent or not outstanding, and every buffer of
-/// this session still lent. Empty if all is well. It forgets the faults that it reports.
+/// YkrGetProcAddress under kLedgerName: a buffer given back that was not lent or not outstanding, a list given back
+/// that this session did not hand out, and every buffer of this session still lent. Empty if all is well. It forgets
+/// the faults that it reports.
 using Ledger = std::string();
 inline constexpr const char* kLedgerName = "StandInLedger";
 
@@ -65,6 +66,12 @@ inline constexpr const char* kLedgerName = "StandInLedger";
 /// turn it on, so that the benchmarks measure no bookkeeping that the SDK does not do.
 using KeepLedger = void(bool kept);
 inline constexpr const char* kKeepLedgerName = "StandInKeepLedger";
+
+/// Ends the session as closing the SDK for good would, found through YkrGetProcAddress under kForgetSessionName: what
+/// it lent is forgotten, and the next YkrDllInitialize starts a new one. The tests keep the stand-in open, so that
+/// Ykr::Unload() alone leaves its session running.
+using ForgetSession = void();
+inline constexpr const char* kForgetSessionName = "StandInForgetSession";
 
 /// A get entry point for a structure that only the caller knows, found through YkrGetProcAddress under kLendName. It
 /// lends what it hands out as the stand-in's own get entry points do, and takes it back with a null handle.

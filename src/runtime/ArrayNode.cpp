@@ -133,13 +133,13 @@ ElementBlock TakeOwnElements(ArrayNode& array) noexcept {
 }
 
 /// The elements that an array held in cells of its own, taken out of them, and released when this goes: through the
-/// releaser of a list while the SDK runs, and freed here otherwise.
+/// releaser of a list while the SDK runs in the run that lent it, and freed here otherwise.
 class FormerElements {
 public:
     FormerElements() = default;
     explicit FormerElements(ArrayNode& array) noexcept
-        : releaser(std::exchange(array.releaser, nullptr)), slot(&array.slot), count(std::exchange(array.ownCount, 0)),
-          elements(std::exchange(array.ownElements, nullptr)) {
+        : releaser(std::exchange(array.releaser, nullptr)), lentIn(array.lentIn), slot(&array.slot),
+          count(std::exchange(array.ownCount, 0)), elements(std::exchange(array.ownElements, nullptr)) {
         if (array.lentElements) // The copy that the array showed goes too, and the list goes back as it was lent.
             shownCopy =
                 ElementBlock(array.slot, std::exchange(elements, std::exchange(array.lentElements, nullptr)), count);
@@ -147,6 +147,7 @@ public:
     FormerElements(const FormerElements& other) = delete;
     FormerElements& operator=(FormerElements&& other) noexcept {
         std::swap(releaser, other.releaser);
+        std::swap(lentIn, other.lentIn);
         std::swap(slot, other.slot);
         std::swap(count, other.count);
         std::swap(elements, other.elements);
@@ -154,7 +155,7 @@ public:
         return *this;
     }
     ~FormerElements() {
-        if (releaser && IsSdkRunning())
+        if (releaser && IsSdkRunning(lentIn))
             releaser(&count, &elements);
         else if (slot)
             ElementBlock(*slot, elements, count); // Frees them.
@@ -162,6 +163,7 @@ public:
 
 private:
     ListReleaser releaser = nullptr;
+    SdkRun lentIn = 0;
     const Layout* slot = nullptr;
     std::uint32_t count = 0;
     void* elements = nullptr;
@@ -364,9 +366,15 @@ void HandOverElements(ArrayNode& source, ArrayNode& target) {
     std::swap(target.ownElements, source.ownElements);
     std::swap(target.releaser, source.releaser);
     std::swap(target.lentElements, source.lentElements);
+    std::swap(target.lentIn, source.lentIn);
     if (reassignment)
         reassignment->Apply();
     ReleaseOwnElements(source);
+}
+
+void ReleaseListThrough(ArrayNode& array, ListReleaser releaser) noexcept {
+    array.releaser = releaser;
+    array.lentIn = CurrentSdkRun();
 }
 
 void ForgetElements(ArrayNode& array) noexcept {

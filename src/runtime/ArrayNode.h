@@ -68,6 +68,10 @@ void ReshapeGrid(Node& parent, void* pointerField, std::uint32_t rows, std::uint
 /// Replaces the elements by a deep copy of `count` raw ones, which stay their owner's.
 void AssignElements(ArrayNode& array, const void* elements, std::uint32_t count, Fidelity fidelity);
 
+/// Makes the list that an array holds in its own cells go back through `releaser`, once, if the SDK still runs in the
+/// run going on now when the list goes; otherwise it is freed here.
+void ReleaseListThrough(ArrayNode& array, ListReleaser releaser) noexcept;
+
 /// Gives the elements of `source`, which owns its cells, to `target`, together with their releaser.
 void HandOverElements(ArrayNode& source, ArrayNode& target);
 
@@ -113,6 +117,7 @@ private:
 
     ArrayNode& array;
     const RefetchPlan* plan;
+    SdkRun lentIn; ///< The run that lent what the constructor fetched.
     std::vector<Fetched> fetched;
 };
 

@@ -2,6 +2,8 @@
 
 #include "runtime/String.h"
 
+#include <cstdint>
+
 namespace Ykr::Detail {
 
 inline constexpr const char* kSdkFileName = "libYkrLIBS.so";
@@ -15,8 +17,16 @@ bool YkrSDKLoadLibraryA(const char* directory, unsigned int apiFlags);
 /// Resets every entry point, closes the preloaded libraries in reverse order, and then the SDK.
 void YkrSDKUnloadLibrary() noexcept;
 
-/// Whether the SDK was started by Initialize() and has not been terminated or unloaded since. Only then does it take
-/// back what it gave out; otherwise the library frees it.
-bool IsSdkRunning();
+/// The number of a run of the SDK: from a start by Initialize() to the next Terminate() or Unload(). Each start has a
+/// number of its own, an Initialize() after an Unload() included, even where the SDK says that it was started already.
+/// What the SDK lends in one run is its to take back only in that run.
+using SdkRun = std::uint32_t;
+
+/// The run going on, or the last one while the SDK does not run.
+SdkRun CurrentSdkRun();
+
+/// Whether the SDK runs, and in the run that lent something. Only then does it take that back; otherwise the library
+/// frees it.
+bool IsSdkRunning(SdkRun lentIn);
 
 } // namespace Ykr::Detail

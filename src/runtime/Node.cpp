@@ -49,9 +49,10 @@ YkrStatus GetContents(const Class& type, YkrHandle handle, void* contents) {
     return handle ? type.get(handle, contents) : YkrStatusInvalidHandle;
 }
 
-/// Hands contents that the get entry point gave back to the SDK, if it still runs. False if the caller must free them.
-bool GiveBackToSdk(const Class& type, void* contents) noexcept {
-    if (!IsSdkRunning())
+/// Hands contents that the get entry point gave back to the SDK, if it still runs in the run that lent them. False if
+/// the caller must free them.
+bool GiveBackToSdk(const Class& type, void* contents, SdkRun lentIn) noexcept {
+    if (!IsSdkRunning(lentIn))
         return false;
     type.get(nullptr, contents);
     return true;
@@ -66,11 +67,11 @@ void RestoreLent(Node& node, void* contents) noexcept {
     }
 }
 
-/// Hands contents back to the SDK, as lent, if they came from it and it still runs. False if the caller must free
-/// them.
+/// Hands contents back to the SDK, as lent, if they came from it and it still runs in the run that lent them. False if
+/// the caller must free them.
 bool ReturnToSdk(Node& node, void* contents) noexcept {
     RestoreLent(node, contents);
-    return std::exchange(node.fetched, false) && GiveBackToSdk(*node.type, contents);
+    return std::exchange(node.fetched, false) && GiveBackToSdk(*node.type, contents, node.lentIn);
 }
 
 void ReleaseOwnStorage(Node& node) noexcept {
@@ -118,7 +119,7 @@ void KeepCopyOfLent(const Class& type, ScratchRecord& contents) {
     ScratchRecord lent(type.layout);
     CloneRecord(type.layout, lent.Data(), contents.Data(), Fidelity::Exact);
     SwapBytes(lent.Data(), contents.Data(), type.layout.size);
-    if (GiveBackToSdk(type, lent.Data()))
+    if (GiveBackToSdk(type, lent.Data(), CurrentSdkRun())) // Lent just now.
         lent.Forget();
 }
 
@@ -244,7 +245,7 @@ void FollowField(EntityNode& entity, YkrHandle handle) {
             entity.holder.Adopt(handle);
         } catch (const std::bad_alloc&) {
             plan.reset();
-            if (fetched && GiveBackToSdk(type, contents.Data()))
+            if (fetched && GiveBackToSdk(type, contents.Data(), CurrentSdkRun()))
                 contents.Forget();
             throw;
         }
@@ -272,6 +273,7 @@ void SwapInContents(Node& node, ScratchRecord& contents, bool fromGet, RefetchPl
     if (ReturnToSdk(node, contents.Data()))
         contents.Forget();
     node.fetched = fromGet && node.ownsData;
+    node.lentIn = CurrentSdkRun();
     node.lent = plan.Finish();
     FollowHandleFields(node);
 }
@@ -282,6 +284,7 @@ Node& FetchFirst(NodeGuard node) {
     if (entity.type->get) {
         entity.status = GetContents(*entity.type, entity.holder.Cell(), entity.data);
         entity.fetched = entity.status == YkrStatusSuccess;
+        entity.lentIn = CurrentSdkRun();
     }
     return *node.release();
 }
@@ -344,6 +347,7 @@ void MoveContents(Node& target, Node& source) {
     MoveRecord(layout, target.data, source.data);
     if (carriesLent) {
         std::swap(target.fetched, source.fetched);
+        std::swap(target.lentIn, source.lentIn);
         std::swap(target.lent, source.lent);
     }
 
@@ -429,6 +433,7 @@ void SwapContents(Node& target, Node& source) noexcept {
     }
     SwapBytes(target.data, source.data, target.type->layout.size);
     std::swap(target.fetched, source.fetched);
+    std::swap(target.lentIn, source.lentIn);
     std::swap(target.lent, source.lent);
     std::swap(target.firstChild, source.firstChild);
     for (Node* const node : {&target, &source}) {
@@ -712,7 +717,7 @@ void DropElements(ArrayNode& array) noexcept {
 }
 
 ElementReassignment::ElementReassignment(ArrayNode& reassigned, void* incoming, const RefetchPlan* refetch)
-    : array(reassigned), plan(refetch) {
+    : array(reassigned), plan(refetch), lentIn(CurrentSdkRun()) {
     if (!array.firstChild)
         return; // No wrappers, as in every array of plain values.
     const Class& type = *array.type;
@@ -743,7 +748,8 @@ ElementReassignment::~ElementReassignment() { GiveBackFetched(); }
 
 void ElementReassignment::GiveBackFetched() noexcept {
     for (Fetched& entry : fetched) {
-        if (array.type->get && entry.status == YkrStatusSuccess && GiveBackToSdk(*array.type, entry.contents->Data()))
+        if (array.type->get && entry.status == YkrStatusSuccess &&
+            GiveBackToSdk(*array.type, entry.contents->Data(), lentIn))
             entry.contents->Forget();
     }
     fetched.clear();
@@ -766,6 +772,7 @@ void ElementReassignment::Apply() noexcept {
         if (ReturnToSdk(element, entry.contents->Data()))
             entry.contents->Forget();
         element.fetched = element.type->get && entry.status == YkrStatusSuccess;
+        element.lentIn = lentIn;
         element.status = entry.status;
     }
     fetched.clear();
@@ -861,7 +868,7 @@ void ReplaceContents(Node& node, ScratchRecord& contents, bool fromGet) {
     try {
         plan.emplace(node, contents.Data(), fromGet);
     } catch (...) {
-        if (fromGet && GiveBackToSdk(*node.type, contents.Data()))
+        if (fromGet && GiveBackToSdk(*node.type, contents.Data(), CurrentSdkRun()))
             contents.Forget();
         throw;
     }

@@ -5,6 +5,7 @@
 #include <Ykr/Detail/ArrayPtr.h>
 
 #include "runtime/EntityHandleHolder.h"
+#include "runtime/Loader.h"
 #include "runtime/Record.h"
 
 namespace Ykr::Detail {
@@ -54,6 +55,7 @@ struct Node {
     Role role = Role::Standalone;
     bool ownsData = false;
     bool fetched = false;       ///< The contents go back through the class's get entry point.
+    SdkRun lentIn = 0;          ///< The run that lent fetched contents, or the list of an array with a releaser.
     LentLedger* lent = nullptr; ///< From the first write into fetched contents on; see WritableField().
     alignas(void*) char publicObject[2 * sizeof(void*)]{};
 };

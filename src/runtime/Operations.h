@@ -130,11 +130,11 @@ template <class Array> Detail::RawOf<Array>** ElementsCellOf(const Array& array)
 }
 
 /// Makes a local array go back through `Release(Count*, Raw**)`, once, when it is destroyed or handed other elements.
-/// Its status is not read. While the SDK does not run, the elements are freed instead.
+/// Its status is not read. Once the SDK no longer runs in the run that lent them, the elements are freed instead.
 template <auto Release, class Array> void ReleaseThrough(Array& local) {
-    Detail::NodeIn(PrivateOf(local)).releaser = [](void* count, void* pointer) {
+    Detail::ReleaseListThrough(Detail::NodeIn(PrivateOf(local)), [](void* count, void* pointer) {
         Release(static_cast<Detail::CountOf<Array>*>(count), static_cast<Detail::RawOf<Array>**>(pointer));
-    };
+    });
 }
 
 /// Whether an array holds a list that goes back through its releaser. An array that is given other elements gives its

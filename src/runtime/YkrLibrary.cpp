@@ -21,6 +21,7 @@ constexpr Version kInterfaceVersion{13, 1};
 
 bool sdkLoaded = false;
 bool sdkRunning = false;
+Detail::SdkRun sdkRun = 0;
 bool pdfLibInitialized = false;
 Version loadedVersion{};
 unsigned int apiFlags = 1;
@@ -41,6 +42,11 @@ std::array<char, 256> FormatLogText(const char* format, std::va_list arguments) 
 void ReportWarning(const char* code, const char* format, std::va_list arguments) {
     if (format && reportWarning)
         reportWarning(const_cast<char*>(code), FormatLogText(format, arguments).data());
+}
+
+void StartRun() {
+    ++sdkRun;
+    sdkRunning = true;
 }
 
 YkrStatus ConvertText(YkrStatus (*conversion)(const char* input, char* output), const char* input, char* output) {
@@ -87,12 +93,16 @@ const Version& GetLoadedVersion() { return loadedVersion; }
 
 YkrStatus Initialize() {
     if (IsInitialized()) {
-        sdkRunning = true; // Started before this load, and never terminated.
+        if (!sdkRunning) // Started before this load, and never terminated.
+            StartRun();
         return YkrStatusAlreadyInitialized;
     }
     const YkrStatus status = Call(YkrDllInitialize, kInterfaceVersion.Major, kInterfaceVersion.Minor);
-    sdkRunning = status == YkrStatusSuccess;
-    return sdkRunning ? SetCallbacksMemory(Allocate, Free) : status;
+    sdkRunning = false;
+    if (status != YkrStatusSuccess)
+        return status;
+    StartRun();
+    return SetCallbacksMemory(Allocate, Free);
 }
 
 YkrStatus Terminate() {
@@ -194,7 +204,9 @@ YkrStatus CheckFileFormat(const char* path, YkrEModellerType format) { return Ca
 
 const char* GetErrorMessage(YkrStatus status) { return Call(YkrMiscGetErrorMsg, status); }
 
-bool Detail::IsSdkRunning() { return sdkRunning; }
+Detail::SdkRun Detail::CurrentSdkRun() { return sdkRun; }
+
+bool Detail::IsSdkRunning(SdkRun lentIn) { return sdkRunning && lentIn == sdkRun; }
 
 } // namespace Ykr
 

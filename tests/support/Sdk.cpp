@@ -48,6 +48,11 @@ YkrStatus LendRecord(YkrHandle entity, const StandIn::Structure& structure, void
 
 std::string LedgerFaults() { return StandInFunction<StandIn::Ledger>(StandIn::kLedgerName)(); }
 
+void UnloadForGood() {
+    Unload();
+    StandInFunction<StandIn::ForgetSession>(StandIn::kForgetSessionName)();
+}
+
 void* StructureAddress(const void* wrapper, bool isEntity) {
     void* words[2] = {};
     std::memcpy(words, wrapper, isEntity ? sizeof words : sizeof words[0]);

@@ -97,6 +97,10 @@ template <class Data> YkrStatus LentGet(YkrHandle entity, Data* data) {
 /// What the stand-in's ledger found wrong since the last call; empty if nothing. See StandIn::Ledger.
 std::string LedgerFaults();
 
+/// Unloads the SDK as if it closed for good, which ends its session: the tests keep the stand-in open, so that
+/// Unload() alone would leave it running.
+void UnloadForGood();
+
 /// A new entity of the stand-in that has no structure of the SDK.
 inline YkrHandle SeedEntity(YkrEEntityType type = YkrEEntityType{1}) {
     const int nothing = 0;
