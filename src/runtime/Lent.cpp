@@ -1,5 +1,8 @@
 #include "runtime/Lent.h"
 
+#include "runtime/ArrayNode.h"
+#include "runtime/Node.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -80,6 +83,216 @@ void LentLedger::Restore(void* contents) noexcept {
         ReleaseOwnAndPutBack(contentsLayout, contents, contentsBytes);
     records.clear();
     contentsBytes.clear();
+}
+
+bool GiveBackToSdk(const Class& type, void* contents, SdkRun lentIn) noexcept {
+    if (!IsSdkRunning(lentIn))
+        return false;
+    type.get(nullptr, contents);
+    return true;
+}
+
+namespace {
+
+/// Puts back all that the node's contents held as lent, and frees what the library put in its place. `contents` is
+/// where the node's record lies now.
+void RestoreLent(Node& node, void* contents) noexcept {
+    if (LentLedger* const ledger = std::exchange(node.lent, nullptr)) {
+        ledger->Restore(contents);
+        delete ledger;
+    }
+}
+
+} // namespace
+
+bool ReturnToSdk(Node& node, void* contents) noexcept {
+    RestoreLent(node, contents);
+    return std::exchange(node.fetched, false) && GiveBackToSdk(*node.type, contents, node.lentIn);
+}
+
+void KeepCopyOfLent(const Class& type, ScratchRecord& contents) {
+    ScratchRecord lent(type.layout);
+    CloneRecord(type.layout, lent.Data(), contents.Data(), Fidelity::Exact);
+    SwapBytes(lent.Data(), contents.Data(), type.layout.size);
+    if (GiveBackToSdk(type, lent.Data(), CurrentSdkRun())) // Lent just now.
+        lent.Forget();
+}
+
+namespace {
+
+/// Makes the contents of a fetched node the library's at once: an exact copy takes their place, everything handed out
+/// shows the copy, and the SDK gets back what it lent.
+void TakeOverFetched(Node& owner) {
+    const Layout& layout = owner.type->layout;
+    ScratchRecord lent(layout);
+    CloneRecord(layout, lent.Data(), owner.data, Fidelity::Exact);
+    SwapBytes(lent.Data(), owner.data, layout.size);
+    RepointViews(owner);
+    if (ReturnToSdk(owner, lent.Data()))
+        lent.Forget();
+}
+
+bool LiesWithin(const void* address, const void* begin, std::size_t size) {
+    const std::less<const void*> before;
+    return !before(address, begin) && before(address, FieldAt(begin, size));
+}
+
+/// The ledger of a fetched node that holds its own storage, begun while the contents are still as lent.
+LentLedger& LedgerOf(Node& owner) {
+    if (!owner.lent)
+        owner.lent = new LentLedger(owner.type->layout, owner.data);
+    return *owner.lent;
+}
+
+/// Remembers a record whose pointers or counts are about to change. False if the record is the library's own, and so
+/// holds nothing lent.
+bool RememberHolder(Node& owner, const Layout& layout, void* record) {
+    LentLedger& ledger = LedgerOf(owner);
+    if (LiesWithin(record, owner.data, owner.type->layout.size))
+        ledger.RememberContents(owner.data);
+    else if (ledger.LiesInLentBlock(record))
+        ledger.RememberRecord(layout, record);
+    else
+        return false;
+    return true;
+}
+
+/// Rows are copied with the lengths that they are read by.
+BufferSet WithRowLengths(const Layout& layout, BufferSet buffers) {
+    for (std::size_t index = 0; index < layout.bufferCount; ++index) {
+        const Buffer& rows = layout.buffers[index];
+        if ((buffers >> index & 1) == 0 || rows.kind != Buffer::Kind::Rows)
+            continue;
+        for (std::size_t other = 0; other < layout.bufferCount; ++other) {
+            if (layout.buffers[other].pointer == rows.extent && layout.buffers[other].kind == Buffer::Kind::Array)
+                buffers |= BufferSet{1} << other;
+        }
+    }
+    return buffers;
+}
+
+std::size_t BufferIndexAt(const Layout& layout, std::size_t offset) {
+    for (std::size_t index = 0; index < layout.bufferCount; ++index) {
+        if (layout.buffers[index].pointer == offset)
+            return index;
+    }
+    return layout.bufferCount;
+}
+
+BufferSet BufferAt(const Layout& layout, const void* record, const void* field) {
+    const std::size_t index = BufferIndexAt(
+        layout, static_cast<std::size_t>(static_cast<const char*>(field) - static_cast<const char*>(record)));
+    return index < layout.bufferCount ? BufferSet{1} << index : 0;
+}
+
+/// The element of an array or grid of the record that holds the address, and the layout of the elements; null if none
+/// does.
+void* ElementHolding(const Layout& layout, void* record, const void* address, const Layout*& element) {
+    for (const Buffer& buffer : layout) {
+        void* const block = LoadPointer(FieldAt(record, buffer.pointer));
+        if (!block || (buffer.kind != Buffer::Kind::Array && buffer.kind != Buffer::Kind::Grid))
+            continue;
+        const std::size_t size = buffer.element->size;
+        if (LiesWithin(address, block, LengthOf(buffer, record) * size)) {
+            element = buffer.element;
+            const auto offset = static_cast<std::size_t>(static_cast<const char*>(address) - static_cast<char*>(block));
+            return FieldAt(block, offset - offset % size);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+BufferSet AllBuffersOf(const Layout& layout) {
+    return layout.bufferCount == 64 ? ~BufferSet{0} : (BufferSet{1} << layout.bufferCount) - 1;
+}
+
+BufferSet LentBuffers(Node& node, void* record, const Layout& layout, BufferSet buffers) {
+    Node* const owner = StorageOwner(node);
+    if (!owner || !owner->fetched || buffers == 0 || !RememberHolder(*owner, layout, record))
+        return 0;
+    BufferSet lent = 0;
+    for (std::size_t index = 0; index < layout.bufferCount; ++index) {
+        if ((buffers >> index & 1) != 0 &&
+            owner->lent->IsLent(LoadPointer(FieldAt(record, layout.buffers[index].pointer))))
+            lent |= BufferSet{1} << index;
+    }
+    return lent;
+}
+
+void ForgetBuffers(void* record, const Layout& layout, BufferSet buffers) noexcept {
+    for (std::size_t index = 0; index < layout.bufferCount; ++index) {
+        if ((buffers >> index & 1) != 0)
+            StorePointer(FieldAt(record, layout.buffers[index].pointer), nullptr);
+    }
+}
+
+BufferSet WritableBuffers(Node& node, void* record, const Layout& layout, BufferSet buffers) {
+    const BufferSet lent = LentBuffers(node, record, layout, WithRowLengths(layout, buffers));
+    if (lent == 0)
+        return 0;
+    // A copy of the lent buffers alone, which reads the rest of the record as it stands: the lengths of rows may be the
+    // library's already. What the library put into records inside the lent blocks moves into the copy as it is.
+    Node& owner = *StorageOwner(node);
+    PartialClone clone(owner.lent);
+    ScratchRecord copy(layout);
+    clone.Make(layout, copy.Data(), record, lent, Fidelity::Exact);
+
+    bool viewable = false; // Texts and data have no views of their own.
+    for (std::size_t index = 0; index < layout.bufferCount; ++index) {
+        const Buffer& buffer = layout.buffers[index];
+        if ((lent >> index & 1) == 0)
+            continue;
+        StorePointer(FieldAt(record, buffer.pointer), LoadPointer(FieldAt(copy.Data(), buffer.pointer)));
+        viewable = viewable || (buffer.kind != Buffer::Kind::Text && buffer.kind != Buffer::Kind::Datum);
+    }
+    ForgetBuffers(copy.Data(), layout, lent);
+    clone.Complete();
+    owner.lent->PutBack(clone.Held()); // The lent blocks that held them go back as lent.
+    if (viewable)
+        RepointViews(owner);
+    return lent;
+}
+
+bool HoldsLentContents(Node& node) {
+    Node* const owner = StorageOwner(node);
+    return owner && owner->fetched;
+}
+
+void TakeOver(Node& node) {
+    if (!node.ownsData) {
+        WritableBuffers(node, node.data, node.type->layout, AllBuffersOf(node.type->layout));
+    } else if (node.fetched) {
+        TakeOverFetched(node);
+    }
+}
+
+void* WritableField(Node& node, void* field, FormerValue former) {
+    if (!HoldsLentContents(node))
+        return field;
+    const Layout* layout = nullptr;
+    void* record = nullptr;
+    if (node.kind == Node::Kind::Array) {
+        ArrayNode& array = AsArray(node);
+        layout = &array.slot;
+        void* const elements = LoadPointer(array.pointer);
+        const auto offset = static_cast<std::size_t>(static_cast<char*>(field) - static_cast<char*>(elements));
+        record = FieldAt(elements, offset - offset % layout->size);
+    } else if (LiesWithin(field, node.data, node.type->layout.size)) {
+        layout = &node.type->layout;
+        record = node.data;
+    } else {
+        record = ElementHolding(node.type->layout, node.data, field, layout);
+    }
+    if (!record)
+        return field;
+    const BufferSet buffer = BufferAt(*layout, record, field);
+    if (former == FormerValue::Kept)
+        WritableBuffers(node, record, *layout, buffer);
+    else
+        ForgetBuffers(record, *layout, LentBuffers(node, record, *layout, buffer));
+    return field;
 }
 
 } // namespace Ykr::Detail

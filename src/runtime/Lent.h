@@ -1,11 +1,19 @@
 #pragma once
 
+// What the SDK lends, and how it goes back: the contents that a get entry point fills and the lists that an operation
+// hands out with a releaser. What is lent, what a write takes over, and what goes back, when and to whom, is decided
+// here (Lent.cpp); the life of a node is in Node.cpp, and that of an array's cells in ArrayNode.cpp.
+
+#include "runtime/Loader.h"
 #include "runtime/Record.h"
 
 #include <map>
 #include <vector>
 
 namespace Ykr::Detail {
+
+struct Class;
+struct Node;
 
 /// What a get entry point lent in the contents of one wrapper, kept from the first write of a pointer or count field
 /// into them on. The library never frees a lent buffer: a write that replaces one leaves it where it is, and the
@@ -53,5 +61,53 @@ private:
     std::vector<char> contentsBytes; ///< Empty until the contents' own record is remembered.
     std::map<void*, Remembered, std::less<>> records;
 };
+
+/// @name Contents that the SDK lent
+/// A get entry point lends the buffers of the structure that it fills, and they go back to it exactly as lent, once.
+/// The library never frees one, nor moves one. Before a pointer field is replaced, at whatever depth, the record that
+/// holds it, the structure itself or a record inside a lent buffer, is remembered as it was, and the lent buffer that
+/// the field holds gives way to a copy of its own (or to nothing, if the write keeps nothing of it). So a write
+/// reaches no other field, and every reference into another field's buffer stays valid. When the contents go back,
+/// what the library put in place of lent buffers is freed and every remembered record gets its lent bytes back. If one
+/// of these throws, nothing that a caller can see has changed.
+/// @{
+
+/// What a write into a field does with the field's former value.
+enum class FormerValue : std::uint8_t {
+    Kept,    ///< Reads it: a lent buffer gives way to an exact copy.
+    Dropped, ///< Discards it: a lent buffer gives way to null, which only the caller may write afterwards.
+};
+
+BufferSet AllBuffersOf(const Layout& layout);
+
+/// Whether a write through the node would reach contents that the SDK lent.
+bool HoldsLentContents(Node& node);
+/// For an assignment to the whole node. A node that holds its own storage gives the SDK back all that it lent at
+/// once, and its contents become the library's; a view lets go of the lent buffers of its own record.
+void TakeOver(Node& node);
+/// For a pointer field in the node's own record, or in an element of an array that the record or an array node holds.
+/// Returns the field, which stays where it is.
+void* WritableField(Node& node, void* field, FormerValue former = FormerValue::Kept);
+/// For the given buffers of a record of the node's contents, kept as copies. Returns those that held lent blocks.
+BufferSet WritableBuffers(Node& node, void* record, const Layout& layout, BufferSet buffers);
+/// The given buffers of a record that hold lent blocks, with the node ready to remember the record; nothing changes.
+/// The caller sets them to null before it writes them, without anything in between that can throw.
+BufferSet LentBuffers(Node& node, void* record, const Layout& layout, BufferSet buffers);
+void ForgetBuffers(void* record, const Layout& layout, BufferSet buffers) noexcept;
+/// @}
+
+/// @name Giving back
+/// @{
+
+/// Hands contents that the get entry point gave back to the SDK, if it still runs in the run that lent them. False if
+/// the caller must free them.
+bool GiveBackToSdk(const Class& type, void* contents, SdkRun lentIn) noexcept;
+/// Hands contents back to the SDK, as lent, if they came from it and it still runs in the run that lent them. False if
+/// the caller must free them.
+bool ReturnToSdk(Node& node, void* contents) noexcept;
+/// A view is part of a structure that its owner releases, so what a get entry point put into one is copied, and the
+/// SDK gets its own back at once.
+void KeepCopyOfLent(const Class& type, ScratchRecord& contents);
+/// @}
 
 } // namespace Ykr::Detail

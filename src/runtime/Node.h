@@ -5,12 +5,11 @@
 #include <Ykr/Detail/ArrayPtr.h>
 
 #include "runtime/EntityHandleHolder.h"
+#include "runtime/Lent.h"
 #include "runtime/Loader.h"
 #include "runtime/Record.h"
 
 namespace Ykr::Detail {
-
-class LentLedger;
 
 /// Builds the public object of a child node inside that node.
 using Embody = void (*)(Node& node);
@@ -111,38 +110,13 @@ void AssignEmbedded(Node& parent, void* record, Node& source);
 void AssignOptional(Node& parent, void* pointerField, Node& source);
 void DropReferenced(Node& parent, const YkrHandle& field) noexcept;
 
-/// @name Contents that the SDK lent
-/// A get entry point lends the buffers of the structure that it fills, and they go back to it exactly as lent, once.
-/// The library never frees one, nor moves one. Before a pointer field is replaced, at whatever depth, the record that
-/// holds it, the structure itself or a record inside a lent buffer, is remembered as it was, and the lent buffer that
-/// the field holds gives way to a copy of its own (or to nothing, if the write keeps nothing of it). So a write
-/// reaches no other field, and every reference into another field's buffer stays valid. When the contents go back,
-/// what the library put in place of lent buffers is freed and every remembered record gets its lent bytes back. If one
-/// of these throws, nothing that a caller can see has changed.
+/// @name For the lending of contents (Lent.cpp)
 /// @{
-
-/// What a write into a field does with the field's former value.
-enum class FormerValue : std::uint8_t {
-    Kept,    ///< Reads it: a lent buffer gives way to an exact copy.
-    Dropped, ///< Discards it: a lent buffer gives way to null, which only the caller may write afterwards.
-};
-
-BufferSet AllBuffersOf(const Layout& layout);
-
-/// Whether a write through the node would reach contents that the SDK lent.
-bool HoldsLentContents(Node& node);
-/// For an assignment to the whole node. A node that holds its own storage gives the SDK back all that it lent at
-/// once, and its contents become the library's; a view lets go of the lent buffers of its own record.
-void TakeOver(Node& node);
-/// For a pointer field in the node's own record, or in an element of an array that the record or an array node holds.
-/// Returns the field, which stays where it is.
-void* WritableField(Node& node, void* field, FormerValue former = FormerValue::Kept);
-/// For the given buffers of a record of the node's contents, kept as copies. Returns those that held lent blocks.
-BufferSet WritableBuffers(Node& node, void* record, const Layout& layout, BufferSet buffers);
-/// The given buffers of a record that hold lent blocks, with the node ready to remember the record; nothing changes.
-/// The caller sets them to null before it writes them, without anything in between that can throw.
-BufferSet LentBuffers(Node& node, void* record, const Layout& layout, BufferSet buffers);
-void ForgetBuffers(void* record, const Layout& layout, BufferSet buffers) noexcept;
+/// The node whose storage holds the node's contents: the nearest one, itself included, that is not a view. A view
+/// that a caller keeps on a record of its own has none.
+Node* StorageOwner(Node& node);
+/// For a node whose contents were replaced by an exact copy: everything handed out shows the copy.
+void RepointViews(Node& node) noexcept;
 /// @}
 
 /// Swaps new contents in, and releases the old ones. The children stay, and show the new contents.
