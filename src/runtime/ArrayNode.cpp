@@ -74,11 +74,6 @@ ArrayNode& AddView(Node& parent, const ArrayClass& type, const Buffer& buffer, R
     return view;
 }
 
-bool SharesCount(const Buffer& first, const Buffer& second) {
-    return &first != &second && first.kind == second.kind && first.count == second.count &&
-           first.extent == second.extent;
-}
-
 /// The other arrays on a view's count, brought to a new length in two steps of which only the first can fail.
 class SiblingResize {
 public:
@@ -116,103 +111,11 @@ private:
     std::size_t used = 0;
 };
 
-ElementBlock CopyOf(const ArrayNode& array, Fidelity fidelity) {
-    return ElementBlock::Copy(array.slot, LoadPointer(array.pointer), array.Length(), fidelity);
-}
-
-void TakeIntoOwnCells(ArrayNode& array, ElementBlock elements) noexcept {
-    array.ownCount = static_cast<std::uint32_t>(elements.Length());
-    array.ownElements = elements.Release();
-}
-
 ElementBlock TakeOwnElements(ArrayNode& array) noexcept {
     ElementBlock elements(array.slot, array.ownElements, array.Length());
     array.ownElements = nullptr;
     array.ownCount = 0;
     return elements;
-}
-
-/// The elements that an array held in cells of its own, taken out of them, and released when this goes: through the
-/// releaser of a list while the SDK runs in the run that lent it, and freed here otherwise.
-class FormerElements {
-public:
-    FormerElements() = default;
-    explicit FormerElements(ArrayNode& array) noexcept
-        : releaser(std::exchange(array.releaser, nullptr)), lentIn(array.lentIn), slot(&array.slot),
-          count(std::exchange(array.ownCount, 0)), elements(std::exchange(array.ownElements, nullptr)) {
-        if (array.lentElements) // The copy that the array showed goes too, and the list goes back as it was lent.
-            shownCopy =
-                ElementBlock(array.slot, std::exchange(elements, std::exchange(array.lentElements, nullptr)), count);
-    }
-    FormerElements(const FormerElements& other) = delete;
-    FormerElements& operator=(FormerElements&& other) noexcept {
-        std::swap(releaser, other.releaser);
-        std::swap(lentIn, other.lentIn);
-        std::swap(slot, other.slot);
-        std::swap(count, other.count);
-        std::swap(elements, other.elements);
-        std::swap(shownCopy, other.shownCopy);
-        return *this;
-    }
-    ~FormerElements() {
-        if (releaser && IsSdkRunning(lentIn))
-            releaser(&count, &elements);
-        else if (slot)
-            ElementBlock(*slot, elements, count); // Frees them.
-    }
-
-private:
-    ListReleaser releaser = nullptr;
-    SdkRun lentIn = 0;
-    const Layout* slot = nullptr;
-    std::uint32_t count = 0;
-    void* elements = nullptr;
-    ElementBlock shownCopy;
-};
-
-void ReleaseOwnElements(ArrayNode& array) noexcept { const FormerElements released(array); }
-
-/// A list that goes back through a releaser goes back whole before its cells change, into `former`, and a copy of the
-/// first `kept` elements takes its place. Such an array owns its cells, so nothing that follows can fail.
-void ReturnList(ArrayNode& array, std::size_t kept, bool dropsElements, FormerElements& former) {
-    if (!array.releaser)
-        return;
-    ElementBlock copy = ElementBlock::Copy(array.slot, LoadPointer(array.pointer),
-                                           std::min<std::size_t>(kept, array.Length()), Fidelity::Exact);
-    if (dropsElements)
-        DropElements(array);
-    former = FormerElements(array);
-    TakeIntoOwnCells(array, std::move(copy));
-}
-
-/// An element wrapper writes straight into its element, its scalars included, so no wrapper ever shows a list that goes
-/// back through a releaser: before the first one is built on such a list, or before wrappers that an array keeps are
-/// shown one, the list is kept aside, untouched, and the array shows an exact copy of it, until the list goes back
-/// whole, once, as it would have. Only such lists pay for the copy.
-void ShowCopyOfList(ArrayNode& array) {
-    if (!array.releaser || array.lentElements || !LoadPointer(array.pointer))
-        return;
-    ElementBlock copy = CopyOf(array, Fidelity::Exact);
-    array.lentElements = std::exchange(array.ownElements, copy.Release());
-}
-
-/// Readies the fields of the parent's structure that a change of the array to `length` elements writes, so that nothing
-/// lent is freed: those of the other arrays on its count if the count changes, and its own unless the change drops its
-/// elements. Returns its own field if that holds a lent block, which the caller sets to null as it installs.
-BufferSet PrepareArrayWrite(ArrayNode& array, std::size_t length, bool keepPrefix) {
-    if (array.OwnsCells() || !array.buffer)
-        return 0;
-    Node& parent = *array.parent;
-    const Layout& layout = parent.type->layout;
-    const BufferSet own = BufferSet{1} << (array.buffer - layout.begin());
-    const bool keepsOwn = keepPrefix || array.role == Role::Row; // A row lies among the others.
-    BufferSet kept = keepsOwn ? own : 0;
-    for (std::size_t index = 0; index < layout.bufferCount && length != array.Length(); ++index) {
-        if (SharesCount(layout.buffers[index], *array.buffer))
-            kept |= BufferSet{1} << index;
-    }
-    WritableBuffers(parent, parent.data, layout, kept);
-    return keepsOwn ? 0 : LentBuffers(parent, parent.data, layout, own);
 }
 
 /// The one way in which an array gets other elements. If it throws, its elements have not changed. Element wrappers
@@ -305,6 +208,20 @@ void ResizeGrid(Node& parent, const Buffer& grid, std::size_t length, OldCells o
 
 } // namespace
 
+bool SharesCount(const Buffer& first, const Buffer& second) {
+    return &first != &second && first.kind == second.kind && first.count == second.count &&
+           first.extent == second.extent;
+}
+
+ElementBlock CopyOf(const ArrayNode& array, Fidelity fidelity) {
+    return ElementBlock::Copy(array.slot, LoadPointer(array.pointer), array.Length(), fidelity);
+}
+
+void TakeIntoOwnCells(ArrayNode& array, ElementBlock elements) noexcept {
+    array.ownCount = static_cast<std::uint32_t>(elements.Length());
+    array.ownElements = elements.Release();
+}
+
 ArrayNode::ArrayNode(const Layout& slotLayout, const Class* elementClass, ARRAY_UNDERLYING_MODE slotMode, bool isSigned)
     : ArrayCells{&ownCount, &ownElements}, slot(slotLayout), mode(slotMode), signedCount(isSigned) {
     kind = Kind::Array;
@@ -370,11 +287,6 @@ void HandOverElements(ArrayNode& source, ArrayNode& target) {
     if (reassignment)
         reassignment->Apply();
     ReleaseOwnElements(source);
-}
-
-void ReleaseListThrough(ArrayNode& array, ListReleaser releaser) noexcept {
-    array.releaser = releaser;
-    array.lentIn = CurrentSdkRun();
 }
 
 void ForgetElements(ArrayNode& array) noexcept {

@@ -8,9 +8,6 @@
 
 namespace Ykr::Detail {
 
-/// Hands a list back to the SDK; it gets the addresses of the count and of the element pointer.
-using ListReleaser = void (*)(void* count, void* pointer);
-
 /// The private part of every array. Its children are the wrappers of its elements.
 struct ArrayNode : ArrayCells, Node, Pooled {
     /// An empty array with cells of its own.
@@ -68,10 +65,6 @@ void ReshapeGrid(Node& parent, void* pointerField, std::uint32_t rows, std::uint
 /// Replaces the elements by a deep copy of `count` raw ones, which stay their owner's.
 void AssignElements(ArrayNode& array, const void* elements, std::uint32_t count, Fidelity fidelity);
 
-/// Makes the list that an array holds in its own cells go back through `releaser`, once, if the SDK still runs in the
-/// run going on now when the list goes; otherwise it is freed here.
-void ReleaseListThrough(ArrayNode& array, ListReleaser releaser) noexcept;
-
 /// Gives the elements of `source`, which owns its cells, to `target`, together with their releaser.
 void HandOverElements(ArrayNode& source, ArrayNode& target);
 
@@ -79,10 +72,12 @@ void HandOverElements(ArrayNode& source, ArrayNode& target);
 /// is freed.
 void ForgetElements(ArrayNode& array) noexcept;
 
-/// The elements of the list that goes back through the array's releaser.
-inline void* LentElementsOf(const ArrayNode& array) {
-    return array.lentElements ? array.lentElements : LoadPointer(array.pointer);
-}
+/// @name For the lending of lists (Lent.cpp)
+/// @{
+bool SharesCount(const Buffer& first, const Buffer& second);
+ElementBlock CopyOf(const ArrayNode& array, Fidelity fidelity);
+void TakeIntoOwnCells(ArrayNode& array, ElementBlock elements) noexcept;
+/// @}
 
 /// @name For the tree of nodes
 /// @{

@@ -295,4 +295,64 @@ void* WritableField(Node& node, void* field, FormerValue former) {
     return field;
 }
 
+FormerElements::FormerElements(ArrayNode& array) noexcept
+    : releaser(std::exchange(array.releaser, nullptr)), lentIn(array.lentIn), slot(&array.slot),
+      count(std::exchange(array.ownCount, 0)), elements(std::exchange(array.ownElements, nullptr)) {
+    if (array.lentElements) // The copy that the array showed goes too, and the list goes back as it was lent.
+        shownCopy =
+            ElementBlock(array.slot, std::exchange(elements, std::exchange(array.lentElements, nullptr)), count);
+}
+
+FormerElements::~FormerElements() {
+    if (releaser && IsSdkRunning(lentIn))
+        releaser(&count, &elements);
+    else if (slot)
+        ElementBlock(*slot, elements, count); // Frees them.
+}
+
+void ReleaseOwnElements(ArrayNode& array) noexcept { const FormerElements released(array); }
+
+void* LentElementsOf(const ArrayNode& array) {
+    return array.lentElements ? array.lentElements : LoadPointer(array.pointer);
+}
+
+void ReturnList(ArrayNode& array, std::size_t kept, bool dropsElements, FormerElements& former) {
+    if (!array.releaser)
+        return;
+    ElementBlock copy = ElementBlock::Copy(array.slot, LoadPointer(array.pointer),
+                                           std::min<std::size_t>(kept, array.Length()), Fidelity::Exact);
+    if (dropsElements)
+        DropElements(array);
+    former = FormerElements(array);
+    TakeIntoOwnCells(array, std::move(copy));
+}
+
+void ShowCopyOfList(ArrayNode& array) {
+    if (!array.releaser || array.lentElements || !LoadPointer(array.pointer))
+        return;
+    ElementBlock copy = CopyOf(array, Fidelity::Exact);
+    array.lentElements = std::exchange(array.ownElements, copy.Release());
+}
+
+void ReleaseListThrough(ArrayNode& array, ListReleaser releaser) noexcept {
+    array.releaser = releaser;
+    array.lentIn = CurrentSdkRun();
+}
+
+BufferSet PrepareArrayWrite(ArrayNode& array, std::size_t length, bool keepPrefix) {
+    if (array.OwnsCells() || !array.buffer)
+        return 0;
+    Node& parent = *array.parent;
+    const Layout& layout = parent.type->layout;
+    const BufferSet own = BufferSet{1} << (array.buffer - layout.begin());
+    const bool keepsOwn = keepPrefix || array.role == Role::Row; // A row lies among the others.
+    BufferSet kept = keepsOwn ? own : 0;
+    for (std::size_t index = 0; index < layout.bufferCount && length != array.Length(); ++index) {
+        if (SharesCount(layout.buffers[index], *array.buffer))
+            kept |= BufferSet{1} << index;
+    }
+    WritableBuffers(parent, parent.data, layout, kept);
+    return keepsOwn ? 0 : LentBuffers(parent, parent.data, layout, own);
+}
+
 } // namespace Ykr::Detail

@@ -8,10 +8,12 @@
 #include "runtime/Record.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace Ykr::Detail {
 
+struct ArrayNode;
 struct Class;
 struct Node;
 
@@ -108,6 +110,59 @@ bool ReturnToSdk(Node& node, void* contents) noexcept;
 /// A view is part of a structure that its owner releases, so what a get entry point put into one is copied, and the
 /// SDK gets its own back at once.
 void KeepCopyOfLent(const Class& type, ScratchRecord& contents);
+/// @}
+
+/// @name Lists with a releaser
+/// @{
+
+/// Hands a list back to the SDK; it gets the addresses of the count and of the element pointer.
+using ListReleaser = void (*)(void* count, void* pointer);
+
+/// The elements that an array held in cells of its own, taken out of them, and released when this goes: through the
+/// releaser of a list while the SDK runs in the run that lent it, and freed here otherwise.
+class FormerElements {
+public:
+    FormerElements() = default;
+    explicit FormerElements(ArrayNode& array) noexcept;
+    FormerElements(const FormerElements& other) = delete;
+    FormerElements& operator=(FormerElements&& other) noexcept {
+        std::swap(releaser, other.releaser);
+        std::swap(lentIn, other.lentIn);
+        std::swap(slot, other.slot);
+        std::swap(count, other.count);
+        std::swap(elements, other.elements);
+        std::swap(shownCopy, other.shownCopy);
+        return *this;
+    }
+    ~FormerElements();
+
+private:
+    ListReleaser releaser = nullptr;
+    SdkRun lentIn = 0;
+    const Layout* slot = nullptr;
+    std::uint32_t count = 0;
+    void* elements = nullptr;
+    ElementBlock shownCopy;
+};
+
+void ReleaseOwnElements(ArrayNode& array) noexcept;
+/// A list that goes back through a releaser goes back whole before its cells change, into `former`, and a copy of the
+/// first `kept` elements takes its place. Such an array owns its cells, so nothing that follows can fail.
+void ReturnList(ArrayNode& array, std::size_t kept, bool dropsElements, FormerElements& former);
+/// An element wrapper writes straight into its element, its scalars included, so no wrapper ever shows a list that goes
+/// back through a releaser: before the first one is built on such a list, or before wrappers that an array keeps are
+/// shown one, the list is kept aside, untouched, and the array shows an exact copy of it, until the list goes back
+/// whole, once, as it would have. Only such lists pay for the copy.
+void ShowCopyOfList(ArrayNode& array);
+/// Makes the list that an array holds in its own cells go back through `releaser`, once, if the SDK still runs in the
+/// run going on now when the list goes; otherwise it is freed here.
+void ReleaseListThrough(ArrayNode& array, ListReleaser releaser) noexcept;
+/// The elements of the list that goes back through the array's releaser.
+void* LentElementsOf(const ArrayNode& array);
+/// Readies the fields of the parent's structure that a change of the array to `length` elements writes, so that nothing
+/// lent is freed: those of the other arrays on its count if the count changes, and its own unless the change drops its
+/// elements. Returns its own field if that holds a lent block, which the caller sets to null as it installs.
+BufferSet PrepareArrayWrite(ArrayNode& array, std::size_t length, bool keepPrefix);
 /// @}
 
 } // namespace Ykr::Detail
