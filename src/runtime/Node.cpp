@@ -56,18 +56,22 @@ bool GiveBackToSdk(const Class& type, void* contents) noexcept {
     return true;
 }
 
+/// Kept out of line, so that a node that nothing wrote into goes without its cost.
+[[gnu::cold, gnu::noinline]] void RestoreFromLedger(Node& node, void* contents) noexcept {
+    const std::unique_ptr<LentLedger> ledger(std::exchange(node.lent, nullptr));
+    ledger->Restore(contents);
+}
+
 /// Puts back all that the node's contents held as lent, and frees what the library put in its place. `contents` is
 /// where the node's record lies now.
 void RestoreLent(Node& node, void* contents) noexcept {
-    if (LentLedger* const ledger = std::exchange(node.lent, nullptr)) {
-        ledger->Restore(contents);
-        delete ledger;
-    }
+    if (node.lent)
+        RestoreFromLedger(node, contents);
 }
 
 /// Hands contents back to the SDK, as lent, if they came from it and it still runs. False if the caller must free
 /// them.
-bool ReturnToSdk(Node& node, void* contents) noexcept {
+inline bool ReturnToSdk(Node& node, void* contents) noexcept {
     RestoreLent(node, contents);
     return std::exchange(node.fetched, false) && GiveBackToSdk(*node.type, contents);
 }
