@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <new>
 #include <utility>
@@ -56,17 +57,44 @@ bool GiveBackToSdk(const Class& type, void* contents) noexcept {
     return true;
 }
 
+/// The ledgers of the nodes that keep one, by node: only fetched contents that were written into have one, so a node
+/// goes without the room for it. Never destroyed, since wrappers with static storage may go at exit.
+std::map<const Node*, std::unique_ptr<LentLedger>>& Ledgers() {
+    static auto* const ledgers = new std::map<const Node*, std::unique_ptr<LentLedger>>;
+    return *ledgers;
+}
+
 /// Kept out of line, so that a node that nothing wrote into goes without its cost.
 [[gnu::cold, gnu::noinline]] void RestoreFromLedger(Node& node, void* contents) noexcept {
-    const std::unique_ptr<LentLedger> ledger(std::exchange(node.lent, nullptr));
+    node.keepsLedger = false;
+    const std::unique_ptr<LentLedger> ledger = std::move(Ledgers().extract(&node).mapped());
     ledger->Restore(contents);
 }
 
 /// Puts back all that the node's contents held as lent, and frees what the library put in its place. `contents` is
 /// where the node's record lies now.
 void RestoreLent(Node& node, void* contents) noexcept {
-    if (node.lent)
+    if (node.keepsLedger)
         RestoreFromLedger(node, contents);
+}
+
+/// For two nodes that exchange their contents whole: what each knows of the SDK's lending goes along.
+void SwapLending(Node& first, Node& second) noexcept {
+    std::swap(first.fetched, second.fetched);
+    if (!first.keepsLedger && !second.keepsLedger)
+        return;
+    auto& ledgers = Ledgers();
+    auto toSecond = ledgers.extract(&first); // Moving an entry of a map allocates nothing.
+    auto toFirst = ledgers.extract(&second);
+    if (toSecond) {
+        toSecond.key() = &second;
+        ledgers.insert(std::move(toSecond));
+    }
+    if (toFirst) {
+        toFirst.key() = &first;
+        ledgers.insert(std::move(toFirst));
+    }
+    std::swap(first.keepsLedger, second.keepsLedger);
 }
 
 /// Hands contents back to the SDK, as lent, if they came from it and it still runs. False if the caller must free
@@ -325,10 +353,8 @@ void MoveContents(Node& target, Node& source) {
         std::swap(AsEntity(target).status, AsEntity(source).status);
     }
     MoveRecord(layout, target.data, source.data);
-    if (carriesLent) {
-        std::swap(target.fetched, source.fetched);
-        std::swap(target.lent, source.lent);
-    }
+    if (carriesLent)
+        SwapLending(target, source);
 
     ++target.references; // Either may be a descendant of the other.
     const NodeGuard keptAlive(&target);
@@ -411,8 +437,7 @@ void SwapContents(Node& target, Node& source) noexcept {
         std::swap(AsEntity(target).status, AsEntity(source).status);
     }
     SwapBytes(target.data, source.data, target.type->layout.size);
-    std::swap(target.fetched, source.fetched);
-    std::swap(target.lent, source.lent);
+    SwapLending(target, source);
     std::swap(target.firstChild, source.firstChild);
     for (Node* const node : {&target, &source}) {
         for (Node* child = node->firstChild; child; child = child->nextSibling)
@@ -440,9 +465,13 @@ bool LiesWithin(const void* address, const void* begin, std::size_t size) {
 
 /// The ledger of a fetched node that holds its own storage, begun while the contents are still as lent.
 LentLedger& LedgerOf(Node& owner) {
-    if (!owner.lent)
-        owner.lent = new LentLedger(owner.type->layout, owner.data);
-    return *owner.lent;
+    if (owner.keepsLedger)
+        return *Ledgers().at(&owner);
+    auto ledger = std::make_unique<LentLedger>(owner.type->layout, owner.data);
+    LentLedger& begun = *ledger;
+    Ledgers().insert_or_assign(&owner, std::move(ledger));
+    owner.keepsLedger = true;
+    return begun;
 }
 
 /// Remembers a record whose pointers or counts are about to change. False if the record is the library's own, and so
@@ -513,10 +542,10 @@ BufferSet LentBuffers(Node& node, void* record, const Layout& layout, BufferSet 
     Node* const owner = StorageOwner(node);
     if (!owner || !owner->fetched || buffers == 0 || !RememberHolder(*owner, layout, record))
         return 0;
+    const LentLedger& ledger = LedgerOf(*owner);
     BufferSet lent = 0;
     for (std::size_t index = 0; index < layout.bufferCount; ++index) {
-        if ((buffers >> index & 1) != 0 &&
-            owner->lent->IsLent(LoadPointer(FieldAt(record, layout.buffers[index].pointer))))
+        if ((buffers >> index & 1) != 0 && ledger.IsLent(LoadPointer(FieldAt(record, layout.buffers[index].pointer))))
             lent |= BufferSet{1} << index;
     }
     return lent;

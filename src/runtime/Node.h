@@ -9,8 +9,6 @@
 
 namespace Ykr::Detail {
 
-class LentLedger;
-
 /// Builds the public object of a child node inside that node.
 using Embody = void (*)(Node& node);
 
@@ -53,8 +51,8 @@ struct Node {
     Kind kind = Kind::Value;
     Role role = Role::Standalone;
     bool ownsData = false;
-    bool fetched = false;       ///< The contents go back through the class's get entry point.
-    LentLedger* lent = nullptr; ///< From the first write into fetched contents on; see WritableField().
+    bool fetched = false;     ///< The contents go back through the class's get entry point.
+    bool keepsLedger = false; ///< From the first write into fetched contents on; see WritableField().
     alignas(void*) char publicObject[2 * sizeof(void*)]{};
 };
 
