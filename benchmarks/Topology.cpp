@@ -148,7 +148,8 @@ double CoordinatesByHand(YkrHandle handle) { return SumOf(Fetched(YkrTessBaseGet
 void Read(benchmark::State& state, YkrHandle (*create)(std::int64_t elements), double (*read)(YkrHandle entity)) {
     const RunningSdk sdk;
     const YkrHandle entity = create(state.range());
-    Measure(state, state.range(), [=] { return read(entity); });
+    Measure(
+        state, state.range(), [=] { return read(entity); }, BytesHeld::Reported);
 }
 
 void FaceByFace(benchmark::State& state, double (*read)(const std::vector<YkrHandle>& faces)) {

@@ -145,7 +145,8 @@ std::int64_t WalkModelByHand(YkrHandle handle) {
 void Walk(benchmark::State& state, std::int64_t (*walk)(YkrHandle model)) {
     const RunningSdk sdk;
     const YkrHandle model = NewModel(state.range());
-    Measure(state, WalkModel(model), [=] { return walk(model); });
+    Measure(
+        state, WalkModel(model), [=] { return walk(model); }, BytesHeld::Reported);
 }
 
 BENCHMARK_CAPTURE(Walk, WithClasses, WalkModel)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -131,9 +131,9 @@ public:
 
     /// The reassignment for a view, or null if it drops its elements.
     ElementReassignment* For(const ArrayNode& array) const;
-    /// Once the wrappers show the new contents. Returns the ledger of the lent records that the plan wrote into, or
-    /// null; the node keeps it from then on.
-    LentLedger* Finish() noexcept;
+    /// Once the wrappers show the new contents, and the node has given back its former ones: the node keeps from then
+    /// on the ledger of the lent records that the plan wrote into, if any.
+    void Finish(Node& node) noexcept;
 
 private:
     void PlanChildren(Node& node, void* record);
@@ -149,7 +149,6 @@ private:
     const Layout& layout;
     void* record;
     bool lent;
-    LentLedger* ledger = nullptr; ///< Begun before the first write into lent contents.
     std::vector<Kept> kept;
 };
 

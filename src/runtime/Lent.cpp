@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace Ykr::Detail {
 
@@ -94,20 +96,84 @@ bool GiveBackToSdk(const Class& type, void* contents, SdkRun lentIn) noexcept {
 
 namespace {
 
+/// The ledgers of the nodes that keep one, by node, and those begun for contents that are not yet a node's, by the key
+/// of whoever began them: only fetched contents that were written into have one, so a node goes without the room for
+/// it. Never destroyed, since wrappers with static storage may go at exit.
+std::map<const void*, std::unique_ptr<LentLedger>>& Ledgers() {
+    static auto* const ledgers = new std::map<const void*, std::unique_ptr<LentLedger>>;
+    return *ledgers;
+}
+
+/// Kept out of line, so that a node that nothing wrote into goes without its cost.
+[[gnu::cold, gnu::noinline]] void RestoreFromLedger(Node& node, void* contents) noexcept {
+    node.keepsLedger = false;
+    const std::unique_ptr<LentLedger> ledger = std::move(Ledgers().extract(&node).mapped());
+    ledger->Restore(contents);
+}
+
 /// Puts back all that the node's contents held as lent, and frees what the library put in its place. `contents` is
 /// where the node's record lies now.
 void RestoreLent(Node& node, void* contents) noexcept {
-    if (LentLedger* const ledger = std::exchange(node.lent, nullptr)) {
-        ledger->Restore(contents);
-        delete ledger;
-    }
+    if (node.keepsLedger)
+        RestoreFromLedger(node, contents);
 }
 
 } // namespace
 
 bool ReturnToSdk(Node& node, void* contents) noexcept {
     RestoreLent(node, contents);
-    return std::exchange(node.fetched, false) && GiveBackToSdk(*node.type, contents, node.lentIn);
+    const bool fetched = node.fetched;
+    node.fetched = false;
+    return fetched && GiveBackToSdk(*node.type, contents, node.lentIn);
+}
+
+void SwapLending(Node& first, Node& second) noexcept {
+    const bool firstFetched = first.fetched;
+    first.fetched = second.fetched;
+    second.fetched = firstFetched;
+    std::swap(first.lentIn, second.lentIn);
+    if (!first.keepsLedger && !second.keepsLedger)
+        return;
+    auto& ledgers = Ledgers();
+    auto toSecond = ledgers.extract(&first); // Moving an entry of a map allocates nothing.
+    auto toFirst = ledgers.extract(&second);
+    if (toSecond) {
+        toSecond.key() = &second;
+        ledgers.insert(std::move(toSecond));
+    }
+    if (toFirst) {
+        toFirst.key() = &first;
+        ledgers.insert(std::move(toFirst));
+    }
+    const bool firstKeeps = first.keepsLedger;
+    first.keepsLedger = second.keepsLedger;
+    second.keepsLedger = firstKeeps;
+}
+
+LentLedger& PendingLedger(const void* key, const Layout& layout, const void* contents) {
+    auto& ledgers = Ledgers();
+    const auto found = ledgers.find(key);
+    if (found != ledgers.end())
+        return *found->second;
+    auto ledger = std::make_unique<LentLedger>(layout, contents);
+    LentLedger& begun = *ledger;
+    ledgers.emplace(key, std::move(ledger));
+    return begun;
+}
+
+void AdoptPendingLedger(const void* key, Node& node) noexcept {
+    auto& ledgers = Ledgers();
+    auto entry = ledgers.extract(key);
+    if (!entry)
+        return;
+    entry.key() = &node; // Moving an entry of a map allocates nothing.
+    ledgers.insert(std::move(entry));
+    node.keepsLedger = true;
+}
+
+void DropPendingLedger(const void* key, void* contents) noexcept {
+    if (auto entry = Ledgers().extract(key))
+        entry.mapped()->Restore(contents);
 }
 
 void KeepCopyOfLent(const Class& type, ScratchRecord& contents) {
@@ -139,9 +205,13 @@ bool LiesWithin(const void* address, const void* begin, std::size_t size) {
 
 /// The ledger of a fetched node that holds its own storage, begun while the contents are still as lent.
 LentLedger& LedgerOf(Node& owner) {
-    if (!owner.lent)
-        owner.lent = new LentLedger(owner.type->layout, owner.data);
-    return *owner.lent;
+    if (owner.keepsLedger)
+        return *Ledgers().at(&owner);
+    auto ledger = std::make_unique<LentLedger>(owner.type->layout, owner.data);
+    LentLedger& begun = *ledger;
+    Ledgers().insert_or_assign(&owner, std::move(ledger));
+    owner.keepsLedger = true;
+    return begun;
 }
 
 /// Remembers a record whose pointers or counts are about to change. False if the record is the library's own, and so
@@ -212,10 +282,10 @@ BufferSet LentBuffers(Node& node, void* record, const Layout& layout, BufferSet 
     Node* const owner = StorageOwner(node);
     if (!owner || !owner->fetched || buffers == 0 || !RememberHolder(*owner, layout, record))
         return 0;
+    const LentLedger& ledger = LedgerOf(*owner);
     BufferSet lent = 0;
     for (std::size_t index = 0; index < layout.bufferCount; ++index) {
-        if ((buffers >> index & 1) != 0 &&
-            owner->lent->IsLent(LoadPointer(FieldAt(record, layout.buffers[index].pointer))))
+        if ((buffers >> index & 1) != 0 && ledger.IsLent(LoadPointer(FieldAt(record, layout.buffers[index].pointer))))
             lent |= BufferSet{1} << index;
     }
     return lent;
@@ -235,7 +305,8 @@ BufferSet WritableBuffers(Node& node, void* record, const Layout& layout, Buffer
     // A copy of the lent buffers alone, which reads the rest of the record as it stands: the lengths of rows may be the
     // library's already. What the library put into records inside the lent blocks moves into the copy as it is.
     Node& owner = *StorageOwner(node);
-    PartialClone clone(owner.lent);
+    LentLedger& ledger = LedgerOf(owner);
+    PartialClone clone(&ledger);
     ScratchRecord copy(layout);
     clone.Make(layout, copy.Data(), record, lent, Fidelity::Exact);
 
@@ -249,7 +320,7 @@ BufferSet WritableBuffers(Node& node, void* record, const Layout& layout, Buffer
     }
     ForgetBuffers(copy.Data(), layout, lent);
     clone.Complete();
-    owner.lent->PutBack(clone.Held()); // The lent blocks that held them go back as lent.
+    ledger.PutBack(clone.Held()); // The lent blocks that held them go back as lent.
     if (viewable)
         RepointViews(owner);
     return lent;

@@ -107,6 +107,20 @@ bool GiveBackToSdk(const Class& type, void* contents, SdkRun lentIn) noexcept;
 /// Hands contents back to the SDK, as lent, if they came from it and it still runs in the run that lent them. False if
 /// the caller must free them.
 bool ReturnToSdk(Node& node, void* contents) noexcept;
+/// For two nodes that exchange their contents whole: what each knows of the SDK's lending goes along.
+void SwapLending(Node& first, Node& second) noexcept;
+/// @}
+
+/// @name Ledgers of contents that are not yet a node's
+/// Whoever writes into lent contents before they come into a node begins their ledger under a key of its own.
+/// @{
+
+/// The ledger under `key`, begun on `contents`, which must still be exactly as lent, if there is none yet.
+LentLedger& PendingLedger(const void* key, const Layout& layout, const void* contents);
+/// Makes the ledger under `key`, if there is one, the node's, which keeps none; allocates nothing.
+void AdoptPendingLedger(const void* key, Node& node) noexcept;
+/// Puts back what the ledger under `key`, if there is one, remembers of `contents`, and ends it.
+void DropPendingLedger(const void* key, void* contents) noexcept;
 /// A view is part of a structure that its owner releases, so what a get entry point put into one is copied, and the
 /// SDK gets its own back at once.
 void KeepCopyOfLent(const Class& type, ScratchRecord& contents);

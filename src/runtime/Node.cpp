@@ -239,7 +239,7 @@ void SwapInContents(Node& node, ScratchRecord& contents, bool fromGet, RefetchPl
         contents.Forget();
     node.fetched = fromGet && node.ownsData;
     node.lentIn = CurrentSdkRun();
-    node.lent = plan.Finish();
+    plan.Finish(node);
     FollowHandleFields(node);
 }
 
@@ -310,11 +310,8 @@ void MoveContents(Node& target, Node& source) {
         std::swap(AsEntity(target).status, AsEntity(source).status);
     }
     MoveRecord(layout, target.data, source.data);
-    if (carriesLent) {
-        std::swap(target.fetched, source.fetched);
-        std::swap(target.lentIn, source.lentIn);
-        std::swap(target.lent, source.lent);
-    }
+    if (carriesLent)
+        SwapLending(target, source);
 
     ++target.references; // Either may be a descendant of the other.
     const NodeGuard keptAlive(&target);
@@ -398,9 +395,7 @@ void SwapContents(Node& target, Node& source) noexcept {
         std::swap(AsEntity(target).status, AsEntity(source).status);
     }
     SwapBytes(target.data, source.data, target.type->layout.size);
-    std::swap(target.fetched, source.fetched);
-    std::swap(target.lentIn, source.lentIn);
-    std::swap(target.lent, source.lent);
+    SwapLending(target, source);
     std::swap(target.firstChild, source.firstChild);
     for (Node* const node : {&target, &source}) {
         for (Node* child = node->firstChild; child; child = child->nextSibling)
@@ -620,11 +615,8 @@ void RefetchPlan::FillGap(const ArrayNode& array, void* slot) {
     if (LoadPointer(slot))
         return;
     ElementBlock defaults = ElementBlock::Defaults(array.type->layout, 1);
-    if (lent) {
-        if (!ledger)
-            ledger = new LentLedger(layout, record); // Before anything is written into the contents.
-        ledger->RememberRecord(array.slot, slot);
-    }
+    if (lent) // Begun before anything is written into the contents.
+        PendingLedger(this, layout, record).RememberRecord(array.slot, slot);
     StorePointer(slot, defaults.Release());
 }
 
@@ -636,18 +628,15 @@ ElementReassignment* RefetchPlan::For(const ArrayNode& array) const {
     return nullptr;
 }
 
-LentLedger* RefetchPlan::Finish() noexcept {
+void RefetchPlan::Finish(Node& node) noexcept {
     record = nullptr;
     kept.clear();
-    return std::exchange(ledger, nullptr);
+    AdoptPendingLedger(this, node);
 }
 
 void RefetchPlan::Undo() noexcept {
     kept.clear(); // What was fetched for the wrappers goes back.
-    if (LentLedger* const written = std::exchange(ledger, nullptr)) {
-        written->Restore(record);
-        delete written;
-    }
+    DropPendingLedger(this, record);
 }
 
 void ReplaceContents(Node& node, ScratchRecord& contents, bool fromGet) {

@@ -53,11 +53,14 @@ struct Node {
     Kind kind = Kind::Value;
     Role role = Role::Standalone;
     bool ownsData = false;
-    bool fetched = false;       ///< The contents go back through the class's get entry point.
-    SdkRun lentIn = 0;          ///< The run that lent fetched contents, or the list of an array with a releaser.
-    LentLedger* lent = nullptr; ///< From the first write into fetched contents on; see WritableField().
+    bool fetched : 1;     ///< The contents go back through the class's get entry point.
+    bool keepsLedger : 1; ///< From the first write into fetched contents on; see LedgerOf() and WritableField().
+    SdkRun lentIn = 0;    ///< The run that lent fetched contents, or the list of an array with a releaser.
     alignas(void*) char publicObject[2 * sizeof(void*)]{};
+
+    Node() noexcept : fetched(false), keepsLedger(false) {}
 };
+static_assert(sizeof(Node) == 72, "the flags and the run share what would be padding");
 
 struct EntityNode : Node {
     explicit EntityNode(const Class& wrapperClass) noexcept : holder(wrapperClass) { kind = Kind::Entity; }

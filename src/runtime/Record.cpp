@@ -277,8 +277,11 @@ void MoveRecord(const Layout& layout, void* destination, void* source) noexcept 
 
 void ReleaseRecord(const Layout& layout, void* record) noexcept {
     // Backwards, so that jagged rows go before the array that holds their lengths.
-    for (const Buffer* buffer = layout.end(); buffer != layout.begin();)
-        ReleaseBuffer(*--buffer, record);
+    for (const Buffer* buffer = layout.end(); buffer != layout.begin();) {
+        --buffer;
+        if (LoadPointer(FieldAt(record, buffer->pointer))) // Most are null, and cost no call.
+            ReleaseBuffer(*buffer, record);
+    }
     std::memcpy(record, layout.defaults, layout.size);
 }
 

@@ -8,6 +8,16 @@
 #include <utility>
 
 namespace Ykr {
+namespace {
+
+/// Out of line, so that a Free() while no view keeps a count is a plain call of the heap, which needs nothing kept
+/// across it in the code that Free() is inlined into.
+[[gnu::cold, gnu::noinline]] void StrikeKeptCountsAndFree(void* pointer) noexcept {
+    Detail::StrikeKeptCountsOf(pointer);
+    std::free(pointer);
+}
+
+} // namespace
 
 void* Allocate(std::size_t size) {
     void* const pointer = std::calloc(size != 0 ? size : 1, 1);
@@ -20,7 +30,8 @@ void* Allocate(std::size_t size) {
 void* Allocate(std::size_t size, const void* /*hint*/) { return Allocate(size); }
 
 void Free(void* pointer) noexcept {
-    Detail::ForgetKeptCountsOf(pointer);
+    if (Detail::keptCountEntries != 0)
+        return StrikeKeptCountsAndFree(pointer);
     std::free(pointer);
 }
 

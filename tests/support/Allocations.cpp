@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <new>
 
 namespace {
@@ -10,6 +11,8 @@ namespace {
 constexpr std::size_t kNever = SIZE_MAX;
 std::size_t allocations = 0;
 std::size_t failingAllocation = kNever;
+bool countingBytes = false;
+std::size_t allocatedBytes = 0;
 
 } // namespace
 
@@ -23,6 +26,8 @@ extern "C" __attribute__((no_sanitize("address", "undefined"))) void* calloc(std
     void* const memory = std::malloc(bytes);
     if (memory)
         explicit_bzero(memory, bytes);
+    if (memory && countingBytes)
+        allocatedBytes += malloc_usable_size(memory);
     return memory;
 }
 
@@ -33,6 +38,10 @@ std::size_t CountAllocations(const std::function<void()>& action) {
     action();
     return allocations - before;
 }
+
+void CountAllocatedBytes(bool counting) { countingBytes = counting; }
+
+std::size_t AllocatedBytes() { return allocatedBytes; }
 
 std::size_t FailEachAllocation(const std::function<void()>& action, const std::function<void()>& afterFailure) {
     for (std::size_t passing = 0;; ++passing) {

@@ -9,6 +9,11 @@ namespace Ykr::Test {
 
 std::size_t CountAllocations(const std::function<void()>& action);
 
+/// While counting, the bytes of the blocks that Ykr::Allocate() gets are added up, as malloc_usable_size() gives
+/// them; AllocatedBytes() gives the sum.
+void CountAllocatedBytes(bool counting);
+std::size_t AllocatedBytes();
+
 /// Runs `action` with its first allocation failing, then with its second, and so on, until it gets through without a
 /// failure. `afterFailure` runs each time that std::bad_alloc came out. Returns the number of allocations.
 std::size_t FailEachAllocation(const std::function<void()>& action, const std::function<void()>& afterFailure = {});
