@@ -283,7 +283,7 @@ void HandOverElements(ArrayNode& source, ArrayNode& target) {
     std::swap(target.ownElements, source.ownElements);
     std::swap(target.releaser, source.releaser);
     std::swap(target.lentElements, source.lentElements);
-    std::swap(target.lentIn, source.lentIn);
+    std::swap(target.listLentIn, source.listLentIn);
     if (reassignment)
         reassignment->Apply();
     ReleaseOwnElements(source);

@@ -26,10 +26,13 @@ struct ArrayNode : ArrayCells, Node, Pooled {
     std::uint32_t ownCount = 0;
     ARRAY_UNDERLYING_MODE mode;
     bool signedCount;
+    SdkRun listLentIn = 0; ///< The run of the SDK that lent the list that goes back through `releaser`.
     /// A list that goes back through `releaser`, kept aside as it was lent while the array shows an exact copy of it,
     /// which has as many elements, in its own cells; null otherwise. See ShowCopyOfList().
     void* lentElements = nullptr;
 };
+
+static_assert(sizeof(ArrayNode) == 160, "the run of a list fills what would be padding");
 
 inline ArrayNode& AsArray(Node& node) { return static_cast<ArrayNode&>(node); }
 inline ArrayNode& NodeIn(const ArrayPtr& array) { return static_cast<ArrayNode&>(*array.Get()); }

@@ -122,15 +122,11 @@ void RestoreLent(Node& node, void* contents) noexcept {
 
 bool ReturnToSdk(Node& node, void* contents) noexcept {
     RestoreLent(node, contents);
-    const bool fetched = node.fetched;
-    node.fetched = false;
-    return fetched && GiveBackToSdk(*node.type, contents, node.lentIn);
+    const SdkRun lentIn = std::exchange(node.lentIn, 0);
+    return lentIn != 0 && GiveBackToSdk(*node.type, contents, lentIn);
 }
 
 void SwapLending(Node& first, Node& second) noexcept {
-    const bool firstFetched = first.fetched;
-    first.fetched = second.fetched;
-    second.fetched = firstFetched;
     std::swap(first.lentIn, second.lentIn);
     if (!first.keepsLedger && !second.keepsLedger)
         return;
@@ -145,9 +141,7 @@ void SwapLending(Node& first, Node& second) noexcept {
         toFirst.key() = &first;
         ledgers.insert(std::move(toFirst));
     }
-    const bool firstKeeps = first.keepsLedger;
-    first.keepsLedger = second.keepsLedger;
-    second.keepsLedger = firstKeeps;
+    std::swap(first.keepsLedger, second.keepsLedger);
 }
 
 LentLedger& PendingLedger(const void* key, const Layout& layout, const void* contents) {
@@ -274,13 +268,9 @@ void* ElementHolding(const Layout& layout, void* record, const void* address, co
 
 } // namespace
 
-BufferSet AllBuffersOf(const Layout& layout) {
-    return layout.bufferCount == 64 ? ~BufferSet{0} : (BufferSet{1} << layout.bufferCount) - 1;
-}
-
 BufferSet LentBuffers(Node& node, void* record, const Layout& layout, BufferSet buffers) {
     Node* const owner = StorageOwner(node);
-    if (!owner || !owner->fetched || buffers == 0 || !RememberHolder(*owner, layout, record))
+    if (!owner || !IsFetched(*owner) || buffers == 0 || !RememberHolder(*owner, layout, record))
         return 0;
     const LentLedger& ledger = LedgerOf(*owner);
     BufferSet lent = 0;
@@ -328,13 +318,13 @@ BufferSet WritableBuffers(Node& node, void* record, const Layout& layout, Buffer
 
 bool HoldsLentContents(Node& node) {
     Node* const owner = StorageOwner(node);
-    return owner && owner->fetched;
+    return owner && IsFetched(*owner);
 }
 
 void TakeOver(Node& node) {
     if (!node.ownsData) {
         WritableBuffers(node, node.data, node.type->layout, AllBuffersOf(node.type->layout));
-    } else if (node.fetched) {
+    } else if (IsFetched(node)) {
         TakeOverFetched(node);
     }
 }
@@ -367,7 +357,7 @@ void* WritableField(Node& node, void* field, FormerValue former) {
 }
 
 FormerElements::FormerElements(ArrayNode& array) noexcept
-    : releaser(std::exchange(array.releaser, nullptr)), lentIn(array.lentIn), slot(&array.slot),
+    : releaser(std::exchange(array.releaser, nullptr)), lentIn(array.listLentIn), slot(&array.slot),
       count(std::exchange(array.ownCount, 0)), elements(std::exchange(array.ownElements, nullptr)) {
     if (array.lentElements) // The copy that the array showed goes too, and the list goes back as it was lent.
         shownCopy =
@@ -381,7 +371,7 @@ FormerElements::~FormerElements() {
         ElementBlock(*slot, elements, count); // Frees them.
 }
 
-void ReleaseOwnElements(ArrayNode& array) noexcept { const FormerElements released(array); }
+[[gnu::noinline]] void ReleaseOwnElements(ArrayNode& array) noexcept { const FormerElements released(array); }
 
 void* LentElementsOf(const ArrayNode& array) {
     return array.lentElements ? array.lentElements : LoadPointer(array.pointer);
@@ -407,7 +397,7 @@ void ShowCopyOfList(ArrayNode& array) {
 
 void ReleaseListThrough(ArrayNode& array, ListReleaser releaser) noexcept {
     array.releaser = releaser;
-    array.lentIn = CurrentSdkRun();
+    array.listLentIn = CurrentSdkRun();
 }
 
 BufferSet PrepareArrayWrite(ArrayNode& array, std::size_t length, bool keepPrefix) {

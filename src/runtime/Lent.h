@@ -80,8 +80,6 @@ enum class FormerValue : std::uint8_t {
     Dropped, ///< Discards it: a lent buffer gives way to null, which only the caller may write afterwards.
 };
 
-BufferSet AllBuffersOf(const Layout& layout);
-
 /// Whether a write through the node would reach contents that the SDK lent.
 bool HoldsLentContents(Node& node);
 /// For an assignment to the whole node. A node that holds its own storage gives the SDK back all that it lent at

@@ -22,7 +22,7 @@ void YkrSDKUnloadLibrary() noexcept;
 /// What the SDK lends in one run is its to take back only in that run.
 using SdkRun = std::uint32_t;
 
-/// The run going on, or the last one while the SDK does not run.
+/// The run going on; 0 while the SDK does not run, which nothing that it lends is tagged with.
 SdkRun CurrentSdkRun();
 
 /// Whether the SDK runs, and in the run that lent something. Only then does it take that back; otherwise the library

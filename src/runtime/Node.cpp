@@ -237,8 +237,7 @@ void SwapInContents(Node& node, ScratchRecord& contents, bool fromGet, RefetchPl
     RebindChildren(node, Change::Refetch, &plan);
     if (ReturnToSdk(node, contents.Data()))
         contents.Forget();
-    node.fetched = fromGet && node.ownsData;
-    node.lentIn = CurrentSdkRun();
+    node.lentIn = fromGet && node.ownsData ? CurrentSdkRun() : 0;
     plan.Finish(node);
     FollowHandleFields(node);
 }
@@ -248,8 +247,7 @@ Node& FetchFirst(NodeGuard node) {
     EntityNode& entity = AsEntity(*node);
     if (entity.type->get) {
         entity.status = GetContents(*entity.type, entity.holder.Cell(), entity.data);
-        entity.fetched = entity.status == YkrStatusSuccess;
-        entity.lentIn = CurrentSdkRun();
+        entity.lentIn = entity.status == YkrStatusSuccess ? CurrentSdkRun() : 0;
     }
     return *node.release();
 }
@@ -559,8 +557,7 @@ void ElementReassignment::Apply() noexcept {
         RebindChildren(element, Change::Assignment);
         if (ReturnToSdk(element, entry.contents->Data()))
             entry.contents->Forget();
-        element.fetched = element.type->get && entry.status == YkrStatusSuccess;
-        element.lentIn = lentIn;
+        element.lentIn = element.type->get && entry.status == YkrStatusSuccess ? lentIn : 0;
         element.status = entry.status;
     }
     fetched.clear();

@@ -53,14 +53,16 @@ struct Node {
     Kind kind = Kind::Value;
     Role role = Role::Standalone;
     bool ownsData = false;
-    bool fetched : 1;     ///< The contents go back through the class's get entry point.
-    bool keepsLedger : 1; ///< From the first write into fetched contents on; see LedgerOf() and WritableField().
-    SdkRun lentIn = 0;    ///< The run that lent fetched contents, or the list of an array with a releaser.
+    bool keepsLedger = false; ///< From the first write into fetched contents on; see LedgerOf() and WritableField().
+    /// Not 0 for fetched contents, which go back through the class's get entry point: the run of the SDK that lent
+    /// them.
+    SdkRun lentIn = 0;
     alignas(void*) char publicObject[2 * sizeof(void*)]{};
-
-    Node() noexcept : fetched(false), keepsLedger(false) {}
 };
-static_assert(sizeof(Node) == 72, "the flags and the run share what would be padding");
+static_assert(sizeof(Node) == 72, "the flags and the run fill what would be padding");
+
+/// Whether the node holds contents that a get entry point lent.
+inline bool IsFetched(const Node& node) { return node.lentIn != 0; }
 
 struct EntityNode : Node {
     explicit EntityNode(const Class& wrapperClass) noexcept : holder(wrapperClass) { kind = Kind::Entity; }

@@ -58,8 +58,6 @@ struct CloneContext {
 ElementBlock CopyBlock(const Layout& element, const void* source, std::size_t length, Fidelity fidelity,
                        const CloneContext* context);
 
-BufferSet AllOf(const Layout& layout) { return (BufferSet{1} << layout.bufferCount) - 1; }
-
 /// The lengths of the rows are read from the source, where they stand whether or not the copy takes them.
 void CloneRows(const Buffer& buffer, void* target, const void* source, const void* sourceRows, Fidelity fidelity,
                const CloneContext* context) {
@@ -105,7 +103,7 @@ void CloneChosen(const Layout& layout, void* target, const void* source, BufferS
         StorePointer(FieldAt(target, buffer.pointer), nullptr);
     for (std::size_t index = 0; index < layout.bufferCount; ++index) {
         const Buffer& buffer = layout.buffers[index];
-        if ((chosen >> index & 1) != 0 && LoadPointer(FieldAt(source, buffer.pointer)) &&
+        if (LoadPointer(FieldAt(source, buffer.pointer)) && (chosen >> index & 1) != 0 &&
             (!buffer.uncopied || fidelity == Fidelity::Exact))
             CloneBuffer(buffer, target, source, buffer.verbatim ? Fidelity::Exact : fidelity, context);
     }
@@ -114,7 +112,7 @@ void CloneChosen(const Layout& layout, void* target, const void* source, BufferS
 /// A record that the context names keeps the buffers that are no longer those it held at first: they are left null
 /// here, and go into the copy once it is complete.
 void CloneInto(const Layout& layout, void* target, const void* source, Fidelity fidelity, const CloneContext* context) {
-    BufferSet chosen = AllOf(layout);
+    BufferSet chosen = AllBuffersOf(layout);
     const void* const former = context && !layout.IsPlain() ? context->records->FormerBytes(layout, source) : nullptr;
     if (former) {
         context->held->push_back(source);
@@ -247,6 +245,10 @@ void PartialClone::Complete() noexcept {
     for (const Taken& entry : taken)
         StorePointer(entry.field, entry.buffer);
     taken.clear();
+}
+
+BufferSet AllBuffersOf(const Layout& layout) {
+    return layout.bufferCount == 64 ? ~BufferSet{0} : (BufferSet{1} << layout.bufferCount) - 1;
 }
 
 void ExchangeRecords(const Layout& layout, void* first, void* second) noexcept {

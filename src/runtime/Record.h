@@ -100,6 +100,7 @@ void CloneRecord(const Layout& layout, void* target, const void* source, Fidelit
 
 /// A set of the buffers of a layout, a bit for each, in the order of the layout.
 using BufferSet = std::uint64_t;
+BufferSet AllBuffersOf(const Layout& layout);
 
 /// The records, inside the blocks that a copy reads, that hold buffers of the copier's own already: those of their
 /// buffers that no longer hold what the record first held are moved into the copy as they are, and not copied.

@@ -20,8 +20,8 @@ namespace {
 constexpr Version kInterfaceVersion{13, 1};
 
 bool sdkLoaded = false;
-bool sdkRunning = false;
-Detail::SdkRun sdkRun = 0;
+Detail::SdkRun lastRun = 0;
+Detail::SdkRun runGoingOn = 0; ///< 0 while the SDK does not run.
 bool pdfLibInitialized = false;
 Version loadedVersion{};
 unsigned int apiFlags = 1;
@@ -44,10 +44,7 @@ void ReportWarning(const char* code, const char* format, std::va_list arguments)
         reportWarning(const_cast<char*>(code), FormatLogText(format, arguments).data());
 }
 
-void StartRun() {
-    ++sdkRun;
-    sdkRunning = true;
-}
+void StartRun() { runGoingOn = ++lastRun; }
 
 YkrStatus ConvertText(YkrStatus (*conversion)(const char* input, char* output), const char* input, char* output) {
     if (!conversion && output)
@@ -81,7 +78,7 @@ YkrStatus Unload() {
     if (sdkLoaded)
         Detail::YkrSDKUnloadLibrary();
     sdkLoaded = false;
-    sdkRunning = false;
+    runGoingOn = 0;
     pdfLibInitialized = false;
     loadedVersion = {};
     return YkrStatusSuccess;
@@ -93,12 +90,12 @@ const Version& GetLoadedVersion() { return loadedVersion; }
 
 YkrStatus Initialize() {
     if (IsInitialized()) {
-        if (!sdkRunning) // Started before this load, and never terminated.
+        if (runGoingOn == 0) // Started before this load, and never terminated.
             StartRun();
         return YkrStatusAlreadyInitialized;
     }
     const YkrStatus status = Call(YkrDllInitialize, kInterfaceVersion.Major, kInterfaceVersion.Minor);
-    sdkRunning = false;
+    runGoingOn = 0;
     if (status != YkrStatusSuccess)
         return status;
     StartRun();
@@ -110,7 +107,8 @@ YkrStatus Terminate() {
     if (!IsInitialized())
         return YkrStatusSuccess;
     const YkrStatus status = Call(YkrDllTerminate);
-    sdkRunning = status != YkrStatusSuccess && sdkRunning;
+    if (status == YkrStatusSuccess)
+        runGoingOn = 0;
     return status;
 }
 
@@ -204,9 +202,9 @@ YkrStatus CheckFileFormat(const char* path, YkrEModellerType format) { return Ca
 
 const char* GetErrorMessage(YkrStatus status) { return Call(YkrMiscGetErrorMsg, status); }
 
-Detail::SdkRun Detail::CurrentSdkRun() { return sdkRun; }
+Detail::SdkRun Detail::CurrentSdkRun() { return runGoingOn; }
 
-bool Detail::IsSdkRunning(SdkRun lentIn) { return sdkRunning && lentIn == sdkRun; }
+bool Detail::IsSdkRunning(SdkRun lentIn) { return lentIn != 0 && lentIn == runGoingOn; }
 
 } // namespace Ykr
 
