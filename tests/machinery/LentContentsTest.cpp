@@ -815,7 +815,7 @@ TEST_F(LentContentsTest, APaddedTextKeepsItsSizeWhenItsLentListGrows) {
     EXPECT_EQ(LedgerFaults(), "");
 }
 
-// The kind of item 2: a copy of a lent block whose records hold buffers of the library's takes those buffers over as
+// A copy of a lent block whose records hold buffers of the library's takes those buffers over as
 // they are, at any depth, on growth and shrink, and the block goes back as lent.
 TEST_F(LentContentsTest, ACopyOfALentBlockKeepsTheBuffersThatTheLibraryPutInIt) {
     struct Case {
