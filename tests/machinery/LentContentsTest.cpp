@@ -815,8 +815,8 @@ TEST_F(LentContentsTest, APaddedTextKeepsItsSizeWhenItsLentListGrows) {
     EXPECT_EQ(LedgerFaults(), "");
 }
 
-// A copy of a lent block whose records hold buffers of the library's takes those buffers over as
-// they are, at any depth, on growth and shrink, and the block goes back as lent.
+// A copy of a lent block whose records hold buffers of the library's takes those buffers over as they are, at any
+// depth, on growth and shrink, and the block goes back as lent.
 TEST_F(LentContentsTest, ACopyOfALentBlockKeepsTheBuffersThatTheLibraryPutInIt) {
     struct Case {
         const char* path;
