@@ -1,5 +1,6 @@
 // Element wrappers of an array that goes back to the SDK through a releaser.
 
+#include "support/Allocations.h"
 #include "support/Sdk.h"
 
 #include "Lists.h"
@@ -166,6 +167,47 @@ TEST_F(ListsWithAReleaser, WritesThroughElementsGoToACopyAndTheListGoesBackAsItW
         {
             Lists lists;
             test.writeAndRead(lists);
+        }
+        EXPECT_EQ(LedgerFaults(), "");
+    }
+}
+
+// Running out of memory in a write through a listed element leaves the element as it was, and the list still goes
+// back exactly as it was lent.
+TEST_F(ListsWithAReleaser, AWriteThatRunsOutOfMemoryLeavesTheListedElementAsItWas) {
+    const struct {
+        const char* write;
+        std::function<void(Lists&)> listWriteAndCheck;
+    } cases[] = {
+        {"a text setter",
+         [](auto& lists) {
+             Asm::LayerArray layers = lists.occurrence.GetLayerList();
+             FailEachAllocation([&] { layers[0].SetLayerName("renamed"); },
+                                [&] { EXPECT_EQ(layers[0].GetLayerName(), "base"); });
+             EXPECT_EQ(layers[0].GetLayerName(), "renamed");
+         }},
+        {"a resize of an array inside an element",
+         [](auto& lists) {
+             Stream3DPDFArray streams = lists.Streams();
+             FailEachAllocation([&] { streams[0].GetStream().resize(8); },
+                                [&] { EXPECT_EQ(streams[0].GetStream().size(), 4U); });
+             EXPECT_EQ(streams[0].GetStream().size(), 8U);
+             EXPECT_EQ(streams[0].GetStream()[3], 'd');
+         }},
+        {"a handle assigned into a slot",
+         [](auto& lists) {
+             PDF::ViewArray views = lists.Views();
+             const YkrHandle listed = views[0].GetId();
+             FailEachAllocation([&] { views[0] = PDF::View(lists.unlisted); },
+                                [&] { EXPECT_EQ(views[0].GetId(), listed); });
+             EXPECT_EQ(views[0].GetId(), lists.unlisted.GetId());
+         }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.write);
+        {
+            Lists lists;
+            test.listWriteAndCheck(lists);
         }
         EXPECT_EQ(LedgerFaults(), "");
     }
