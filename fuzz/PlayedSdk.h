@@ -11,10 +11,19 @@
 //
 // The memory that a get entry point lends must come back through the same get entry point with a null handle, exactly
 // as it was lent and once; anything else aborts, and so does a block that has not come back by ExpectAllBack().
+// The list entry points that the played SDK answers (the layers of a product occurrence, the 3D PDF streams of a
+// document, the views of an artwork) lend an array filled as a buffer of a structure is; it must come back through
+// the same entry point with a null first argument, with the pointer, the count and every byte of the elements and of
+// what they point to as they were lent, once.
+//
+// The SDK keeps what it lends to one run of it: Initialize() after a Terminate(), or after an Unload() and a Load(),
+// starts a new run, and anything that an earlier run lent and is given back to a later one aborts. The entities stay
+// what they were, as if the new run had opened the same model.
 //
 // Each fetch of an entity through an entry point reads the input from where the first fetch through that entry point
 // began, so that a second fetch gives the same contents and the same children; a first fetch goes on where the last
-// first fetch ended. A fetch reads:
+// first fetch ended. Change() makes the next fetch of an entity a first one, as if the SDK had changed it. A fetch,
+// or a list, reads:
 // - a byte: 1 makes the call fail and fill nothing;
 // - a byte whose low bit takes every byte of the structure from the input, but for its size field; else all are zero;
 // - then for each buffer of its layout in turn, with any record in an array or behind a pointer filled in the same way,
@@ -40,9 +49,11 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Ykr::Fuzz {
@@ -91,11 +102,14 @@ public:
     void Reset(const std::uint8_t* data, std::size_t size) {
         input = Input(data, size);
         entities.clear();
+        documents = {};
     }
 
     Input& Cursor() { return input; }
 
     YkrHandle Add(YkrEEntityType type) {
+        if (const YkrHandle again = std::exchange(nextCreated, nullptr))
+            return again;
         if (entities.size() == kMaxEntities)
             return nullptr;
         entities.push_back({type, {}});
@@ -111,30 +125,102 @@ public:
         return &entities[index];
     }
 
+    std::size_t EntityCount() const { return entities.size(); }
+
+    /// The next create gives this handle instead of a new one, so that a second wrapper committed like the first
+    /// names the same entity.
+    void CreateAgain(YkrHandle handle) { nextCreated = handle; }
+    void ForgetCreateAgain() { nextCreated = nullptr; }
+
+    /// The next fetch of the entity reads new contents, with new children.
+    void Change(YkrHandle handle) {
+        if (PlayedEntity* const entity = Find(handle))
+            entity->fetches.clear();
+    }
+
+    /// What the 3D PDF streams are fetched from, whatever the path.
+    PlayedEntity& Documents() { return documents; }
+
     void* Lend(std::size_t size) {
         void* const block = Ykr::Allocate(size);
-        lent.insert(block);
+        lent[block] = run;
         return block;
     }
 
     void TakeBack(const void* block) {
-        if (lent.erase(block) == 0)
+        const auto found = lent.find(block);
+        if (found == lent.end())
             Fail("gave back memory that the SDK had not lent, or gave it back twice");
+        if (found->second != run)
+            Fail("gave back to a run of the SDK memory that an earlier run lent");
+        lent.erase(found);
         Ykr::Free(const_cast<void*>(block));
     }
 
+    /// Remembers a list as it was lent, every byte of what it holds included.
+    void LentList(const void* list, std::uint64_t count, std::string bytes) {
+        lists[list] = {count, std::move(bytes), run};
+    }
+
+    /// Checks a list given back against what was lent; false for a null list, which was not lent whatever its count.
+    bool ListBack(const void* list, std::uint64_t count, const std::string& bytes) {
+        if (!list)
+            return false;
+        const auto found = lists.find(list);
+        if (found == lists.end())
+            Fail("gave back a list that the SDK had not lent, or gave it back twice");
+        if (found->second.run != run)
+            Fail("gave back to a run of the SDK a list that an earlier run lent");
+        if (found->second.count != count)
+            Fail("gave back a list with another count than it was lent with");
+        if (found->second.bytes != bytes)
+            Fail("gave back a list that is not as it was lent");
+        lists.erase(found);
+        return true;
+    }
+
+    bool Running() const { return running; }
+    /// Initialize(): a new run, unless one runs already.
+    void Start() {
+        if (!running)
+            ++run;
+        running = true;
+    }
+    /// Terminate(), or an Unload() that ends the run without it.
+    void Stop() { running = false; }
+
+    /// What the current run lent, and what an earlier run lent and the library had to free itself, are forgotten.
     void ExpectAllBack() {
-        if (lent.empty())
+        std::size_t kept = 0;
+        for (const auto& [block, lender] : lent)
+            kept += lender == run ? 1 : 0;
+        for (const auto& [list, lentList] : lists)
+            kept += lentList.run == run ? 1 : 0;
+        lent.clear();
+        lists.clear();
+        if (kept == 0)
             return;
-        std::fprintf(stderr, "%zu blocks lent were not given back.\n", lent.size());
+        std::fprintf(stderr, "%zu blocks or lists lent were not given back.\n", kept);
         Fail("kept memory that the SDK lent");
     }
 
 private:
+    struct LentListRecord {
+        std::uint64_t count;
+        std::string bytes;
+        std::uint32_t run;
+    };
+
     Input input{nullptr, 0};
     /// A deque, since a fetch that makes entities holds its own entity.
     std::deque<PlayedEntity> entities;
-    std::unordered_set<const void*> lent;
+    PlayedEntity documents;
+    /// Each block lent, with the run that lent it.
+    std::unordered_map<const void*, std::uint32_t> lent;
+    std::unordered_map<const void*, LentListRecord> lists;
+    YkrHandle nextCreated = nullptr;
+    std::uint32_t run = 1;
+    bool running = true;
 };
 
 inline Model model;
@@ -172,6 +258,12 @@ public:
 
     template <class... Handles> void SingleHandles(Handles&... handles) { ((handles = Handle()), ...); }
 
+    /// The elements of a list, read as an array of a structure is, and their count; null for none.
+    void* List(const Detail::Layout& element, std::uint32_t& count) {
+        count = NewCount();
+        return Array(element, count);
+    }
+
 private:
     void FillBuffer(const Detail::Buffer& buffer, void* record, std::vector<std::uint16_t>& countsRead) {
         using Kind = Detail::Buffer::Kind;
@@ -205,11 +297,14 @@ private:
                         std::vector<std::uint16_t>& countsRead) {
         if (std::find(countsRead.begin(), countsRead.end(), offset) == countsRead.end()) {
             countsRead.push_back(offset);
-            const auto code = input.Next<std::uint8_t>();
-            FieldAt<std::uint32_t>(record, offset) =
-                code < 0xc0 ? code % (kMaxElements + 1) : input.Next<std::uint32_t>();
+            FieldAt<std::uint32_t>(record, offset) = NewCount();
         }
         return CountAt(record, buffer, offset);
+    }
+
+    std::uint32_t NewCount() {
+        const auto code = input.Next<std::uint8_t>();
+        return code < 0xc0 ? code % (kMaxElements + 1) : input.Next<std::uint32_t>();
     }
 
     bool Present() { return (input.Next<std::uint8_t>() & 1U) == 0; }
@@ -326,15 +421,14 @@ inline void ReadBytes(const void* bytes, std::size_t size) {
         std::memcpy(copy, static_cast<const unsigned char*>(bytes) + done, std::min(sizeof copy, size - done));
 }
 
-/// Reads every byte of a record and of all that it owns, at every depth, as the SDK reads what it is given, so that a
-/// buffer pointer into freed memory is found here.
-inline void ReadOwned(const Detail::Layout& layout, const void* record) {
+/// Calls `visit(bytes, size)` on every byte of a record and of all that it owns, at every depth.
+template <class Visit> void VisitOwnedBytes(const Detail::Layout& layout, const void* record, const Visit& visit) {
     using Kind = Detail::Buffer::Kind;
-    const auto readElements = [&](const Detail::Layout& element, const void* elements, std::size_t length) {
+    const auto visitElements = [&](const Detail::Layout& element, const void* elements, std::size_t length) {
         for (std::size_t index = 0; index < length; ++index)
-            ReadOwned(element, Detail::FieldAt(elements, index * element.size));
+            VisitOwnedBytes(element, Detail::FieldAt(elements, index * element.size), visit);
     };
-    ReadBytes(record, layout.size);
+    visit(record, layout.size);
     for (const Detail::Buffer& buffer : layout) {
         const void* const owned = Detail::LoadPointer(Detail::FieldAt(record, buffer.pointer));
         if (!owned)
@@ -342,23 +436,47 @@ inline void ReadOwned(const Detail::Layout& layout, const void* record) {
         if (buffer.kind == Kind::Text ||
             (buffer.kind == Kind::Datum &&
              buffer.datumSize(Detail::LoadCount(Detail::FieldAt(record, buffer.count), false)) == YkrTextDatum)) {
-            ReadBytes(owned, std::strlen(static_cast<const char*>(owned)) + 1);
+            visit(owned, std::strlen(static_cast<const char*>(owned)) + 1);
         } else if (buffer.kind == Kind::Datum) {
-            ReadBytes(owned, buffer.datumSize(Detail::LoadCount(Detail::FieldAt(record, buffer.count), false)));
+            visit(owned, buffer.datumSize(Detail::LoadCount(Detail::FieldAt(record, buffer.count), false)));
         } else if (buffer.kind != Kind::Rows) {
-            readElements(*buffer.element, owned, Detail::LengthOf(buffer, record));
+            visitElements(*buffer.element, owned, Detail::LengthOf(buffer, record));
         } else {
             const auto* const lengths =
                 static_cast<const std::uint32_t*>(Detail::LoadPointer(Detail::FieldAt(record, buffer.extent)));
             const std::size_t rows = Detail::LengthOf(buffer, record);
-            ReadBytes(owned, rows * sizeof(void*));
+            visit(owned, rows * sizeof(void*));
             for (std::size_t row = 0; row < rows; ++row) {
                 const void* const cells = Detail::LoadPointer(Detail::FieldAt(owned, row * sizeof(void*)));
                 if (cells && lengths)
-                    readElements(*buffer.element, cells, lengths[row]);
+                    visitElements(*buffer.element, cells, lengths[row]);
             }
         }
     }
+}
+
+/// Reads every byte of a record and of all that it owns, at every depth, as the SDK reads what it is given, so that a
+/// buffer pointer into freed memory is found here.
+inline void ReadOwned(const Detail::Layout& layout, const void* record) { VisitOwnedBytes(layout, record, ReadBytes); }
+
+/// Fills what an entry point lends for an entity: `fill(filler)` reads it as PlayedSdk.h says, unless the first byte
+/// makes the call fail. `key` names the entry point.
+template <class Fill> YkrStatus Played(PlayedEntity& entity, const void* key, Fill fill) {
+    const auto [fetch, first] = entity.fetches.try_emplace(key);
+    Input& cursor = model.Cursor();
+    if (first)
+        fetch->second.start = cursor.Position();
+    Input reader = cursor;
+    reader.Seek(fetch->second.start);
+    YkrStatus status = kRefused;
+    if (reader.Next<std::uint8_t>() != 1) {
+        Filler filler(reader, fetch->second);
+        fill(filler);
+        status = YkrStatusSuccess;
+    }
+    if (first)
+        cursor.Seek(reader.Position());
+    return status;
 }
 
 /// A get entry point: fills the structure of a made-up entity, or takes back what it lent when the handle is null.
@@ -375,23 +493,95 @@ template <auto& EntryPoint, class Data> YkrStatus Get(YkrHandle handle, Data* da
     PlayedEntity* const entity = model.Find(handle);
     if (!entity)
         return YkrStatusInvalidHandle;
-    const auto [fetch, first] = entity->fetches.try_emplace(&EntryPoint);
-    Input& cursor = model.Cursor();
-    if (first)
-        fetch->second.start = cursor.Position();
-    Input reader = cursor;
-    reader.Seek(fetch->second.start);
-    YkrStatus status = kRefused;
-    if (reader.Next<std::uint8_t>() != 1) {
-        Filler filler(reader, fetch->second);
+    return Played(*entity, &EntryPoint, [&](Filler& filler) {
         filler.Record(layout, data);
         SingleHandles(*data, filler);
-        status = YkrStatusSuccess;
+    });
+}
+
+/// @name Lists that go back through the entry point that lent them
+/// @{
+
+/// Every byte of the elements of a list and of what they point to, in order.
+template <class Element> std::string BytesOfList(const Element* elements, std::uint64_t count) {
+    std::string bytes;
+    const Detail::Layout& layout = Detail::LayoutOf<Element>();
+    for (std::uint64_t index = 0; index < count && elements; ++index) {
+        VisitOwnedBytes(layout, elements + index, [&](const void* owned, std::size_t size) {
+            bytes.append(static_cast<const char*>(owned), size);
+        });
     }
-    if (first)
-        cursor.Seek(reader.Position());
+    return bytes;
+}
+
+/// Lends a list that `source` gives through the entry point `key`; a list that fails is null.
+template <class Element, class Count>
+YkrStatus LendList(PlayedEntity& source, const void* key, Count* count, Element** elements) {
+    std::uint32_t length = 0;
+    void* list = nullptr;
+    const YkrStatus status =
+        Played(source, key, [&](Filler& filler) { list = filler.List(Detail::LayoutOf<Element>(), length); });
+    *count = static_cast<Count>(length);
+    *elements = static_cast<Element*>(list);
+    if (list)
+        model.LentList(list, length, BytesOfList(*elements, length));
     return status;
 }
+
+/// Takes a list back, after checking it against what was lent.
+template <class Element, class Count> YkrStatus TakeBackList(Count* count, Element** elements) {
+    const auto length = static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<Count>>(*count));
+    if (model.ListBack(*elements, length, BytesOfList(*elements, length))) {
+        for (std::uint64_t index = 0; index < length; ++index)
+            Detail::ForEachOwnedBlock(Detail::LayoutOf<Element>(), *elements + index,
+                                      [](const void* block) { model.TakeBack(block); });
+        model.TakeBack(*elements);
+    }
+    *elements = nullptr;
+    *count = 0;
+    return YkrStatusSuccess;
+}
+
+/// For an entity's list: a null handle gives one back.
+template <auto& EntryPoint, class Element>
+YkrStatus EntityList(YkrHandle handle, std::uint32_t* count, Element** elements) {
+    if (!handle)
+        return TakeBackList(count, elements);
+    PlayedEntity* const entity = model.Find(handle);
+    if (!entity)
+        return YkrStatusInvalidHandle;
+    return LendList(*entity, &EntryPoint, count, elements);
+}
+
+inline YkrStatus ListedStreams(const char* path, YkrStream3DPDFData** streams, std::int32_t* count) {
+    if (!path)
+        return TakeBackList(count, streams);
+    return LendList(model.Documents(), &YkrGet3DPDFStreams, count, streams);
+}
+
+inline YkrStatus StreamsListedWithValue(const char* path, std::uint32_t /*value*/, YkrStream3DPDFData** streams,
+                                        std::int32_t* count) {
+    if (!path)
+        return TakeBackList(count, streams);
+    return LendList(model.Documents(), &YkrPDFGetStreams, count, streams);
+}
+/// @}
+
+/// @name Starting and ending a run
+/// @{
+inline YkrStatus StartRun(std::int32_t /*major*/, std::int32_t /*minor*/) {
+    model.Start();
+    return YkrStatusSuccess;
+}
+inline YkrStatus EndRun() {
+    model.Stop();
+    return YkrStatusSuccess;
+}
+inline YkrStatus IsRunning() { return model.Running() ? YkrStatusSuccess : kRefused; }
+inline YkrStatus TakeMemoryCallbacks(void* (* /*allocate*/)(std::size_t size), void (* /*release*/)(void* pointer)) {
+    return YkrStatusSuccess;
+}
+/// @}
 
 /// @name Entry points that take a structure to create or change an entity
 /// Each reads the whole structure and accepts it; a create makes a new entity, of no type that a walk knows.
@@ -491,12 +681,34 @@ template <auto& EntryPoint> void Play(std::string_view name) {
 
 #define YKR_PLAY(name, ...) Play<name>(#name);
 
+/// Puts the played SDK in place of every entry point that the loaded stand-in bound.
+inline void PlayEntryPoints() {
+    YKR_ENTRY_POINTS(YKR_PLAY)
+    YkrEntityGetType = &GetType;
+    YkrAsmProductOccurrenceGetLayerList = &EntityList<YkrAsmProductOccurrenceGetLayerList, YkrAsmLayer>;
+    YkrPDF3DArtworkGetViews = &EntityList<YkrPDF3DArtworkGetViews, YkrHandle>;
+    YkrGet3DPDFStreams = &ListedStreams;
+    YkrPDFGetStreams = &StreamsListedWithValue;
+    YkrDllInitialize = &StartRun;
+    YkrDllTerminate = &EndRun;
+    YkrDllIsInitialized = &IsRunning;
+    YkrDllSetCallbacksMemory = &TakeMemoryCallbacks;
+}
+
 /// Loads and starts the stand-in, and puts the played SDK in place of every entry point.
 inline void StartPlayedSdk() {
     if (Ykr::Load(YKR_STANDIN_DIR) != YkrStatusSuccess || Ykr::Initialize() != YkrStatusSuccess)
         std::abort();
-    YKR_ENTRY_POINTS(YKR_PLAY)
-    YkrEntityGetType = &GetType;
+    PlayEntryPoints();
+}
+
+/// Unloads the SDK and loads the stand-in again, played, for a new run that Initialize() starts.
+inline void ReloadPlayedSdk() {
+    Ykr::Unload();
+    model.Stop();
+    if (Ykr::Load(YKR_STANDIN_DIR) != YkrStatusSuccess)
+        std::abort();
+    PlayEntryPoints();
 }
 
 #undef YKR_PLAY
