@@ -1350,7 +1350,7 @@ public:
         std::optional<Array> fresh = Fresh<Array>(session);
         Thing thing;
         thing.handler = &HandlerOf<Array>();
-        thing.twinOwned = std::make_shared<Array>(*fresh);
+        thing.twinOwned = TwinOf(*fresh);
         thing.owned = std::make_shared<Array>(std::move(*fresh));
         thing.object = thing.owned.get();
         thing.twin = thing.twinOwned.get();
@@ -1361,7 +1361,7 @@ public:
     static void HoldList(Session& session, Array list) {
         Thing thing;
         thing.handler = &HandlerOf<Array>();
-        thing.twinOwned = std::make_shared<Array>(list);
+        thing.twinOwned = TwinOf(list);
         thing.owned = std::make_shared<Array>(std::move(list));
         thing.object = thing.owned.get();
         thing.twin = thing.twinOwned.get();
@@ -1369,6 +1369,19 @@ public:
     }
 
 private:
+    /// A copy that owns its elements. A copy of an array of wrappers is a second view of the same cells, which would
+    /// make the twin show what is done to the array, so the twin gets the elements by assignment; an array that
+    /// cannot be assigned to is only ever held as its owner's view, whose twin is the twin owner's.
+    static std::shared_ptr<Array> TwinOf(const Array& array) {
+        if constexpr (kIsPlainArray<Array> || !std::is_copy_assignable_v<Array>) {
+            return std::make_shared<Array>(array);
+        } else {
+            auto twin = std::make_shared<Array>();
+            *twin = array;
+            return twin;
+        }
+    }
+
     /// A held array or a new one: a move from a view, or into one, copies.
     static void MoveInto(Session& session, std::uint32_t id, Array& array, Array& twin) {
         if ((session.Byte() & 1U) == 0) {
