@@ -16,10 +16,12 @@
 // The values are checked against two models after every step:
 // - Each thing has a twin, to which every operation is applied as well: a wrapper fetched on a handle has a copy, which
 //   owns its structure from the start; a list that an operation returned has a copy of the list; anything else is
-//   built from the twins as the thing is from what the target holds. Every value that both show must agree: handles,
-//   counts, elements, texts, rows, cells, and what element wrappers and views read. They differ on purpose in two
-//   ways: a copy makes an empty text null, so the two are one value here; and a refetch fetches for the twin too, whose
-//   structure is lent from then on, like the other's.
+//   built from the twins as the thing is from what the target holds, and a wrapper that the twins lend that way (on
+//   a handle slot or a handle field) takes a copy of its structure when it is first held. Every value that both show
+//   must agree: handles, counts, elements, texts, rows, cells, what element wrappers and views read, and the status of
+//   each fetch and commit. They differ on purpose in two ways: a copy makes an empty text null, so the two are one
+//   value here; and a refetch fetches for the twin too, whose structure is lent like the other's until it takes a
+//   copy again, which it does at once where nothing handed out of it is held.
 // - A step keeps the elements of every plain array that it does not resize or rewrite, and a resize keeps the prefix,
 //   which catches what both the lent wrapper and its twin lose.
 //
@@ -201,6 +203,16 @@ public:
     }
 
     /// All that came from the thing goes: it was moved to or from.
+    /// Whether a thing is held that was handed out of the twin `twin`, through whichever thing holds that twin.
+    bool HoldsOutOf(const void* twin) const {
+        for (const auto& [id, held] : things) {
+            const auto parent = things.find(held.parent);
+            if (parent != things.end() && parent->second.twin == twin)
+                return true;
+        }
+        return false;
+    }
+
     void DropBelow(std::uint32_t id) {
         for (const std::uint32_t child : ChildrenOf(id))
             Drop(child);
@@ -348,6 +360,17 @@ using ArrayChange = Session::ArrayChange;
 void ExpectSame(bool same, const char* what) {
     if (!same)
         Differ(what);
+}
+
+/// A twin whose structure the SDK lent (the wrapper of a handle slot or field, and any twin after a refetch) takes an
+/// exact copy of it instead, so that what the library does with lent contents is compared with what it does with its
+/// own. Only while nothing handed out of the twin is held: an assignment to a whole wrapper ends what it handed out.
+template <class Wrapper> void OwnTwin(const Session& session, Wrapper& twin) {
+    if constexpr (std::is_copy_constructible_v<Wrapper> && std::is_copy_assignable_v<Wrapper>) {
+        const Detail::Node* const node = Detail::Access::PrivateOf(twin).Get();
+        if (node && Detail::IsFetched(*node) && !session.HoldsOutOf(&twin))
+            twin = Wrapper(twin);
+    }
 }
 
 /// @name Values from the input
@@ -700,6 +723,7 @@ void ActOn(Session& session, Thing& owner, Owner& object, Owner& twin, std::uint
            const HandleField<Get, Set>& handle) {
     using Target = std::remove_reference_t<decltype(handle.get(object))>;
     if ((session.Byte() & 1U) == 0) {
+        OwnTwin(session, handle.get(twin));
         session.Add(
             ChildOf(owner, HandlerOf<Target>(), &handle.get(object), &handle.get(twin), Origin::Referenced, field));
         return;
@@ -855,14 +879,15 @@ private:
             return std::make_shared<Object>(fetched.GetId());
     }
 
-    /// Refetches both, after the SDK changed the entity if a byte says so. The twin's structure is then lent too, and
-    /// only their values are compared from here on.
+    /// Refetches both, after the SDK changed the entity if a byte says so. The twin's structure is then lent too, until
+    /// it takes a copy of it again, which it can only while nothing handed out of it is held.
     static void Refetch(Session& session, Thing& thing, Object& object, Object& twin) {
         if ((session.Byte() & 1U) != 0)
             Fuzz::model.Change(object.GetId());
-        object.Fetch();
-        twin.Fetch();
+        const YkrStatus status = object.Fetch();
+        ExpectSame(twin.Fetch() == status, "the status of a fetch");
         session.Replaced(thing.id, Change::Refetch);
+        OwnTwin(session, twin);
     }
 
     /// Commits both; an entity that the first commit creates is the one that the second creates too.
@@ -870,10 +895,10 @@ private:
         if (Fuzz::model.EntityCount() + 1 >= Fuzz::kMaxEntities)
             return; // Where the SDK makes no more entities, only one of the two would be created.
         const YkrHandle before = object.GetId();
-        object.Commit();
+        const YkrStatus status = object.Commit();
         if (object.GetId() != before)
             Fuzz::model.CreateAgain(object.GetId());
-        twin.Commit();
+        ExpectSame(twin.Commit() == status, "the status of a commit");
         Fuzz::model.ForgetCreateAgain();
     }
 
@@ -1421,6 +1446,7 @@ private:
             session.Add(std::move(reference));
         } else {
             using Element = typename ArrayKind<Array>::Wrapped;
+            OwnTwin(session, element(twin));
             Thing held = ChildOf(thing, HandlerOf<Element>(), &element(array), &element(twin), Origin::Element, 0);
             held.index = index;
             session.Add(std::move(held));
@@ -1893,9 +1919,9 @@ constexpr void (*kBuilders[])(Session& session) = {
 };
 
 void Session::Build() {
-    const std::uint8_t choice = Byte();
-    if (MayBuild())
-        kBuilders[choice % std::size(kBuilders)](*this);
+    const auto builder = kBuilders[Byte() % std::size(kBuilders)];
+    if (builder == &RestartSdk || MayBuild()) // A restart holds nothing new, so it may come at any step.
+        builder(*this);
 }
 
 void Session::ExpectValuesKept() const {

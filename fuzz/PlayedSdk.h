@@ -9,8 +9,9 @@
 // being fetched. Handles inside the records of a structure's buffers, which their layouts do not name, hold what the
 // input gave.
 //
-// The memory that a get entry point lends must come back through the same get entry point with a null handle, exactly
-// as it was lent and once; anything else aborts, and so does a block that has not come back by ExpectAllBack().
+// The blocks that a get entry point lends must come back through the same get entry point with a null handle, each
+// once; anything else aborts, and so does a block that has not come back by ExpectAllBack(). Their bytes are not
+// compared, since writes through references change them on purpose.
 // The list entry points that the played SDK answers (the layers of a product occurrence, the 3D PDF streams of a
 // document, the views of an artwork) lend an array filled as a buffer of a structure is; it must come back through
 // the same entry point with a null first argument, with the pointer, the count and every byte of the elements and of
