@@ -17,11 +17,12 @@
 // - Each thing has a twin, to which every operation is applied as well: a wrapper fetched on a handle has a copy, which
 //   owns its structure from the start; a list that an operation returned has a copy of the list; anything else is
 //   built from the twins as the thing is from what the target holds, and a wrapper that the twins lend that way (on
-//   a handle slot or a handle field) takes a copy of its structure when it is first held. Every value that both show
+//   a handle slot or a handle field) takes a copy of its structure when it is first held, if it has handed out
+//   nothing yet, since taking the copy ends what it handed out. Every value that both show
 //   must agree: handles, counts, elements, texts, rows, cells, what element wrappers and views read, and the status of
 //   each fetch and commit. They differ on purpose in two ways: a copy makes an empty text null, so the two are one
 //   value here; and a refetch fetches for the twin too, whose structure is lent like the other's until it takes a
-//   copy again, which it does at once where nothing handed out of it is held.
+//   copy again, which it does at once if it has handed out nothing.
 // - A step keeps the elements of every plain array that it does not resize or rewrite, and a resize keeps the prefix,
 //   which catches what both the lent wrapper and its twin lose.
 //
@@ -203,16 +204,6 @@ public:
     }
 
     /// All that came from the thing goes: it was moved to or from.
-    /// Whether a thing is held that was handed out of the twin `twin`, through whichever thing holds that twin.
-    bool HoldsOutOf(const void* twin) const {
-        for (const auto& [id, held] : things) {
-            const auto parent = things.find(held.parent);
-            if (parent != things.end() && parent->second.twin == twin)
-                return true;
-        }
-        return false;
-    }
-
     void DropBelow(std::uint32_t id) {
         for (const std::uint32_t child : ChildrenOf(id))
             Drop(child);
@@ -364,11 +355,12 @@ void ExpectSame(bool same, const char* what) {
 
 /// A twin whose structure the SDK lent (the wrapper of a handle slot or field, and any twin after a refetch) takes an
 /// exact copy of it instead, so that what the library does with lent contents is compared with what it does with its
-/// own. Only while nothing handed out of the twin is held: an assignment to a whole wrapper ends what it handed out.
-template <class Wrapper> void OwnTwin(const Session& session, Wrapper& twin) {
+/// own. Only while it has handed out nothing: an assignment to a whole wrapper ends what it handed out, which the
+/// other would still show.
+template <class Wrapper> void OwnTwin(Wrapper& twin) {
     if constexpr (std::is_copy_constructible_v<Wrapper> && std::is_copy_assignable_v<Wrapper>) {
         const Detail::Node* const node = Detail::Access::PrivateOf(twin).Get();
-        if (node && Detail::IsFetched(*node) && !session.HoldsOutOf(&twin))
+        if (node && Detail::IsFetched(*node) && !node->firstChild)
             twin = Wrapper(twin);
     }
 }
@@ -723,7 +715,7 @@ void ActOn(Session& session, Thing& owner, Owner& object, Owner& twin, std::uint
            const HandleField<Get, Set>& handle) {
     using Target = std::remove_reference_t<decltype(handle.get(object))>;
     if ((session.Byte() & 1U) == 0) {
-        OwnTwin(session, handle.get(twin));
+        OwnTwin(handle.get(twin));
         session.Add(
             ChildOf(owner, HandlerOf<Target>(), &handle.get(object), &handle.get(twin), Origin::Referenced, field));
         return;
@@ -880,14 +872,14 @@ private:
     }
 
     /// Refetches both, after the SDK changed the entity if a byte says so. The twin's structure is then lent too, until
-    /// it takes a copy of it again, which it can only while nothing handed out of it is held.
+    /// it takes a copy of it again, which it can only while it has handed out nothing.
     static void Refetch(Session& session, Thing& thing, Object& object, Object& twin) {
         if ((session.Byte() & 1U) != 0)
             Fuzz::model.Change(object.GetId());
         const YkrStatus status = object.Fetch();
         ExpectSame(twin.Fetch() == status, "the status of a fetch");
         session.Replaced(thing.id, Change::Refetch);
-        OwnTwin(session, twin);
+        OwnTwin(twin);
     }
 
     /// Commits both; an entity that the first commit creates is the one that the second creates too.
@@ -1446,7 +1438,7 @@ private:
             session.Add(std::move(reference));
         } else {
             using Element = typename ArrayKind<Array>::Wrapped;
-            OwnTwin(session, element(twin));
+            OwnTwin(element(twin));
             Thing held = ChildOf(thing, HandlerOf<Element>(), &element(array), &element(twin), Origin::Element, 0);
             held.index = index;
             session.Add(std::move(held));
