@@ -107,6 +107,9 @@ bool GiveBackToSdk(const Class& type, void* contents, SdkRun lentIn) noexcept;
 bool ReturnToSdk(Node& node, void* contents) noexcept;
 /// For two nodes that exchange their contents whole: what each knows of the SDK's lending goes along.
 void SwapLending(Node& first, Node& second) noexcept;
+/// A view is part of a structure that its owner releases, so what a get entry point put into one is copied, and the
+/// SDK gets its own back at once.
+void KeepCopyOfLent(const Class& type, ScratchRecord& contents);
 /// @}
 
 /// @name Ledgers of contents that are not yet a node's
@@ -119,9 +122,6 @@ LentLedger& PendingLedger(const void* key, const Layout& layout, const void* con
 void AdoptPendingLedger(const void* key, Node& node) noexcept;
 /// Puts back what the ledger under `key`, if there is one, remembers of `contents`, and ends it.
 void DropPendingLedger(const void* key, void* contents) noexcept;
-/// A view is part of a structure that its owner releases, so what a get entry point put into one is copied, and the
-/// SDK gets its own back at once.
-void KeepCopyOfLent(const Class& type, ScratchRecord& contents);
 /// @}
 
 /// @name Lists with a releaser
