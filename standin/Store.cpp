@@ -212,12 +212,12 @@ void KeepLedgerOfLent(bool kept) {
 }
 
 void RecordLentList(const Structure& element, const void* elements, std::int64_t count) {
-    if (ledgerKept && session)
+    if (ledgerKept && session && (elements || count != 0)) // An empty list is nothing lent.
         session->lentLists.emplace_back(element.layout, elements, count);
 }
 
 bool TakeBackLentList(const Structure& element, const void* elements, std::int64_t count) {
-    if (!ledgerKept || !session)
+    if (!ledgerKept || !session || (!elements && count == 0)) // An empty list is nothing given back.
         return true;
     std::vector<ListImage>& lists = session->lentLists;
     const auto lent = std::find_if(lists.begin(), lists.end(), [&](const ListImage& list) {

@@ -90,10 +90,12 @@ template <class Element, class Count> void HandOut(const std::vector<Element>& l
     *count = static_cast<Count>(list.size());
 }
 
-/// Notes a list that is lent, to come back through TakeBack() exactly as it was, once. See Ledger.
+/// Notes a list that is lent, to come back through TakeBack() exactly as it was, once; an empty one is nothing lent.
+/// See Ledger.
 void RecordLentList(const Structure& element, const void* elements, std::int64_t count);
-/// Whether the list was lent and is lent no more; one that comes back changed in any byte, its own or of a buffer that
-/// it points to, or with another count, is a fault all the same.
+/// Whether the list was lent and is lent no more; an empty one (count 0 and a null pointer) is nothing given back, as
+/// it is nothing lent. One that comes back changed in any byte, its own or of a buffer that it points to, or with
+/// another count, is a fault all the same.
 bool TakeBackLentList(const Structure& element, const void* elements, std::int64_t count);
 
 /// Hands out a deep copy of a list that is to come back through TakeBack().

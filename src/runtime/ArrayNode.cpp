@@ -284,6 +284,7 @@ void HandOverElements(ArrayNode& source, ArrayNode& target) {
     std::swap(target.releaser, source.releaser);
     std::swap(target.lentElements, source.lentElements);
     std::swap(target.listLentIn, source.listLentIn);
+    SwapLending(target, source);
     if (reassignment)
         reassignment->Apply();
     ReleaseOwnElements(source);
@@ -291,8 +292,6 @@ void HandOverElements(ArrayNode& source, ArrayNode& target) {
 
 void ForgetElements(ArrayNode& array) noexcept {
     DropElements(array);
-    if (std::exchange(array.lentElements, nullptr))
-        ElementBlock(array.slot, std::exchange(array.ownElements, nullptr), array.Length()); // Frees the copy.
     StorePointer(array.pointer, nullptr);
     *array.count = 0;
 }
@@ -407,8 +406,7 @@ std::uint32_t ArrayPtr::Checked(std::int64_t index) const {
 void* ArrayPtr::WrapperAt(std::uint32_t index) const {
     ArrayNode& array = NodeIn(*this);
     if (!array.wrappers) {
-        if (array.releaser)
-            ShowCopyOfList(array);
+        PrepareElementWrites(array);
         array.wrappers = static_cast<Node**>(AllocateNodeMemory(array.Length() * sizeof(Node*)));
         array.wrapperSlots = array.Length();
     }
@@ -419,6 +417,12 @@ void* ArrayPtr::WrapperAt(std::uint32_t index) const {
         array.wrappers[index] = &element;
     }
     return array.wrappers[index]->publicObject;
+}
+
+void* ArrayPtr::ElementsToWrite() const {
+    ArrayNode& array = NodeIn(*this);
+    PrepareElementWrites(array);
+    return LoadPointer(array.pointer);
 }
 
 void ArrayPtr::Resize(std::int64_t count) const {

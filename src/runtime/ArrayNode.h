@@ -27,8 +27,8 @@ struct ArrayNode : ArrayCells, Node, Pooled {
     ARRAY_UNDERLYING_MODE mode;
     bool signedCount;
     SdkRun listLentIn = 0; ///< The run of the SDK that lent the list that goes back through `releaser`.
-    /// A list that goes back through `releaser`, kept aside as it was lent while the array shows an exact copy of it,
-    /// which has as many elements, in its own cells; null otherwise. See ShowCopyOfList().
+    /// A list that goes back through `releaser`, kept aside as it was lent while the array shows a copy of its cells,
+    /// as many, in its own cells; null otherwise. See ShowCopyOfList().
     void* lentElements = nullptr;
 };
 
@@ -71,8 +71,7 @@ void AssignElements(ArrayNode& array, const void* elements, std::uint32_t count,
 /// Gives the elements of `source`, which owns its cells, to `target`, together with their releaser.
 void HandOverElements(ArrayNode& source, ArrayNode& target);
 
-/// Empties an array whose elements the SDK has taken back, without freeing them; a copy that it showed in their place
-/// is freed.
+/// Empties an array, which shows no copy of a list, without freeing its elements.
 void ForgetElements(ArrayNode& array) noexcept;
 
 /// @name For the lending of lists (Lent.cpp)

@@ -18,6 +18,17 @@ LentLedger::LentLedger(const Layout& layout, const void* contents) : contentsLay
               [](const Block& first, const Block& second) { return std::less<>()(first.begin, second.begin); });
 }
 
+LentLedger::LentLedger(const Layout& element, const void* elements, std::size_t count) : contentsLayout(element) {
+    for (std::size_t index = 0; index < count; ++index) {
+        ForEachOwnedBlock(element, FieldAt(elements, index * element.size),
+                          [this](const void* block, std::size_t size) {
+                              blocks.push_back({static_cast<const char*>(block), size});
+                          });
+    }
+    std::sort(blocks.begin(), blocks.end(),
+              [](const Block& first, const Block& second) { return std::less<>()(first.begin, second.begin); });
+}
+
 bool LentLedger::IsLent(const void* block) const {
     const auto found =
         std::lower_bound(blocks.begin(), blocks.end(), static_cast<const char*>(block),
@@ -50,6 +61,13 @@ void LentLedger::RememberRecord(const Layout& layout, void* record) {
     }
 }
 
+void LentLedger::RememberBlock(void* block, std::size_t size) {
+    if (writtenInPlace.find(block) == writtenInPlace.end()) {
+        const auto* const bytes = static_cast<const char*>(block);
+        writtenInPlace.emplace(block, std::vector<char>(bytes, bytes + size));
+    }
+}
+
 const void* LentLedger::FormerBytes(const Layout& layout, const void* record) const noexcept {
     const auto found = records.find(record);
     return found != records.end() && found->second.layout == &layout ? found->second.bytes.data() : nullptr;
@@ -65,14 +83,14 @@ void LentLedger::PutBack(const std::vector<const void*>& taken) noexcept {
 
 namespace {
 
-/// Frees the buffers of a record that are no longer those that it held as lent, and puts its lent bytes back.
-void ReleaseOwnAndPutBack(const Layout& layout, void* record, const std::vector<char>& lent) noexcept {
+/// Frees the buffers of a record that are no longer those that it held as lent, `lent`, and puts its lent bytes back.
+void ReleaseOwnAndPutBack(const Layout& layout, void* record, const void* lent) noexcept {
     for (const Buffer* buffer = layout.end(); buffer != layout.begin();) {
         --buffer;
-        if (LoadPointer(FieldAt(record, buffer->pointer)) != LoadPointer(FieldAt(lent.data(), buffer->pointer)))
+        if (LoadPointer(FieldAt(record, buffer->pointer)) != LoadPointer(FieldAt(lent, buffer->pointer)))
             ReleaseBuffer(*buffer, record);
     }
-    std::memcpy(record, lent.data(), layout.size);
+    std::memcpy(record, lent, layout.size);
 }
 
 } // namespace
@@ -80,11 +98,14 @@ void ReleaseOwnAndPutBack(const Layout& layout, void* record, const std::vector<
 void LentLedger::Restore(void* contents) noexcept {
     // What the library put anywhere is its own through and through, so no record's buffers hold another's.
     for (auto& [record, entry] : records)
-        ReleaseOwnAndPutBack(*entry.layout, record, entry.bytes);
+        ReleaseOwnAndPutBack(*entry.layout, record, entry.bytes.data());
     if (!contentsBytes.empty())
-        ReleaseOwnAndPutBack(contentsLayout, contents, contentsBytes);
+        ReleaseOwnAndPutBack(contentsLayout, contents, contentsBytes.data());
+    for (auto& [block, bytes] : writtenInPlace)
+        std::memcpy(block, bytes.data(), bytes.size());
     records.clear();
     contentsBytes.clear();
+    writtenInPlace.clear();
 }
 
 bool GiveBackToSdk(const Class& type, void* contents, SdkRun lentIn) noexcept {
@@ -197,11 +218,24 @@ bool LiesWithin(const void* address, const void* begin, std::size_t size) {
     return !before(address, begin) && before(address, FieldAt(begin, size));
 }
 
-/// The ledger of a fetched node that holds its own storage, begun while the contents are still as lent.
+/// Whether the node is an array that shows a copy of the cells of a list, in place of the list.
+bool ShowsLentList(Node& node) { return node.kind == Node::Kind::Array && AsArray(node).lentElements; }
+
+/// Whether what the node holds in its own storage, or what its cells lead to, is partly the SDK's.
+bool HoldsLent(Node& owner) { return IsFetched(owner) || ShowsLentList(owner); }
+
+/// The ledger of a node that holds its own storage, begun while what it was lent is still as lent: a fetched node, or
+/// an array that shows a list.
 LentLedger& LedgerOf(Node& owner) {
     if (owner.keepsLedger)
         return *Ledgers().at(&owner);
-    auto ledger = std::make_unique<LentLedger>(owner.type->layout, owner.data);
+    std::unique_ptr<LentLedger> ledger;
+    if (ShowsLentList(owner)) {
+        const ArrayNode& array = AsArray(owner);
+        ledger = std::make_unique<LentLedger>(array.slot, array.lentElements, array.Length());
+    } else {
+        ledger = std::make_unique<LentLedger>(owner.type->layout, owner.data);
+    }
     LentLedger& begun = *ledger;
     Ledgers().insert_or_assign(&owner, std::move(ledger));
     owner.keepsLedger = true;
@@ -209,12 +243,18 @@ LentLedger& LedgerOf(Node& owner) {
 }
 
 /// Remembers a record whose pointers or counts are about to change. False if the record is the library's own, and so
-/// holds nothing lent.
+/// holds nothing lent. The cells that an array shows in place of a list are its own, but their buffers are lent.
 bool RememberHolder(Node& owner, const Layout& layout, void* record) {
     LentLedger& ledger = LedgerOf(owner);
-    if (LiesWithin(record, owner.data, owner.type->layout.size))
+    if (ShowsLentList(owner)) {
+        const ArrayNode& array = AsArray(owner);
+        if (LiesWithin(record, array.ownElements, std::size_t{array.Length()} * array.slot.size))
+            return true;
+    } else if (LiesWithin(record, owner.data, owner.type->layout.size)) {
         ledger.RememberContents(owner.data);
-    else if (ledger.LiesInLentBlock(record))
+        return true;
+    }
+    if (ledger.LiesInLentBlock(record))
         ledger.RememberRecord(layout, record);
     else
         return false;
@@ -270,7 +310,7 @@ void* ElementHolding(const Layout& layout, void* record, const void* address, co
 
 BufferSet LentBuffers(Node& node, void* record, const Layout& layout, BufferSet buffers) {
     Node* const owner = StorageOwner(node);
-    if (!owner || !IsFetched(*owner) || buffers == 0 || !RememberHolder(*owner, layout, record))
+    if (!owner || !HoldsLent(*owner) || buffers == 0 || !RememberHolder(*owner, layout, record))
         return 0;
     const LentLedger& ledger = LedgerOf(*owner);
     BufferSet lent = 0;
@@ -318,7 +358,7 @@ BufferSet WritableBuffers(Node& node, void* record, const Layout& layout, Buffer
 
 bool HoldsLentContents(Node& node) {
     Node* const owner = StorageOwner(node);
-    return owner && IsFetched(*owner);
+    return owner && HoldsLent(*owner);
 }
 
 void TakeOver(Node& node) {
@@ -356,15 +396,38 @@ void* WritableField(Node& node, void* field, FormerValue former) {
     return field;
 }
 
+namespace {
+
+/// The array's ledger, which it keeps no more.
+std::unique_ptr<LentLedger> TakeLedgerOf(Node& node) noexcept {
+    if (!std::exchange(node.keepsLedger, false))
+        return nullptr;
+    return std::move(Ledgers().extract(&node).mapped());
+}
+
+/// Frees the cells that an array showed in place of a list, and all that the library put into them; `lentCells` are
+/// the list's cells as lent, whose buffers are not the library's.
+void FreeShownCells(const Layout& slot, void* shown, const void* lentCells, std::size_t count) noexcept {
+    for (std::size_t index = 0; index < count && !slot.IsPlain(); ++index)
+        ReleaseOwnAndPutBack(slot, FieldAt(shown, index * slot.size), FieldAt(lentCells, index * slot.size));
+    Free(shown);
+}
+
+} // namespace
+
 FormerElements::FormerElements(ArrayNode& array) noexcept
     : releaser(std::exchange(array.releaser, nullptr)), lentIn(array.listLentIn), slot(&array.slot),
-      count(std::exchange(array.ownCount, 0)), elements(std::exchange(array.ownElements, nullptr)) {
-    if (array.lentElements) // The copy that the array showed goes too, and the list goes back as it was lent.
-        shownCopy =
-            ElementBlock(array.slot, std::exchange(elements, std::exchange(array.lentElements, nullptr)), count);
+      count(std::exchange(array.ownCount, 0)), elements(std::exchange(array.ownElements, nullptr)),
+      ledger(TakeLedgerOf(array)) {
+    if (array.lentElements) // The cells that the array showed go too, and the list goes back as it was lent.
+        shownCells = std::exchange(elements, std::exchange(array.lentElements, nullptr));
 }
 
 FormerElements::~FormerElements() {
+    if (shownCells)
+        FreeShownCells(*slot, shownCells, elements, count);
+    if (ledger)
+        ledger->Restore(nullptr);
     if (releaser && IsSdkRunning(lentIn))
         releaser(&count, &elements);
     else if (slot)
@@ -389,10 +452,47 @@ void ReturnList(ArrayNode& array, std::size_t kept, bool dropsElements, FormerEl
 }
 
 void ShowCopyOfList(ArrayNode& array) {
-    if (!array.releaser || array.lentElements || !LoadPointer(array.pointer))
+    void* const lent = LoadPointer(array.pointer);
+    if (!array.releaser || array.lentElements || !lent)
         return;
-    ElementBlock copy = CopyOf(array, Fidelity::Exact);
-    array.lentElements = std::exchange(array.ownElements, copy.Release());
+    const std::size_t size = std::size_t{array.Length()} * array.slot.size;
+    void* const cells = std::memcpy(Allocate(size), lent, size); // Their buffers stay the list's.
+    array.lentElements = std::exchange(array.ownElements, cells);
+}
+
+void PrepareElementWrites(ArrayNode& array) {
+    if (array.releaser)
+        return ShowCopyOfList(array);
+    Node* const owner = array.OwnsCells() ? nullptr : StorageOwner(array);
+    void* const elements = LoadPointer(array.pointer);
+    if (!owner || !ShowsLentList(*owner) || !elements)
+        return;
+    LentLedger& ledger = LedgerOf(*owner);
+    if (ledger.IsLent(elements))
+        ledger.RememberBlock(elements, std::size_t{array.Length()} * array.slot.size);
+}
+
+void ReadyListToGoBack(ArrayNode& array, std::vector<char>& lentCells) {
+    if (!array.lentElements)
+        return;
+    const auto* const lent = static_cast<const char*>(array.lentElements);
+    lentCells.assign(lent, lent + std::size_t{array.Length()} * array.slot.size);
+    if (!array.keepsLedger)
+        return; // Nothing was written into the list's buffers.
+    // The cells take over every buffer that they still share with the list, so that the ledger can put back all that
+    // was written into the list.
+    for (std::uint32_t index = 0; index < array.Length(); ++index)
+        WritableBuffers(array, FieldAt(array.ownElements, index * array.slot.size), array.slot,
+                        AllBuffersOf(array.slot));
+    TakeLedgerOf(array)->Restore(nullptr);
+}
+
+void ForgetListGivenBack(ArrayNode& array, const std::vector<char>& lentCells) noexcept {
+    DropElements(array);
+    if (std::exchange(array.lentElements, nullptr))
+        FreeShownCells(array.slot, std::exchange(array.ownElements, nullptr), lentCells.data(), array.Length());
+    StorePointer(array.pointer, nullptr);
+    *array.count = 0;
 }
 
 void ReleaseListThrough(ArrayNode& array, ListReleaser releaser) noexcept {

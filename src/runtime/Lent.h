@@ -8,6 +8,7 @@
 #include "runtime/Record.h"
 
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,8 @@ class LentLedger final : public HeldRecords {
 public:
     /// `contents` must still be exactly as lent.
     LentLedger(const Layout& layout, const void* contents);
+    /// For the buffers of a list, whose `count` elements must still be exactly as lent.
+    LentLedger(const Layout& element, const void* elements, std::size_t count);
 
     bool IsLent(const void* block) const;
     /// Whether the address lies in a block that was lent.
@@ -36,6 +39,8 @@ public:
     void RememberContents(const void* contents);
     void RememberRecord(const Layout& layout, void* record);
     /// @}
+    /// Keeps aside the bytes of a lent block that is to be written in place, unless they are kept already.
+    void RememberBlock(void* block, std::size_t size);
 
     /// A record in a lent block that the ledger remembers, as it was lent. A copy of the block takes over the buffers
     /// that the library put in it; see PartialClone.
@@ -44,8 +49,8 @@ public:
     /// lent bytes back, and is forgotten, since it holds nothing of the library's any more.
     void PutBack(const std::vector<const void*>& taken) noexcept;
 
-    /// Frees every buffer that the library put in place of what was lent, and puts back every remembered record.
-    /// `contents` is where the contents' own record lies now.
+    /// Frees every buffer that the library put in place of what was lent, and puts back every remembered record and
+    /// block. `contents` is where the contents' own record lies now; a ledger of a list has none.
     void Restore(void* contents) noexcept;
 
 private:
@@ -62,6 +67,8 @@ private:
     std::vector<Block> blocks;       ///< By address.
     std::vector<char> contentsBytes; ///< Empty until the contents' own record is remembered.
     std::map<void*, Remembered, std::less<>> records;
+    /// Lent blocks written in place, with their lent bytes; put back after the records.
+    std::map<void*, std::vector<char>, std::less<>> writtenInPlace;
 };
 
 /// @name Contents that the SDK lent
@@ -125,6 +132,13 @@ void DropPendingLedger(const void* key, void* contents) noexcept;
 /// @}
 
 /// @name Lists with a releaser
+/// A list that goes back through a releaser goes back exactly as lent, once. An element wrapper writes its scalars
+/// straight into its element, unseen, so no wrapper ever shows the list itself: before the first one is built on it,
+/// the list is kept aside, untouched (`lentElements`), and the array shows a copy of its cells alone, whose buffers are
+/// the list's until a write makes one the library's, as a write into fetched contents does. What is written in place
+/// inside the list's buffers (an element of a plain array reached through a non-const access, or an element of an
+/// array of records or handles that has wrappers) has its lent bytes kept aside first. When the list goes back, all
+/// that the library put into it is freed and every lent byte is put back.
 /// @{
 
 /// Hands a list back to the SDK; it gets the addresses of the count and of the element pointer.
@@ -143,7 +157,8 @@ public:
         std::swap(slot, other.slot);
         std::swap(count, other.count);
         std::swap(elements, other.elements);
-        std::swap(shownCopy, other.shownCopy);
+        std::swap(shownCells, other.shownCells);
+        std::swap(ledger, other.ledger);
         return *this;
     }
     ~FormerElements();
@@ -154,23 +169,30 @@ private:
     const Layout* slot = nullptr;
     std::uint32_t count = 0;
     void* elements = nullptr;
-    ElementBlock shownCopy;
+    void* shownCells = nullptr; ///< The cells that the array showed in place of a list, if it did.
+    std::unique_ptr<LentLedger> ledger;
 };
 
 void ReleaseOwnElements(ArrayNode& array) noexcept;
 /// A list that goes back through a releaser goes back whole before its cells change, into `former`, and a copy of the
 /// first `kept` elements takes its place. Such an array owns its cells, so nothing that follows can fail.
 void ReturnList(ArrayNode& array, std::size_t kept, bool dropsElements, FormerElements& former);
-/// An element wrapper writes straight into its element, its scalars included, so no wrapper ever shows a list that goes
-/// back through a releaser: before the first one is built on such a list, or before wrappers that an array keeps are
-/// shown one, the list is kept aside, untouched, and the array shows an exact copy of it, until the list goes back
-/// whole, once, as it would have. Only such lists pay for the copy.
+/// Shows a copy of the cells of the list that the array holds, if it holds one and does not show a copy yet.
 void ShowCopyOfList(ArrayNode& array);
+/// Before anything writes into the elements of an array unseen: element wrappers, or a reference to an element that
+/// may be written. The list that the array holds shows a copy of its cells; elements that lie in a block that a shown
+/// list lent have their lent bytes kept aside. Nothing else changes.
+void PrepareElementWrites(ArrayNode& array);
 /// Makes the list that an array holds in its own cells go back through `releaser`, once, if the SDK still runs in the
 /// run going on now when the list goes; otherwise it is freed here.
 void ReleaseListThrough(ArrayNode& array, ListReleaser releaser) noexcept;
 /// The elements of the list that goes back through the array's releaser.
 void* LentElementsOf(const ArrayNode& array);
+/// For a list that goes back to the SDK before its array goes: makes the list exactly as lent, while the array goes
+/// on showing what was written through its elements, in case the SDK refuses it. `lentCells` gets the list's cells.
+void ReadyListToGoBack(ArrayNode& array, std::vector<char>& lentCells);
+/// Once the SDK has taken back the list that ReadyListToGoBack() readied: the array is left empty, with its releaser.
+void ForgetListGivenBack(ArrayNode& array, const std::vector<char>& lentCells) noexcept;
 /// Readies the fields of the parent's structure that a change of the array to `length` elements writes, so that nothing
 /// lent is freed: those of the other arrays on its count if the count changes, and its own unless the change drops its
 /// elements. Returns its own field if that holds a lent block, which the caller sets to null as it installs.

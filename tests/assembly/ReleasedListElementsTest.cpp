@@ -213,5 +213,105 @@ TEST_F(ListsWithAReleaser, AWriteThatRunsOutOfMemoryLeavesTheListedElementAsItWa
     }
 }
 
+// Reading a listed element, through a const or a non-const wrapper, copies only the cells of the list, never what they
+// point to: here a stream of 1 MiB, of which no read may hold more than a sliver.
+TEST_F(ListsWithAReleaser, AReadOfAListedElementCopiesNoneOfItsBuffers) {
+    static constexpr std::size_t kStreamLength = 1 << 20;
+    std::vector<char> bytes(kStreamLength, 'b');
+    YkrStream3DPDFData listed[2];
+    listed[0].Length = kStreamLength;
+    listed[0].Stream = bytes.data();
+    listed[1].Identifier = 5;
+    char path[] = "large.pdf";
+    Seed(StandIn::PdfFileStreams{path, 2, listed});
+
+    const struct {
+        const char* what;
+        std::function<void(Stream3DPDFArray&)> read;
+    } cases[] = {
+        {"a scalar of a const element",
+         [](auto& streams) { EXPECT_EQ(std::as_const(streams)[1].GetIdentifier(), 5U); }},
+        {"a scalar of an element", [](auto& streams) { EXPECT_EQ(streams[1].GetIdentifier(), 5U); }},
+        {"a buffer of a const element",
+         [](auto& streams) { EXPECT_EQ(std::as_const(streams)[0].GetStream()[kStreamLength - 1], 'b'); }},
+        {"a buffer of an element through its view",
+         [](auto& streams) {
+             const CharArray& stream = streams[0].GetStream();
+             EXPECT_EQ(stream.size(), kStreamLength);
+             EXPECT_EQ(stream[kStreamLength - 1], 'b');
+             EXPECT_EQ(stream.GetArray()[0], 'b');
+         }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        Stream3DPDFArray streams;
+        ASSERT_EQ(Stream3DPDF::GetStreams(path, streams), YkrStatusSuccess);
+        const std::size_t before = AllocatedBytes();
+        CountAllocatedBytes(true);
+        test.read(streams);
+        CountAllocatedBytes(false);
+        EXPECT_LT(AllocatedBytes() - before, kStreamLength / 64);
+    }
+}
+
+// After reads, writes through the elements take over what they write, and nothing else; running out of memory leaves
+// the element as it was, and every list still goes back exactly as it was lent.
+TEST_F(ListsWithAReleaser, WritesAfterReadsTakeOverWhatTheyWriteAndTheListGoesBackAsItWasLent) {
+    const struct {
+        const char* write;
+        std::function<void(Lists&)> readWriteAndCheck;
+    } cases[] = {
+        {"a byte of a stream written after a read",
+         [](auto& lists) {
+             Stream3DPDFArray streams = lists.Streams();
+             const char& first = std::as_const(streams)[0].GetStream()[0];
+             FailEachAllocation([&] { streams[0].GetStream()[1] = 'x'; },
+                                [&] { EXPECT_EQ(std::as_const(streams)[0].GetStream()[1], 'b'); });
+             EXPECT_EQ(first, 'a');
+             EXPECT_EQ(std::as_const(streams)[0].GetStream()[1], 'x');
+         }},
+        {"a stream resized after a byte was written",
+         [](auto& lists) {
+             Stream3DPDFArray streams = lists.Streams();
+             streams[0].GetStream()[0] = 'x';
+             FailEachAllocation([&] { streams[0].GetStream().resize(6); },
+                                [&] { EXPECT_EQ(streams[0].GetStream().size(), 4U); });
+             EXPECT_EQ(streams[0].GetStream().GetArray()[0], 'x');
+             EXPECT_EQ(streams[0].GetStream().size(), 6U);
+         }},
+        {"a layer renamed after its name and the other layer were read",
+         [](auto& lists) {
+             Asm::LayerArray layers = lists.occurrence.GetLayerList();
+             EXPECT_EQ(layers[0].GetLayerName(), "base");
+             EXPECT_EQ(std::as_const(layers)[1].GetLayerName(), "top");
+             FailEachAllocation([&] { layers[1].SetLayerName("renamed"); },
+                                [&] { EXPECT_EQ(layers[1].GetLayerName(), "top"); });
+             EXPECT_EQ(layers[0].GetLayerName(), "base");
+             EXPECT_EQ(layers[1].GetLayerName(), "renamed");
+         }},
+        {"an identifier of a node written after a read, then the list given back early",
+         [](auto& lists) {
+             PDF::Bom::ElementInfoArray rows;
+             PDF::NodesReferencesArray references;
+             ASSERT_EQ(PDF::Bom::ElementInfo::GetBOMInfo(lists.model, lists.helper, 0, rows, references), 0);
+             const UTF8String read = std::as_const(references)[0].GetUUIDsForNodes()[0];
+             FailEachAllocation([&] { references[0].GetUUIDsForNodes()[0] = "node"; },
+                                [&] { EXPECT_EQ(references[0].GetUUIDsForNodes()[0], read); });
+             EXPECT_EQ(std::as_const(references)[0].GetUUIDsForNodes()[0], "node");
+             FailEachAllocation([&] { EXPECT_EQ(PDF::Bom::ElementInfo::FreeBOMInfo(rows, references), 0); },
+                                [&] { EXPECT_EQ(std::as_const(references)[0].GetUUIDsForNodes()[0], "node"); });
+             EXPECT_EQ(references.size(), 0);
+         }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.write);
+        {
+            Lists lists;
+            test.readWriteAndCheck(lists);
+        }
+        EXPECT_EQ(LedgerFaults(), "");
+    }
+}
+
 } // namespace
 } // namespace Ykr::Test

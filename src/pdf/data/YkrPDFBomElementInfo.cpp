@@ -26,10 +26,13 @@ template <class Array, class Release> YkrStatus GiveBack(const Array& list, Rele
         PrivateOf(list).Resize(0);
         return YkrStatusSuccess;
     }
-    auto* lent = static_cast<Detail::RawOf<Array>*>(Detail::LentElementsOf(Detail::NodeIn(PrivateOf(list))));
+    Detail::ArrayNode& array = Detail::NodeIn(PrivateOf(list));
+    std::vector<char> lentCells;
+    Detail::ReadyListToGoBack(array, lentCells);
+    auto* lent = static_cast<Detail::RawOf<Array>*>(Detail::LentElementsOf(array));
     const YkrStatus status = Call(release, list.size(), &lent);
     if (status == YkrStatusSuccess)
-        ForgetElements(list);
+        Detail::ForgetListGivenBack(array, lentCells);
     return status;
 }
 
