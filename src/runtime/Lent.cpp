@@ -413,6 +413,32 @@ void FreeShownCells(const Layout& slot, void* shown, const void* lentCells, std:
     Free(shown);
 }
 
+/// Makes a list that is to go back early exactly as lent, while the array goes on showing what was written through its
+/// elements, in case the SDK refuses it. `lentCells` gets the list's cells.
+void ReadyListToGoBack(ArrayNode& array, std::vector<char>& lentCells) {
+    if (!array.lentElements)
+        return;
+    const auto* const lent = static_cast<const char*>(array.lentElements);
+    lentCells.assign(lent, lent + std::size_t{array.Length()} * array.slot.size);
+    if (!array.keepsLedger)
+        return; // Nothing was written into the list's buffers.
+    // The cells take over every buffer that they still share with the list, so that the ledger can put back all that
+    // was written into the list.
+    for (std::uint32_t index = 0; index < array.Length(); ++index)
+        WritableBuffers(array, FieldAt(array.ownElements, index * array.slot.size), array.slot,
+                        AllBuffersOf(array.slot));
+    TakeLedgerOf(array)->Restore(nullptr);
+}
+
+/// Once the SDK has taken back a list that ReadyListToGoBack() readied: the array is left empty, with its releaser.
+void ForgetListGivenBack(ArrayNode& array, const std::vector<char>& lentCells) noexcept {
+    DropElements(array);
+    if (std::exchange(array.lentElements, nullptr))
+        FreeShownCells(array.slot, std::exchange(array.ownElements, nullptr), lentCells.data(), array.Length());
+    StorePointer(array.pointer, nullptr);
+    *array.count = 0;
+}
+
 } // namespace
 
 FormerElements::FormerElements(ArrayNode& array) noexcept
@@ -438,6 +464,25 @@ FormerElements::~FormerElements() {
 
 void* LentElementsOf(const ArrayNode& array) {
     return array.lentElements ? array.lentElements : LoadPointer(array.pointer);
+}
+
+YkrStatus GiveListBack(ArrayNode& array, ListFree free) {
+    if (!array.releaser) {
+        ResizeArray(array, 0, array.slot);
+        return YkrStatusSuccess;
+    }
+    if (!IsSdkRunning(array.listLentIn)) {
+        DropElements(array);
+        ReleaseOwnElements(array); // Freed here, since the releaser cannot run.
+        return YkrStatusSuccess;
+    }
+    std::vector<char> lentCells;
+    ReadyListToGoBack(array, lentCells);
+    void* lent = LentElementsOf(array);
+    const YkrStatus status = free(array.count, &lent);
+    if (status == YkrStatusSuccess)
+        ForgetListGivenBack(array, lentCells);
+    return status;
 }
 
 void ReturnList(ArrayNode& array, std::size_t kept, bool dropsElements, FormerElements& former) {
@@ -470,29 +515,6 @@ void PrepareElementWrites(ArrayNode& array) {
     LentLedger& ledger = LedgerOf(*owner);
     if (ledger.IsLent(elements))
         ledger.RememberBlock(elements, std::size_t{array.Length()} * array.slot.size);
-}
-
-void ReadyListToGoBack(ArrayNode& array, std::vector<char>& lentCells) {
-    if (!array.lentElements)
-        return;
-    const auto* const lent = static_cast<const char*>(array.lentElements);
-    lentCells.assign(lent, lent + std::size_t{array.Length()} * array.slot.size);
-    if (!array.keepsLedger)
-        return; // Nothing was written into the list's buffers.
-    // The cells take over every buffer that they still share with the list, so that the ledger can put back all that
-    // was written into the list.
-    for (std::uint32_t index = 0; index < array.Length(); ++index)
-        WritableBuffers(array, FieldAt(array.ownElements, index * array.slot.size), array.slot,
-                        AllBuffersOf(array.slot));
-    TakeLedgerOf(array)->Restore(nullptr);
-}
-
-void ForgetListGivenBack(ArrayNode& array, const std::vector<char>& lentCells) noexcept {
-    DropElements(array);
-    if (std::exchange(array.lentElements, nullptr))
-        FreeShownCells(array.slot, std::exchange(array.ownElements, nullptr), lentCells.data(), array.Length());
-    StorePointer(array.pointer, nullptr);
-    *array.count = 0;
 }
 
 void ReleaseListThrough(ArrayNode& array, ListReleaser releaser) noexcept {

@@ -4,6 +4,8 @@
 // hands out with a releaser. What is lent, what a write takes over, and what goes back, when and to whom, is decided
 // here (Lent.cpp); the life of a node is in Node.cpp, and that of an array's cells in ArrayNode.cpp.
 
+#include <Ykr/Sdk/Core.h>
+
 #include "runtime/Loader.h"
 #include "runtime/Record.h"
 
@@ -188,11 +190,15 @@ void PrepareElementWrites(ArrayNode& array);
 void ReleaseListThrough(ArrayNode& array, ListReleaser releaser) noexcept;
 /// The elements of the list that goes back through the array's releaser.
 void* LentElementsOf(const ArrayNode& array);
-/// For a list that goes back to the SDK before its array goes: makes the list exactly as lent, while the array goes
-/// on showing what was written through its elements, in case the SDK refuses it. `lentCells` gets the list's cells.
-void ReadyListToGoBack(ArrayNode& array, std::vector<char>& lentCells);
-/// Once the SDK has taken back the list that ReadyListToGoBack() readied: the array is left empty, with its releaser.
-void ForgetListGivenBack(ArrayNode& array, const std::vector<char>& lentCells) noexcept;
+/// Frees a list early through an entry point of the SDK; gets the address of the count and of the element pointer.
+using ListFree = YkrStatus (*)(const void* count, void* pointer);
+/// The one way in which a list goes back before its array does. While the SDK runs in the run that lent it, `free`
+/// gets its count and the address of the element pointer as lent; on 0 the array is left empty with its releaser, so
+/// that it gives nothing more back (a second call hands `free` nothing: 0 and null), and otherwise it keeps all. A list
+/// that another run lent, or one lent while the SDK did not run, is freed here, with no call: the array is left empty,
+/// and 0 comes back. Elements of the library's own, such as those of an array that gave its list back when it changed,
+/// are freed here too.
+YkrStatus GiveListBack(ArrayNode& array, ListFree free);
 /// Readies the fields of the parent's structure that a change of the array to `length` elements writes, so that nothing
 /// lent is freed: those of the other arrays on its count if the count changes, and its own unless the change drops its
 /// elements. Returns its own field if that holds a lent block, which the caller sets to null as it installs.

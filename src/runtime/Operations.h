@@ -137,10 +137,13 @@ template <auto Release, class Array> void ReleaseThrough(Array& local) {
     });
 }
 
-/// Whether an array holds a list that goes back through its releaser. An array that is given other elements gives its
-/// list back first, and goes on with elements of the library's own.
-template <class Array> bool HoldsList(const Array& array) {
-    return Detail::NodeIn(PrivateOf(array)).releaser != nullptr;
+/// Gives a list back early through the SDK's `Free(Count, Raw**)`, only while the SDK runs in the run that lent it; a
+/// list of another run is freed here. See Detail::GiveListBack.
+template <auto& Free, class Array> YkrStatus GiveListBack(const Array& list) {
+    return Detail::GiveListBack(Detail::NodeIn(PrivateOf(list)), [](const void* count, void* pointer) {
+        return Call(Free, *static_cast<const Detail::CountOf<Array>*>(count),
+                    static_cast<Detail::RawOf<Array>**>(pointer));
+    });
 }
 
 /// Moves the elements of a local array, and their releaser, into the caller's array, which may be a view.

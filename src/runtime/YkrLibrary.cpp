@@ -21,7 +21,7 @@ constexpr Version kInterfaceVersion{13, 1};
 
 bool sdkLoaded = false;
 Detail::SdkRun lastRun = 0;
-Detail::SdkRun runGoingOn = 0; ///< 0 while the SDK does not run.
+Detail::SdkRun runGoingOn = 0; ///< 0 while the SDK does not run; kept while nothing is loaded.
 bool pdfLibInitialized = false;
 Version loadedVersion{};
 unsigned int apiFlags = 1;
@@ -46,6 +46,14 @@ void ReportWarning(const char* code, const char* format, std::va_list arguments)
 
 void StartRun() { runGoingOn = ++lastRun; }
 
+/// A run is told by the SDK's state: one that is still initialised goes on with the run, or begins one.
+void GoOnWithRun(bool initialized) {
+    if (!initialized)
+        runGoingOn = 0;
+    else if (runGoingOn == 0)
+        StartRun();
+}
+
 YkrStatus ConvertText(YkrStatus (*conversion)(const char* input, char* output), const char* input, char* output) {
     if (!conversion && output)
         *output = '\0';
@@ -60,6 +68,7 @@ YkrStatus Load(const char* directory, bool disableSigsegv) {
     if (!Detail::YkrSDKLoadLibraryA(directory, apiFlags))
         return YkrStatusError;
     sdkLoaded = true;
+    GoOnWithRun(Call(YkrDllIsInitialized) == YkrStatusSuccess); // An SDK that lost its state ends the run.
     if (disableSigsegv)
         Call(YkrDisableHandleSIGSEGV);
     return Call(YkrDllGetVersion, &loadedVersion.Major, &loadedVersion.Minor);
@@ -77,8 +86,7 @@ YkrStatus Load(const char* directory, unsigned int flags) { return Load(director
 YkrStatus Unload() {
     if (sdkLoaded)
         Detail::YkrSDKUnloadLibrary();
-    sdkLoaded = false;
-    runGoingOn = 0;
+    sdkLoaded = false; // The run goes on: Unload() does not terminate the SDK.
     pdfLibInitialized = false;
     loadedVersion = {};
     return YkrStatusSuccess;
@@ -90,8 +98,7 @@ const Version& GetLoadedVersion() { return loadedVersion; }
 
 YkrStatus Initialize() {
     if (IsInitialized()) {
-        if (runGoingOn == 0) // Started before this load, and never terminated.
-            StartRun();
+        GoOnWithRun(true); // Begins one only if the SDK was started by others.
         return YkrStatusAlreadyInitialized;
     }
     const YkrStatus status = Call(YkrDllInitialize, kInterfaceVersion.Major, kInterfaceVersion.Minor);
@@ -104,8 +111,10 @@ YkrStatus Initialize() {
 
 YkrStatus Terminate() {
     TerminatePDFLib();
-    if (!IsInitialized())
+    if (!IsInitialized()) {
+        runGoingOn = 0; // The SDK says that it does not run.
         return YkrStatusSuccess;
+    }
     const YkrStatus status = Call(YkrDllTerminate);
     if (status == YkrStatusSuccess)
         runGoingOn = 0;
@@ -202,9 +211,9 @@ YkrStatus CheckFileFormat(const char* path, YkrEModellerType format) { return Ca
 
 const char* GetErrorMessage(YkrStatus status) { return Call(YkrMiscGetErrorMsg, status); }
 
-Detail::SdkRun Detail::CurrentSdkRun() { return runGoingOn; }
+Detail::SdkRun Detail::CurrentSdkRun() { return sdkLoaded ? runGoingOn : 0; }
 
-bool Detail::IsSdkRunning(SdkRun lentIn) { return lentIn != 0 && lentIn == runGoingOn; }
+bool Detail::IsSdkRunning(SdkRun lentIn) { return lentIn != 0 && lentIn == CurrentSdkRun(); }
 
 } // namespace Ykr
 

@@ -1,6 +1,6 @@
-// An SDK of which only the version query and the switch of its SIGSEGV handling can be called. Its major version is 99,
-// or 98 once that handling was switched off, and its minor version is the lookup flags. It lacks the entry point
-// that the environment variable FAKE_SDK_LACKS names.
+// An SDK of which only the version query, the switch of its SIGSEGV handling and the query of its state (never
+// initialised; Ykr::Load() asks) can be called. Its major version is 99, or 98 once that handling was switched off, and
+// its minor version is the lookup flags. It lacks the entry point that the environment variable FAKE_SDK_LACKS names.
 
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +16,8 @@ int GetVersion(int* major, int* minor) {
     return 0;
 }
 
+int IsInitialized() { return -1; }
+
 int DisableHandleSigsegv() {
     sigsegvHandlingOff = true;
     return 0;
@@ -29,6 +31,8 @@ extern "C" void* YkrGetProcAddress(const char* name, unsigned int flags) {
     const char* const lacking = std::getenv("FAKE_SDK_LACKS");
     if (lacking && std::strcmp(name, lacking) == 0)
         return nullptr;
+    if (std::strcmp(name, "YkrDllIsInitialized") == 0)
+        return reinterpret_cast<void*>(IsInitialized);
     if (std::strcmp(name, "YkrDisableHandleSIGSEGV") == 0)
         return reinterpret_cast<void*>(DisableHandleSigsegv);
     return reinterpret_cast<void*>(GetVersion);

@@ -1,6 +1,9 @@
 #include "support/Sdk.h"
 
 #include "Features.h"
+#include "Lists.h"
+
+#include <optional>
 
 // What the SDK lent before it was started again is freed here, never given to the new run: the stand-in's ledger, which
 // every test checks at its end, sees what a run gets back that it did not lend, and the leak check what is not freed.
@@ -27,6 +30,38 @@ void UnloadLoadAndInitialize() {
 }
 
 const RestartKind kRestarts[] = {{"Terminate", TerminateAndInitialize}, {"Unload", UnloadLoadAndInitialize}};
+
+void TerminateAlone() { ASSERT_EQ(Terminate(), YkrStatusSuccess); }
+
+/// The run goes on across these: the stand-in, which the tests keep open, stays initialised.
+void UnloadAndLoad() {
+    ASSERT_EQ(Unload(), YkrStatusSuccess);
+    ASSERT_EQ(Load(YKR_STANDIN_DIR), YkrStatusSuccess);
+}
+
+void UnloadLoadAndInitializeAgain() {
+    UnloadAndLoad();
+    ASSERT_EQ(Initialize(), YkrStatusAlreadyInitialized);
+}
+
+const RestartKind kStaysInitialised[] = {{"Unload and Load", UnloadAndLoad},
+                                         {"Unload, Load and Initialize (-200)", UnloadLoadAndInitializeAgain}};
+
+/// These end the run: the SDK lost its state, or says that it does not run.
+void UnloadForGoodAndLoad() {
+    UnloadForGood();
+    ASSERT_EQ(Load(YKR_STANDIN_DIR), YkrStatusSuccess);
+}
+
+/// The SDK terminated behind the library's back, which Terminate() finds.
+void TerminatedElsewhere() {
+    ASSERT_EQ(YkrDllTerminate(), YkrStatusSuccess);
+    ASSERT_EQ(Terminate(), YkrStatusSuccess);
+}
+
+const RestartKind kLostState[] = {{"Unload, ForgetSession and Load", UnloadForGoodAndLoad},
+                                  {"Unload, ForgetSession, Load and Initialize", UnloadLoadAndInitialize},
+                                  {"YkrDllTerminate, then Terminate", TerminatedElsewhere}};
 
 YkrHandle SeedMarkup(const char* text) {
     char* texts[] = {SdkText(text)};
@@ -138,6 +173,41 @@ const WayBack kWaysBack[] = {
      }},
 };
 
+/// Ways across an Unload() and Load() of an SDK that stays initialised; the run goes on, so all goes back to it.
+const WayBack kWaysAcrossLoad[] = {
+    {"FetchedAfter",
+     [](const Restart& restart) {
+         restart();
+         const Tess::Markup markup(SeedMarkup("R5"));
+         EXPECT_EQ(markup.GetLabel(), UTF8String("R5"));
+     }},
+    {"WrittenAfter", // The write keeps a ledger, and the contents go back as lent.
+     [](const Restart& restart) {
+         restart();
+         Tess::Markup markup(SeedMarkup("R5"));
+         markup.SetLabel("R6");
+         markup.GetTexts().clear();
+         EXPECT_EQ(markup.GetLabel(), UTF8String("R6"));
+     }},
+    {"FetchedBeforeDestroyedAfter",
+     [](const Restart& restart) {
+         const Tess::Markup markup(SeedMarkup("R5"));
+         restart();
+         EXPECT_EQ(markup.GetLabel(), UTF8String("R5"));
+     }},
+    {"ListBeforeDestroyedAfter",
+     [](const Restart& restart) {
+         char name[] = "base";
+         YkrAsmLayer layers[] = {{name, 1}, {nullptr, 2}};
+         const Asm::ProductOccurrence occurrence = Committed(Asm::ProductOccurrence());
+         Seed(StandIn::OccurrenceLayers{2, layers}, occurrence.GetId());
+         const Asm::LayerArray listed = occurrence.GetLayerList();
+         ASSERT_EQ(listed.size(), 2U);
+         restart();
+         EXPECT_EQ(listed[1].GetLayer(), 2);
+     }},
+};
+
 using SdkRestart = SdkTest;
 
 TEST_F(SdkRestart, WhatTheFormerRunLentIsFreedHere) {
@@ -146,6 +216,166 @@ TEST_F(SdkRestart, WhatTheFormerRunLentIsFreedHere) {
             SCOPED_TRACE(std::string(way.name) + " after " + kind.name);
             way.run(kind.restart);
             EXPECT_EQ(LedgerFaults(), "");
+        }
+    }
+}
+
+TEST_F(SdkRestart, ARunGoesOnWhileTheSdkStaysInitialised) {
+    for (const WayBack& way : kWaysAcrossLoad) {
+        for (const RestartKind& kind : kStaysInitialised) {
+            SCOPED_TRACE(std::string(way.name) + " across " + kind.name);
+            way.run(kind.restart);
+            EXPECT_EQ(LedgerFaults(), "");
+        }
+    }
+}
+
+// What was lent before is freed here, and never handed to the SDK, nor to its new session, if there is one.
+TEST_F(SdkRestart, ARunEndsWhenTheSdkIsFoundNotInitialised) {
+    for (const WayBack& way : kWaysAcrossLoad) {
+        if (std::string(way.name).find("Before") == std::string::npos)
+            continue;
+        for (const RestartKind& kind : kLostState) {
+            SCOPED_TRACE(std::string(way.name) + " across " + kind.name);
+            int handedBack = 0; // To the SDK, through the entry points that lent them.
+            std::optional<ScopedStub<YkrTessMarkupGet>> markups;
+            std::optional<ScopedStub<YkrAsmProductOccurrenceGetLayerList>> layers;
+            way.run([&] {
+                kind.restart();
+                markups.emplace([&handedBack, get = YkrTessMarkupGet](YkrHandle entity, YkrTessMarkupData* data) {
+                    handedBack += entity ? 0 : 1;
+                    return get(entity, data);
+                });
+                layers.emplace([&handedBack, get = YkrAsmProductOccurrenceGetLayerList](
+                                   YkrHandle occurrence, std::uint32_t* count, YkrAsmLayer** list) {
+                    handedBack += occurrence ? 0 : 1;
+                    return get(occurrence, count, list);
+                });
+            });
+            layers.reset();
+            markups.reset();
+            EXPECT_EQ(handedBack, 0);
+            EXPECT_EQ(LedgerFaults(), "");
+            if (!IsInitialized()) { // For the next, which seeds.
+                ASSERT_EQ(Initialize(), YkrStatusSuccess);
+            }
+        }
+    }
+}
+
+/// A bill of materials of the sample model, as the stand-in lends it.
+struct Bom {
+    Bom() {
+        EXPECT_EQ(document.StreamCreateFromModelFileAsPRC(model, RW::ParamsExportPrc(), stream, helper), 0);
+        EXPECT_EQ(PDF::Bom::ElementInfo::GetBOMInfo(model, helper, 0, rows, references), YkrStatusSuccess);
+        EXPECT_EQ(rows.size(), 3);
+    }
+
+    PDF::Document document{SeedEntity()};
+    const Asm::ModelFile model = Asm::ModelFile::Load(StandIn::kSampleModelName);
+    RW::ParamsPrcWriteHelper helper;
+    PDF::Stream3D stream;
+    PDF::Bom::ElementInfoArray rows;
+    PDF::NodesReferencesArray references;
+};
+
+struct BomBeforeRestart {
+    const char* name;
+    void (*use)(Bom& bom);
+};
+
+const BomBeforeRestart kBomUses[] = {
+    {"Untouched", [](Bom& /*bom*/) {}},
+    {"RowWritten",
+     [](Bom& bom) {
+         bom.rows[0].SetName("renamed");
+         bom.rows[1].SetLevel(7);
+         EXPECT_EQ(bom.references[2].GetUUIDsForNodes().size(), 1U);
+     }},
+};
+
+const RestartKind kBomRestarts[] = {{"Terminate", TerminateAlone},
+                                    {"Terminate and Initialize", TerminateAndInitialize},
+                                    {"Unload", UnloadLoadAndInitialize}};
+
+TEST_F(SdkRestart, TheBillOfMaterialsOfAFormerRunIsFreedHereEarly) {
+    for (const BomBeforeRestart& use : kBomUses) {
+        for (const RestartKind& kind : kBomRestarts) {
+            SCOPED_TRACE(std::string(use.name) + " after " + kind.name);
+            std::optional<Bom> bom(std::in_place);
+            use.use(*bom);
+            kind.restart();
+            const auto freeRows = Spy<YkrPDFFreeBOMInfoElementInfo>();
+            const auto freeReferences = Spy<YkrPDFFreeBOMInfoNodesReferences>();
+            EXPECT_EQ(PDF::Bom::ElementInfo::FreeBOMInfo(bom->rows, bom->references), YkrStatusSuccess);
+            EXPECT_EQ(bom->rows.size(), 0);
+            EXPECT_EQ(bom->references.size(), 0);
+            bom.reset();
+            EXPECT_EQ(freeRows.Calls(), 0);
+            EXPECT_EQ(freeReferences.Calls(), 0);
+            EXPECT_EQ(LedgerFaults(), "");
+            if (!IsInitialized()) {
+                ASSERT_EQ(Initialize(), YkrStatusSuccess);
+            }
+        }
+    }
+}
+
+// A second early free of one bill of materials in one run hands the SDK nothing, which the stand-in takes as nothing
+// given back.
+TEST_F(SdkRestart, ASecondFreeOfTheBillOfMaterialsInOneRunHandsTheSdkNothing) {
+    {
+        Bom bom;
+        bom.rows[0].SetName("renamed");
+        ASSERT_EQ(PDF::Bom::ElementInfo::FreeBOMInfo(bom.rows, bom.references), YkrStatusSuccess);
+        std::vector<std::string> seen;
+        const auto see = [&seen](const char* list, std::int32_t count, const void* elements) {
+            seen.push_back(std::string(list) + ' ' + std::to_string(count) + (elements ? " &" : " null"));
+        };
+        const auto takeRows = YkrPDFFreeBOMInfoElementInfo;
+        const auto freeRows =
+            Stub<YkrPDFFreeBOMInfoElementInfo>([&](std::int32_t count, YkrPDFBomElementInfoData** elements) {
+                see("rows", count, *elements);
+                return takeRows(count, elements);
+            });
+        const auto takeReferences = YkrPDFFreeBOMInfoNodesReferences;
+        const auto freeReferences =
+            Stub<YkrPDFFreeBOMInfoNodesReferences>([&](std::int32_t count, YkrPDF3DNodesReferencesData** references) {
+                see("references", count, *references);
+                return takeReferences(count, references);
+            });
+        EXPECT_EQ(PDF::Bom::ElementInfo::FreeBOMInfo(bom.rows, bom.references), YkrStatusSuccess);
+        EXPECT_THAT(seen, testing::ElementsAre("rows 0 null", "references 0 null"));
+    }
+    EXPECT_EQ(LedgerFaults(), "");
+}
+
+// The destructor of RTFFields deletes the reader that its constructor created, but only in the run that created it,
+// since a reader of an earlier run went with that run.
+TEST_F(SdkRestart, ARichTextReaderIsDeletedOnlyInTheRunThatCreatedIt) {
+    const RestartKind kinds[] = {{"none", [] {}},
+                                 {"Unload and Load", UnloadAndLoad},
+                                 {"Terminate", TerminateAlone},
+                                 {"Terminate and Initialize", TerminateAndInitialize},
+                                 {"Unload, ForgetSession, Load and Initialize", UnloadLoadAndInitialize}};
+    const int deletes[] = {1, 1, 0, 0, 0};
+    for (std::size_t kind = 0; kind < std::size(kinds); ++kind) {
+        SCOPED_TRACE(kinds[kind].name);
+        std::optional<Mkp::RTFFields> fields;
+        {
+            const auto create = Stub<YkrMkpRTFFieldCreate>([](const char* /*text*/, YkrHandle* reader) {
+                *reader = FakeHandle(7);
+                return YkrStatusSuccess;
+            });
+            const auto get = StubStatus<YkrMkpRTFFieldGet>(kSdkFailure);
+            fields.emplace("text");
+        }
+        kinds[kind].restart();
+        const auto remove = StubStatus<YkrMkpRTFFieldDelete>(YkrStatusSuccess);
+        fields.reset();
+        EXPECT_EQ(remove.Calls(), deletes[kind]);
+        if (!IsInitialized()) {
+            ASSERT_EQ(Initialize(), YkrStatusSuccess);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <Ykr/Mkp/RTFFields.h>
 
 #include "markup/Bindings.h"
+#include "runtime/Loader.h"
 
 #include <memory>
 #include <vector>
@@ -9,12 +10,13 @@ namespace Ykr::Mkp {
 
 struct RTFFields::Private {
     ~Private() {
-        fields.clear(); // They give their texts back while the reader still exists.
-        if (reader)
+        fields.clear();                                // They give their texts back while the reader still exists.
+        if (reader && Detail::IsSdkRunning(createdIn)) // A reader of an earlier run went with it.
             Call(YkrMkpRTFFieldDelete, reader);
     }
 
     YkrHandle reader = nullptr;
+    Detail::SdkRun createdIn = Detail::CurrentSdkRun();
     std::vector<RTFField> fields;
 };
 

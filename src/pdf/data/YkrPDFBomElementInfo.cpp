@@ -19,23 +19,6 @@ void ReleaseBomReferences(std::int32_t* count, YkrPDF3DNodesReferencesData** ref
         Call(YkrPDFFreeBOMInfoNodesReferences, *count, references);
 }
 
-/// Gives a list back early, as it was lent. On success the array is left empty, so that it gives nothing back when it
-/// goes. Elements that are not the SDK's, such as those of a list that went back when it was resized, are freed here.
-template <class Array, class Release> YkrStatus GiveBack(const Array& list, Release release) {
-    if (!HoldsList(list)) {
-        PrivateOf(list).Resize(0);
-        return YkrStatusSuccess;
-    }
-    Detail::ArrayNode& array = Detail::NodeIn(PrivateOf(list));
-    std::vector<char> lentCells;
-    Detail::ReadyListToGoBack(array, lentCells);
-    auto* lent = static_cast<Detail::RawOf<Array>*>(Detail::LentElementsOf(array));
-    const YkrStatus status = Call(release, list.size(), &lent);
-    if (status == YkrStatusSuccess)
-        Detail::ForgetListGivenBack(array, lentCells);
-    return status;
-}
-
 } // namespace
 
 YKR_DEFINE_VALUE(ElementInfo)
@@ -63,8 +46,8 @@ YkrStatus ElementInfo::GetBOMInfo(const Asm::ModelFile& modelFile, const RW::Par
 }
 
 YkrStatus ElementInfo::FreeBOMInfo(const ElementInfoArray& elements, const NodesReferencesArray& references) {
-    const YkrStatus status = GiveBack(elements, YkrPDFFreeBOMInfoElementInfo);
-    return status == YkrStatusSuccess ? GiveBack(references, YkrPDFFreeBOMInfoNodesReferences) : status;
+    const YkrStatus status = GiveListBack<YkrPDFFreeBOMInfoElementInfo>(elements);
+    return status == YkrStatusSuccess ? GiveListBack<YkrPDFFreeBOMInfoNodesReferences>(references) : status;
 }
 
 } // namespace Ykr::PDF::Bom
