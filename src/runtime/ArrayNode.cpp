@@ -406,7 +406,9 @@ std::uint32_t ArrayPtr::Checked(std::int64_t index) const {
 void* ArrayPtr::WrapperAt(std::uint32_t index) const {
     ArrayNode& array = NodeIn(*this);
     if (!array.wrappers) {
-        PrepareElementWrites(array);
+        // Only a list itself, or an array inside another view, whose storage may be a list's cells, can need it.
+        if (array.releaser || (array.parent && !array.parent->ownsData))
+            PrepareElementWrites(array);
         array.wrappers = static_cast<Node**>(AllocateNodeMemory(array.Length() * sizeof(Node*)));
         array.wrapperSlots = array.Length();
     }

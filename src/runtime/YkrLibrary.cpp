@@ -22,6 +22,9 @@ constexpr Version kInterfaceVersion{13, 1};
 bool sdkLoaded = false;
 Detail::SdkRun lastRun = 0;
 Detail::SdkRun runGoingOn = 0; ///< 0 while the SDK does not run; kept while nothing is loaded.
+/// The run going on while the SDK is loaded, and 0 while it is not: the run that what the SDK lends now belongs to.
+/// Kept apart so that every fetch and give-back reads one variable.
+Detail::SdkRun runLending = 0;
 bool pdfLibInitialized = false;
 Version loadedVersion{};
 unsigned int apiFlags = 1;
@@ -44,12 +47,22 @@ void ReportWarning(const char* code, const char* format, std::va_list arguments)
         reportWarning(const_cast<char*>(code), FormatLogText(format, arguments).data());
 }
 
-void StartRun() { runGoingOn = ++lastRun; }
+void SetRunGoingOn(Detail::SdkRun run) {
+    runGoingOn = run;
+    runLending = sdkLoaded ? runGoingOn : 0;
+}
+
+void SetLoaded(bool loaded) {
+    sdkLoaded = loaded;
+    runLending = sdkLoaded ? runGoingOn : 0;
+}
+
+void StartRun() { SetRunGoingOn(++lastRun); }
 
 /// A run is told by the SDK's state: one that is still initialised goes on with the run, or begins one.
 void GoOnWithRun(bool initialized) {
     if (!initialized)
-        runGoingOn = 0;
+        SetRunGoingOn(0);
     else if (runGoingOn == 0)
         StartRun();
 }
@@ -67,7 +80,7 @@ YkrStatus Load(const char* directory, bool disableSigsegv) {
         return YkrStatusSuccess;
     if (!Detail::YkrSDKLoadLibraryA(directory, apiFlags))
         return YkrStatusError;
-    sdkLoaded = true;
+    SetLoaded(true);
     GoOnWithRun(Call(YkrDllIsInitialized) == YkrStatusSuccess); // An SDK that lost its state ends the run.
     if (disableSigsegv)
         Call(YkrDisableHandleSIGSEGV);
@@ -86,7 +99,7 @@ YkrStatus Load(const char* directory, unsigned int flags) { return Load(director
 YkrStatus Unload() {
     if (sdkLoaded)
         Detail::YkrSDKUnloadLibrary();
-    sdkLoaded = false; // The run goes on: Unload() does not terminate the SDK.
+    SetLoaded(false); // The run goes on: Unload() does not terminate the SDK.
     pdfLibInitialized = false;
     loadedVersion = {};
     return YkrStatusSuccess;
@@ -102,7 +115,7 @@ YkrStatus Initialize() {
         return YkrStatusAlreadyInitialized;
     }
     const YkrStatus status = Call(YkrDllInitialize, kInterfaceVersion.Major, kInterfaceVersion.Minor);
-    runGoingOn = 0;
+    SetRunGoingOn(0);
     if (status != YkrStatusSuccess)
         return status;
     StartRun();
@@ -112,12 +125,12 @@ YkrStatus Initialize() {
 YkrStatus Terminate() {
     TerminatePDFLib();
     if (!IsInitialized()) {
-        runGoingOn = 0; // The SDK says that it does not run.
+        SetRunGoingOn(0); // The SDK says that it does not run.
         return YkrStatusSuccess;
     }
     const YkrStatus status = Call(YkrDllTerminate);
     if (status == YkrStatusSuccess)
-        runGoingOn = 0;
+        SetRunGoingOn(0);
     return status;
 }
 
@@ -211,9 +224,9 @@ YkrStatus CheckFileFormat(const char* path, YkrEModellerType format) { return Ca
 
 const char* GetErrorMessage(YkrStatus status) { return Call(YkrMiscGetErrorMsg, status); }
 
-Detail::SdkRun Detail::CurrentSdkRun() { return sdkLoaded ? runGoingOn : 0; }
+Detail::SdkRun Detail::CurrentSdkRun() { return runLending; }
 
-bool Detail::IsSdkRunning(SdkRun lentIn) { return lentIn != 0 && lentIn == CurrentSdkRun(); }
+bool Detail::IsSdkRunning(SdkRun lentIn) { return lentIn != 0 && lentIn == runLending; }
 
 } // namespace Ykr
 
