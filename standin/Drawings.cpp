@@ -38,6 +38,19 @@ YkrStatus GetFeatureTreesOfPart(YkrHandle part, std::uint32_t* count, YkrHandle*
     return YkrStatusSuccess;
 }
 
+/// A null tree takes a list back.
+YkrStatus GetSpecificNodes(YkrHandle tree, EYkrFRMEnumValue_CadType cadType, std::uint32_t* count, YkrHandle** nodes) {
+    if (!tree)
+        return TakeBack(*count, nodes);
+    if (const YkrStatus status = CheckEntity(tree))
+        return status;
+    const TreeSpecificNodes* const stored = Find<TreeSpecificNodes>(tree);
+    if (!stored || stored->CadType != cadType)
+        return kNotSupported;
+    LendList(std::vector<YkrHandle>(stored->Nodes, stored->Nodes + stored->Count), count, nodes);
+    return YkrStatusSuccess;
+}
+
 } // namespace
 
 void ServeDrawings() {
@@ -58,6 +71,7 @@ void ServeDrawings() {
     YkrFRMFeatureGetTypeAsString = GetFeatureTypeName;
     YkrFRMEnumDataGet = GetFeatureEnum;
     YkrAsmPartDefinitionFeatureTreesGet = GetFeatureTreesOfPart;
+    YkrFRMGetSpecificNodes = GetSpecificNodes;
 }
 
 } // namespace StandIn

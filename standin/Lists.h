@@ -4,6 +4,7 @@
 // structure.
 
 #include <Ykr/Sdk/Asm.h>
+#include <Ykr/Sdk/Operations.h>
 #include <Ykr/Sdk/PDF3D.h>
 
 namespace StandIn {
@@ -27,6 +28,25 @@ struct PdfFileStreams {
 template <class Visitor> void VisitBuffers(PdfFileStreams& file, Visitor& visit) {
     visit.Texts(file.Path);
     visit.Arrays(file.Count, file.Streams);
+}
+
+/// On a model file: the answer of YkrComputeOrthoHLROnModelFile3, whatever the view, plane and options.
+struct ModelHiddenLines {
+    std::uint32_t Count{};
+    YkrHandle* Items{};
+};
+template <class Visitor> void VisitBuffers(ModelHiddenLines& model, Visitor& visit) {
+    visit.Arrays(model.Count, model.Items);
+}
+
+/// On a representation item: the answer of YkrCollisionCompute for a first group that it leads, whatever the second
+/// group and the parameters.
+struct ItemCollisions {
+    std::uint32_t Count{};
+    YkrCollisionResultData* Results{};
+};
+template <class Visitor> void VisitBuffers(ItemCollisions& item, Visitor& visit) {
+    visit.Arrays(item.Count, item.Results);
 }
 
 } // namespace StandIn

@@ -1,5 +1,7 @@
 #include "support/Sdk.h"
 
+#include "Lists.h"
+
 #include <cstring>
 #include <string>
 
@@ -401,20 +403,21 @@ TEST_F(ModelFiles, ACutFillsBothArraysFromOneCount) {
 }
 
 TEST_F(ModelFiles, EachHiddenLineResultGoesBackToTheSdkOnce) {
-    YkrHandle lent = FakeHandle(1);
+    const ModelFile model = Sample();
+    YkrHandle lines[] = {Seed(YkrHLRRepresentationItemData()), Seed(YkrHLRRepresentationItemData())};
+    Seed(StandIn::ModelHiddenLines{2, lines}, model.GetId());
     std::vector<std::string> calls;
     const auto compute = Stub<YkrComputeOrthoHLROnModelFile3>(
-        [&](YkrHandle model, YkrHandle, const auto*, const auto* options, auto* count, auto** items) {
-            calls.emplace_back(!model ? "release" : options ? "options" : "plain");
-            *count = model ? 1 : 0;
-            *items = model ? &lent : nullptr;
-            return 0;
+        [&, lend = YkrComputeOrthoHLROnModelFile3](YkrHandle asked, YkrHandle view, const auto* plane,
+                                                   const auto* options, auto* count, auto** items) {
+            calls.emplace_back(!asked ? "release" : options ? "options" : "plain");
+            return lend(asked, view, plane, options, count, items);
         });
     {
         HLR::RepresentationItemArray result;
-        EXPECT_EQ(Sample().ComputeOrthoHLR({}, {}, result), 0);
-        EXPECT_EQ(Sample().ComputeOrthoHLR({}, {}, {}, result), 0);
-        EXPECT_EQ(result.size(), 1U);
+        EXPECT_EQ(model.ComputeOrthoHLR({}, {}, result), 0);
+        EXPECT_EQ(model.ComputeOrthoHLR({}, {}, {}, result), 0);
+        EXPECT_THAT(HandlesIn(result), testing::ElementsAreArray(lines));
     }
     EXPECT_THAT(calls, testing::ElementsAre("plain", "options", "release", "release"));
 }

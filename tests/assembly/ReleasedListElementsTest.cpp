@@ -3,6 +3,7 @@
 #include "support/Allocations.h"
 #include "support/Sdk.h"
 
+#include "Features.h"
 #include "Lists.h"
 
 namespace Ykr::Test {
@@ -37,7 +38,8 @@ TEST_F(ReleasedListElementsTest, AnAssignmentOfAsManyElementsKeepsTheElementWrap
 }
 
 /// The lists with a releaser that the stand-in lends, each of two elements or more: the layers of an occurrence, the
-/// streams of a PDF file, the views of an artwork and the rows of a bill of materials.
+/// streams of a PDF file, the views of an artwork, the rows of a bill of materials, the hidden lines of a model file,
+/// the collisions of a group and the specific nodes of a feature tree.
 struct Lists {
     Lists() {
         YkrAsmLayer layers[] = {{baseName, 1}, {topName, 2}};
@@ -52,6 +54,9 @@ struct Lists {
             EXPECT_EQ(artwork.AddView(view), YkrStatusSuccess);
         }
         EXPECT_EQ(document.StreamCreateFromModelFileAsPRC(model, RW::ParamsExportPrc(), stream, helper), 0);
+        Seed(StandIn::ModelHiddenLines{2, lines}, model.GetId());
+        Seed(StandIn::ItemCollisions{2, collisions}, leadItem);
+        Seed(StandIn::TreeSpecificNodes{kCadType, 2, features}, tree.GetId());
     }
 
     Stream3DPDFArray Streams() const {
@@ -64,6 +69,18 @@ struct Lists {
         EXPECT_EQ(artwork.GetViews(listed), YkrStatusSuccess);
         return listed;
     }
+    HLR::RepresentationItemArray HiddenLines() const {
+        HLR::RepresentationItemArray listed;
+        EXPECT_EQ(model.ComputeOrthoHLR({}, {}, listed), YkrStatusSuccess);
+        return listed;
+    }
+    CollisionResultArray Collisions() const {
+        CollisionGroup first;
+        first.GetRepresentationItems().resize(1);
+        first.GetRepresentationItems()[0].SetRepresentationItem(Ri::RepresentationItem(leadItem));
+        return CollisionParameter().Compute(first, {});
+    }
+    FRM::FeatureArray SpecificNodes() const { return tree.GetSpecificNodes(kCadType); }
 
     char baseName[5] = "base";
     char topName[4] = "top";
@@ -77,6 +94,15 @@ struct Lists {
     const Asm::ModelFile model = Asm::ModelFile::Load(StandIn::kSampleModelName);
     RW::ParamsPrcWriteHelper helper;
     PDF::Stream3D stream;
+    YkrHandle lines[2] = {Seed(YkrHLRRepresentationItemData()), Seed(YkrHLRRepresentationItemData())};
+    const YkrHandle unlistedLine = Seed(YkrHLRRepresentationItemData());
+    const YkrHandle leadItem = Seed(YkrRiRepresentationItemData());
+    YkrCollisionResultData collisions[2] = {{sizeof(YkrCollisionResultData), 0, 1, YkrCollisionType{1}},
+                                            {sizeof(YkrCollisionResultData), 0, 2, YkrCollisionType{2}}};
+    static constexpr EYkrFRMEnumValue_CadType kCadType{4};
+    const FRM::FeatureTree tree{Seed(YkrFRMFeatureTreeData())};
+    YkrHandle features[2] = {Seed(YkrFRMFeatureData()), Seed(YkrFRMFeatureData())};
+    const FRM::Feature unlistedFeature{Seed(YkrFRMFeatureData())};
 };
 
 using ListsWithAReleaser = SdkTest;
@@ -160,6 +186,28 @@ TEST_F(ListsWithAReleaser, WritesThroughElementsGoToACopyAndTheListGoesBackAsItW
              references[0].GetUUIDsForNodes().clear();
              EXPECT_EQ(PDF::Bom::ElementInfo::FreeBOMInfo(rows, references), YkrStatusSuccess);
              EXPECT_EQ(rows.size(), 0);
+         }},
+        {"a handle assigned into a slot of the hidden lines",
+         [](auto& lists) {
+             HLR::RepresentationItemArray lines = lists.HiddenLines();
+             lines[1] = HLR::RepresentationItem(lists.unlistedLine);
+             EXPECT_EQ(lines[1].GetId(), lists.unlistedLine);
+             EXPECT_EQ(lines[0].GetId(), lists.lines[0]);
+         }},
+        {"a scalar setter on a collision result",
+         [](auto& lists) {
+             CollisionResultArray collisions = lists.Collisions();
+             collisions[1].SetType(YkrCollisionType{3});
+             collisions[0].SetRepresentationItemIndex2(7);
+             EXPECT_EQ(collisions[1].GetType(), YkrCollisionType{3});
+             EXPECT_EQ(collisions[0].GetRepresentationItemIndex2(), 7U);
+         }},
+        {"a handle assigned into a slot of the feature nodes",
+         [](auto& lists) {
+             FRM::FeatureArray nodes = lists.SpecificNodes();
+             nodes[0] = lists.unlistedFeature;
+             EXPECT_EQ(nodes[0].GetId(), lists.unlistedFeature.GetId());
+             EXPECT_EQ(nodes[1].GetId(), lists.features[1]);
          }},
     };
     for (const auto& test : cases) {

@@ -68,9 +68,21 @@ TEST_F(FeatureTreeTest, FailedQueriesGiveEmptyValues) {
     EXPECT_TRUE(text.is_null());
 }
 
-TEST_F(FeatureTreeTest, SpecificNodesGoBackOnceEvenAfterAFailure) {
+// The stand-in answers only for the CAD type that the tree's nodes are seeded for; its ledger sees the list go back
+// once.
+TEST_F(FeatureTreeTest, SpecificNodesAreThoseOfTheCadTypeAskedForAndGoBackOnce) {
     const FRM::FeatureTree tree(Seed(YkrFRMFeatureTreeData()));
-    const EYkrFRMEnumValue_CadType supported{4};
+    YkrHandle nodes[] = {Seed(YkrFRMFeatureData()), Seed(YkrFRMFeatureData())};
+    Seed(StandIn::TreeSpecificNodes{EYkrFRMEnumValue_CadType{4}, 2, nodes}, tree.GetId());
+
+    EXPECT_EQ(tree.GetSpecificNodes(EYkrFRMEnumValue_CadType{5}).size(), 0U);
+    FRM::FeatureArray found = tree.GetSpecificNodes(EYkrFRMEnumValue_CadType{4});
+    const FRM::FeatureArray moved = std::move(found);
+    EXPECT_THAT(HandlesIn(moved), testing::ElementsAreArray(nodes));
+}
+
+TEST_F(FeatureTreeTest, SpecificNodesThatComeWithAFailureGoBackAtOnce) {
+    const FRM::FeatureTree tree(Seed(YkrFRMFeatureTreeData()));
     YkrHandle sdkNodes[] = {Seed(YkrFRMFeatureData())};
     int releases = 0;
     const auto query = Stub<YkrFRMGetSpecificNodes>(
@@ -83,18 +95,11 @@ TEST_F(FeatureTreeTest, SpecificNodesGoBackOnceEvenAfterAFailure) {
             }
             *count = 1;
             *nodes = sdkNodes;
-            return cadType == supported ? YkrStatusSuccess : kSdkFailure;
+            return kSdkFailure;
         });
 
     EXPECT_EQ(tree.GetSpecificNodes(EYkrFRMEnumValue_CadType{5}).size(), 0U);
-    EXPECT_EQ(releases, 1); // The list that came with the failure.
-    {
-        FRM::FeatureArray nodes = tree.GetSpecificNodes(supported);
-        const FRM::FeatureArray moved = std::move(nodes);
-        EXPECT_TRUE(moved.at(0));
-        EXPECT_EQ(releases, 1);
-    }
-    EXPECT_EQ(releases, 2);
+    EXPECT_EQ(releases, 1);
 }
 
 TEST_F(FeatureTreeTest, ThePartsListOfTreesGoesBackOnlyAfterASuccess) {

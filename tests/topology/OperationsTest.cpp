@@ -1,6 +1,10 @@
 #include "support/Allocations.h"
 #include "support/Contract.h"
 
+#include "Lists.h"
+
+#include <string>
+
 namespace Ykr::Test {
 
 INSTANTIATE_TEST_SUITE_P(Operations, ValueContract,
@@ -60,29 +64,28 @@ TEST_F(GeometricOperations, HiddenLineResultsAdoptTheirRecordsAndCanBeReused) {
     }
 }
 
+// The stand-in answers with the collisions seeded on the item that leads the first group, and its ledger sees each
+// list go back exactly as it was lent.
 TEST_F(GeometricOperations, CollisionsBorrowThePlacementAndGoBackOnceUnlessTheTestFailed) {
     const double placement[16]{};
+    const YkrHandle item = Seed(YkrRiRepresentationItemData());
+    YkrCollisionResultData collisions[] = {{sizeof(YkrCollisionResultData), 0, 1, YkrCollisionType{2}}};
+    Seed(StandIn::ItemCollisions{1, collisions}, item);
     CollisionGroup group;
     group.GetRepresentationItems().resize(1);
+    group.GetRepresentationItems()[0].SetRepresentationItem(Ri::RepresentationItem(item));
     group.GetRepresentationItems()[0].SetPlacement(placement);
-    YkrStatus status = YkrStatusSuccess;
-    std::uint32_t found = 1;
-    YkrCollisionResultData* handedOut = nullptr;
     int releases = 0;
-    const auto stub = Stub<YkrCollisionCompute>([&](auto* first, auto, auto, auto* count, auto** records) {
-        if (!first) {
-            ++releases;
-            EXPECT_EQ(*records, handedOut);
-            EXPECT_EQ(*count, found);
-            Free(*records);
-        } else if (status == YkrStatusSuccess) {
-            EXPECT_EQ(first->RepresentationItems[0].Placement, placement);
-            *count = found;
-            *records = handedOut = found != 0 ? SdkArray({YkrCollisionResultData{}}) : nullptr;
-        }
-        return status;
-    });
-    EXPECT_EQ(CollisionParameter().Compute(CollisionGroup(group), {}).size(), 1u);
+    const auto stub = Stub<YkrCollisionCompute>(
+        [&, lend = YkrCollisionCompute](auto* first, auto* second, auto* parameters, auto* count, auto** records) {
+            if (!first) {
+                ++releases;
+            } else if (first->ItemCount != 0) {
+                EXPECT_EQ(first->RepresentationItems[0].Placement, placement);
+            }
+            return lend(first, second, parameters, count, records);
+        });
+    EXPECT_EQ(CollisionParameter().Compute(CollisionGroup(group), {}).at(0).GetRepresentationItemIndex2(), 1u);
     EXPECT_EQ(releases, 1);
     CollisionParameter().Compute(group, {}).clear();
     EXPECT_EQ(releases, 2);
@@ -91,17 +94,19 @@ TEST_F(GeometricOperations, CollisionsBorrowThePlacementAndGoBackOnceUnlessTheTe
         results.resize(3);
         EXPECT_EQ(releases, 3);
         EXPECT_EQ(results.size(), 3u);
+        EXPECT_EQ(results[0].GetType(), YkrCollisionType{2});
     }
     EXPECT_EQ(releases, 3);
-    found = 0;
+    Seed(StandIn::ItemCollisions{}, item);
     testing::internal::CaptureStderr();
     EXPECT_EQ(CollisionParameter().Compute(group, {}).size(), 0u);
     EXPECT_EQ(releases, 4);
-    status = kSdkFailure;
+    group.GetRepresentationItems().clear();
     EXPECT_EQ(CollisionParameter().Compute(group, {}).size(), 0u);
     EXPECT_EQ(releases, 4);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "[Warning] [YkrCollisionCompute]: The collision test failed with status -4711\n");
+              "[Warning] [YkrCollisionCompute]: The collision test failed with status " +
+                  std::to_string(StandIn::kNotSupported) + "\n");
 }
 
 TEST_F(GeometricOperations, APlanarSectionGoesIntoTheCellOfItsSetWhichIsFetchedOnlyOnSuccess) {
