@@ -25,10 +25,10 @@ public:
     /// Replaces the elements; a null address empties the array.
     void assign(const Element* values, unsigned int count) { d.Assign(values, count); }
 
-    /// The index is not checked. The non-const access hands out an element to be written, which for an array that
-    /// the SDK lent in a list keeps the lent bytes aside first; the const one copies nothing.
+    /// The index is not checked. The non-const access hands out the element to be written: where the SDK lent it in
+    /// a list, the lent bytes around it are kept aside first, so that the list goes back as lent.
     const Element& operator[](unsigned int index) const { return d.Elements<Element>()[index]; }
-    Element& operator[](unsigned int index) { return d.WritableElements<Element>()[index]; }
+    Element& operator[](unsigned int index) { return d.WritableElement<Element>(index); }
 
     /// @throws std::out_of_range
     const Element& at(unsigned int index) const { return (*this)[d.Checked(index)]; }

@@ -406,13 +406,14 @@ std::uint32_t ArrayPtr::Checked(std::int64_t index) const {
 void* ArrayPtr::WrapperAt(std::uint32_t index) const {
     ArrayNode& array = NodeIn(*this);
     if (!array.wrappers) {
-        // Only a list itself, or an array inside another view, whose storage may be a list's cells, can need it.
-        if (array.releaser || (array.parent && !array.parent->ownsData))
-            PrepareElementWrites(array);
+        if (array.releaser)
+            ShowCopyOfList(array);
         array.wrappers = static_cast<Node**>(AllocateNodeMemory(array.Length() * sizeof(Node*)));
         array.wrapperSlots = array.Length();
     }
     if (!array.wrappers[index]) {
+        if (MayNeedElementPreparation(array))
+            PrepareElementWrite(array, index);
         Node& element = NewElement(array, index);
         Attach(array, element, Role::Element, index);
         array.type->embody(element);
@@ -421,10 +422,11 @@ void* ArrayPtr::WrapperAt(std::uint32_t index) const {
     return array.wrappers[index]->publicObject;
 }
 
-void* ArrayPtr::ElementsToWrite() const {
+void* ArrayPtr::ElementToWrite(std::uint32_t index) const {
     ArrayNode& array = NodeIn(*this);
-    PrepareElementWrites(array);
-    return LoadPointer(array.pointer);
+    if (MayNeedElementPreparation(array))
+        PrepareElementWrite(array, index);
+    return FieldAt(LoadPointer(array.pointer), std::size_t{index} * array.slot.size);
 }
 
 void ArrayPtr::Resize(std::int64_t count) const {

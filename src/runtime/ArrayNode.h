@@ -35,6 +35,12 @@ struct ArrayNode : ArrayCells, Node, Pooled {
 static_assert(sizeof(ArrayNode) == 160, "the run of a list fills what would be padding");
 
 inline ArrayNode& AsArray(Node& node) { return static_cast<ArrayNode&>(node); }
+
+/// Whether an element may need PrepareElementWrite() before it is written unseen: the array holds a list itself, or is
+/// a view inside another view, whose storage may be the cells of a list. Every other array skips the call.
+inline bool MayNeedElementPreparation(const ArrayNode& array) {
+    return array.releaser || (array.parent && !array.parent->ownsData);
+}
 inline ArrayNode& NodeIn(const ArrayPtr& array) { return static_cast<ArrayNode&>(*array.Get()); }
 
 /// What an array class holds.

@@ -61,10 +61,13 @@ void LentLedger::RememberRecord(const Layout& layout, void* record) {
     }
 }
 
-void LentLedger::RememberBlock(void* block, std::size_t size) {
-    if (writtenInPlace.find(block) == writtenInPlace.end()) {
-        const auto* const bytes = static_cast<const char*>(block);
-        writtenInPlace.emplace(block, std::vector<char>(bytes, bytes + size));
+void LentLedger::RememberBytes(void* block, std::size_t blockSize, std::size_t offset, std::size_t size) {
+    auto* const bytes = static_cast<char*>(block);
+    for (std::size_t piece = offset - offset % kPieceKeptAside; piece < offset + size; piece += kPieceKeptAside) {
+        char* const start = bytes + piece;
+        if (writtenInPlace.find(start) == writtenInPlace.end())
+            writtenInPlace.emplace(start,
+                                   std::vector<char>(start, start + std::min(kPieceKeptAside, blockSize - piece)));
     }
 }
 
@@ -83,13 +86,18 @@ void LentLedger::PutBack(const std::vector<const void*>& taken) noexcept {
 
 namespace {
 
-/// Frees the buffers of a record that are no longer those that it held as lent, `lent`, and puts its lent bytes back.
-void ReleaseOwnAndPutBack(const Layout& layout, void* record, const void* lent) noexcept {
+/// Frees the buffers of a record that are no longer those that it held as lent, `lent`.
+void ReleaseOwnBuffers(const Layout& layout, void* record, const void* lent) noexcept {
     for (const Buffer* buffer = layout.end(); buffer != layout.begin();) {
         --buffer;
         if (LoadPointer(FieldAt(record, buffer->pointer)) != LoadPointer(FieldAt(lent, buffer->pointer)))
             ReleaseBuffer(*buffer, record);
     }
+}
+
+/// The same, and puts its lent bytes back.
+void ReleaseOwnAndPutBack(const Layout& layout, void* record, const void* lent) noexcept {
+    ReleaseOwnBuffers(layout, record, lent);
     std::memcpy(record, lent, layout.size);
 }
 
@@ -405,11 +413,16 @@ std::unique_ptr<LentLedger> TakeLedgerOf(Node& node) noexcept {
     return std::move(Ledgers().extract(&node).mapped());
 }
 
+/// The elements of the list that goes back through the array's releaser, as lent.
+void* LentElementsOf(const ArrayNode& array) {
+    return array.lentElements ? array.lentElements : LoadPointer(array.pointer);
+}
+
 /// Frees the cells that an array showed in place of a list, and all that the library put into them; `lentCells` are
 /// the list's cells as lent, whose buffers are not the library's.
 void FreeShownCells(const Layout& slot, void* shown, const void* lentCells, std::size_t count) noexcept {
     for (std::size_t index = 0; index < count && !slot.IsPlain(); ++index)
-        ReleaseOwnAndPutBack(slot, FieldAt(shown, index * slot.size), FieldAt(lentCells, index * slot.size));
+        ReleaseOwnBuffers(slot, FieldAt(shown, index * slot.size), FieldAt(lentCells, index * slot.size));
     Free(shown);
 }
 
@@ -462,10 +475,6 @@ FormerElements::~FormerElements() {
 
 [[gnu::noinline]] void ReleaseOwnElements(ArrayNode& array) noexcept { const FormerElements released(array); }
 
-void* LentElementsOf(const ArrayNode& array) {
-    return array.lentElements ? array.lentElements : LoadPointer(array.pointer);
-}
-
 YkrStatus GiveListBack(ArrayNode& array, ListFree free) {
     if (!array.releaser) {
         ResizeArray(array, 0, array.slot);
@@ -476,6 +485,7 @@ YkrStatus GiveListBack(ArrayNode& array, ListFree free) {
         ReleaseOwnElements(array); // Freed here, since the releaser cannot run.
         return YkrStatusSuccess;
     }
+    DropElements(array); // While what they show is still there, for a wrapper that lives on to copy it.
     std::vector<char> lentCells;
     ReadyListToGoBack(array, lentCells);
     void* lent = LentElementsOf(array);
@@ -505,16 +515,17 @@ void ShowCopyOfList(ArrayNode& array) {
     array.lentElements = std::exchange(array.ownElements, cells);
 }
 
-void PrepareElementWrites(ArrayNode& array) {
+void PrepareElementWrite(ArrayNode& array, std::uint32_t index) {
     if (array.releaser)
         return ShowCopyOfList(array);
     Node* const owner = array.OwnsCells() ? nullptr : StorageOwner(array);
     void* const elements = LoadPointer(array.pointer);
-    if (!owner || !ShowsLentList(*owner) || !elements)
+    if (!owner || !ShowsLentList(*owner) || !elements || index >= array.Length())
         return;
     LentLedger& ledger = LedgerOf(*owner);
+    const std::size_t size = array.slot.size;
     if (ledger.IsLent(elements))
-        ledger.RememberBlock(elements, std::size_t{array.Length()} * array.slot.size);
+        ledger.RememberBytes(elements, std::size_t{array.Length()} * size, index * size, size);
 }
 
 void ReleaseListThrough(ArrayNode& array, ListReleaser releaser) noexcept {

@@ -24,6 +24,10 @@ struct Node;
 /// into them on. The library never frees a lent buffer: a write that replaces one leaves it where it is, and the
 /// record that held it, which may itself lie in a lent buffer, is remembered as it was, so that the contents can go
 /// back exactly as lent, with every other field's buffers where they always were.
+/// The size of the pieces of a lent block whose bytes are kept aside before one of their elements is written in place,
+/// so that a write of one element keeps little aside, whatever the size of the block.
+inline constexpr std::size_t kPieceKeptAside = 4096;
+
 class LentLedger final : public HeldRecords {
 public:
     /// `contents` must still be exactly as lent.
@@ -41,8 +45,10 @@ public:
     void RememberContents(const void* contents);
     void RememberRecord(const Layout& layout, void* record);
     /// @}
-    /// Keeps aside the bytes of a lent block that is to be written in place, unless they are kept already.
-    void RememberBlock(void* block, std::size_t size);
+    /// Keeps aside the lent bytes of the part of a lent block of `blockSize` bytes, from `offset` for `size` bytes,
+    /// that is to be written in place: those of each piece of kPieceKeptAside bytes, counted from the block's start,
+    /// that the part reaches, once.
+    void RememberBytes(void* block, std::size_t blockSize, std::size_t offset, std::size_t size);
 
     /// A record in a lent block that the ledger remembers, as it was lent. A copy of the block takes over the buffers
     /// that the library put in it; see PartialClone.
@@ -69,7 +75,7 @@ private:
     std::vector<Block> blocks;       ///< By address.
     std::vector<char> contentsBytes; ///< Empty until the contents' own record is remembered.
     std::map<void*, Remembered, std::less<>> records;
-    /// Lent blocks written in place, with their lent bytes; put back after the records.
+    /// Pieces of lent blocks written in place, by address, with their lent bytes; put back after the records.
     std::map<void*, std::vector<char>, std::less<>> writtenInPlace;
 };
 
@@ -181,15 +187,13 @@ void ReleaseOwnElements(ArrayNode& array) noexcept;
 void ReturnList(ArrayNode& array, std::size_t kept, bool dropsElements, FormerElements& former);
 /// Shows a copy of the cells of the list that the array holds, if it holds one and does not show a copy yet.
 void ShowCopyOfList(ArrayNode& array);
-/// Before anything writes into the elements of an array unseen: element wrappers, or a reference to an element that
-/// may be written. The list that the array holds shows a copy of its cells; elements that lie in a block that a shown
-/// list lent have their lent bytes kept aside. Nothing else changes.
-void PrepareElementWrites(ArrayNode& array);
+/// Before anything writes into an element of an array unseen: its element wrapper, or a reference to it that may be
+/// written. The list that the array holds shows a copy of its cells; an element that lies in a block that a shown list
+/// lent has its lent bytes kept aside. Nothing else changes.
+void PrepareElementWrite(ArrayNode& array, std::uint32_t index);
 /// Makes the list that an array holds in its own cells go back through `releaser`, once, if the SDK still runs in the
 /// run going on now when the list goes; otherwise it is freed here.
 void ReleaseListThrough(ArrayNode& array, ListReleaser releaser) noexcept;
-/// The elements of the list that goes back through the array's releaser.
-void* LentElementsOf(const ArrayNode& array);
 /// Frees a list early through an entry point of the SDK; gets the address of the count and of the element pointer.
 using ListFree = YkrStatus (*)(const void* count, void* pointer);
 /// The one way in which a list goes back before its array does. While the SDK runs in the run that lent it, `free`

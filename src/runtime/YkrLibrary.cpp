@@ -81,7 +81,10 @@ YkrStatus Load(const char* directory, bool disableSigsegv) {
     if (!Detail::YkrSDKLoadLibraryA(directory, apiFlags))
         return YkrStatusError;
     SetLoaded(true);
-    GoOnWithRun(Call(YkrDllIsInitialized) == YkrStatusSuccess); // An SDK that lost its state ends the run.
+    const bool initialized = Call(YkrDllIsInitialized) == YkrStatusSuccess;
+    GoOnWithRun(initialized); // An SDK that lost its state ends the run.
+    if (!initialized)
+        pdfLibInitialized = false; // And its PDF library with it.
     if (disableSigsegv)
         Call(YkrDisableHandleSIGSEGV);
     return Call(YkrDllGetVersion, &loadedVersion.Major, &loadedVersion.Minor);
@@ -99,8 +102,7 @@ YkrStatus Load(const char* directory, unsigned int flags) { return Load(director
 YkrStatus Unload() {
     if (sdkLoaded)
         Detail::YkrSDKUnloadLibrary();
-    SetLoaded(false); // The run goes on: Unload() does not terminate the SDK.
-    pdfLibInitialized = false;
+    SetLoaded(false); // The run goes on, and the PDF library with it: Unload() does not terminate the SDK.
     loadedVersion = {};
     return YkrStatusSuccess;
 }

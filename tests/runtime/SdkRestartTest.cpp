@@ -350,6 +350,29 @@ TEST_F(SdkRestart, ASecondFreeOfTheBillOfMaterialsInOneRunHandsTheSdkNothing) {
     EXPECT_EQ(LedgerFaults(), "");
 }
 
+// The PDF library goes on with the run: across Unload and Load of an SDK that stays initialised it is still started,
+// and an SDK that lost its state has to start it again.
+TEST_F(SdkRestart, ThePdfLibraryGoesOnWithTheRun) {
+    const struct {
+        const char* name;
+        void (*restart)();
+        int starts;
+    } cases[] = {{"Unload and Load", UnloadAndLoad, 0},
+                 {"Unload, ForgetSession, Load and Initialize", UnloadLoadAndInitialize, 1}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_EQ(InitializePDFLibAndResourceDirectory("resources"), YkrStatusSuccess);
+        test.restart();
+        const auto start = Spy<YkrPDFInitializePDFLibAndResourceDirectory>();
+        EXPECT_EQ(InitializePDFLibAndResourceDirectory("resources"), YkrStatusSuccess);
+        EXPECT_EQ(start.Calls(), test.starts);
+        EXPECT_TRUE(IsPDFLibInitialized());
+        const auto end = Spy<YkrPDFTerminatePDFLib>();
+        EXPECT_EQ(TerminatePDFLib(), YkrStatusSuccess);
+        EXPECT_EQ(end.Calls(), 1);
+    }
+}
+
 // The destructor of RTFFields deletes the reader that its constructor created, but only in the run that created it,
 // since a reader of an earlier run went with that run.
 TEST_F(SdkRestart, ARichTextReaderIsDeletedOnlyInTheRunThatCreatedIt) {

@@ -6,6 +6,18 @@
 #include <malloc.h>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define YKR_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define YKR_TEST_ASAN 1
+#endif
+#endif
+
+#ifdef YKR_TEST_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace {
 
 constexpr std::size_t kNever = SIZE_MAX;
@@ -42,6 +54,15 @@ std::size_t CountAllocations(const std::function<void()>& action) {
 void CountAllocatedBytes(bool counting) { countingBytes = counting; }
 
 std::size_t AllocatedBytes() { return allocatedBytes; }
+
+std::size_t HeapBytesInUse() {
+#ifdef YKR_TEST_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
 
 std::size_t FailEachAllocation(const std::function<void()>& action, const std::function<void()>& afterFailure) {
     for (std::size_t passing = 0;; ++passing) {

@@ -14,6 +14,10 @@ std::size_t CountAllocations(const std::function<void()>& action);
 void CountAllocatedBytes(bool counting);
 std::size_t AllocatedBytes();
 
+/// The bytes that the heap's blocks in use hold now, of every kind of allocation: a difference of two shows what a
+/// piece of work left allocated, its standard containers included.
+std::size_t HeapBytesInUse();
+
 /// Runs `action` with its first allocation failing, then with its second, and so on, until it gets through without a
 /// failure. `afterFailure` runs each time that std::bad_alloc came out. Returns the number of allocations.
 std::size_t FailEachAllocation(const std::function<void()>& action, const std::function<void()>& afterFailure = {});

@@ -32,8 +32,11 @@ public:
     /// The number of elements. An element pointer that the SDK left null holds none, whatever the count says.
     std::uint32_t Count() const { return Elements<void>() ? *cells->count : 0; }
     template <class Element> Element* Elements() const { return *static_cast<Element**>(cells->pointer); }
-    /// The elements, to be written through a reference: what the SDK lent in a list is made ready for that first.
-    template <class Element> Element* WritableElements() const { return static_cast<Element*>(ElementsToWrite()); }
+    /// An element, handed out to be written through a reference: an element that the SDK lent in a list is made ready
+    /// for that first.
+    template <class Element> Element& WritableElement(std::uint32_t index) const {
+        return *static_cast<Element*>(ElementToWrite(index));
+    }
     /// Whether the count claims elements that the SDK did not give.
     bool LacksElements() const { return *cells->count != 0 && !Elements<void>(); }
 
@@ -47,7 +50,7 @@ public:
     void Assign(const void* elements, std::uint32_t count) const;
 
 private:
-    void* ElementsToWrite() const;
+    void* ElementToWrite(std::uint32_t index) const;
 
     ArrayCells* cells;
 };
