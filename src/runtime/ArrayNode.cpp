@@ -406,14 +406,12 @@ std::uint32_t ArrayPtr::Checked(std::int64_t index) const {
 void* ArrayPtr::WrapperAt(std::uint32_t index) const {
     ArrayNode& array = NodeIn(*this);
     if (!array.wrappers) {
-        if (array.releaser)
-            ShowCopyOfList(array);
+        if (MayNeedElementPreparation(array)) // Its elements' wrappers write their scalars straight into them.
+            PrepareElementWrites(array, 0, array.Length());
         array.wrappers = static_cast<Node**>(AllocateNodeMemory(array.Length() * sizeof(Node*)));
         array.wrapperSlots = array.Length();
     }
     if (!array.wrappers[index]) {
-        if (MayNeedElementPreparation(array))
-            PrepareElementWrite(array, index);
         Node& element = NewElement(array, index);
         Attach(array, element, Role::Element, index);
         array.type->embody(element);
@@ -425,7 +423,7 @@ void* ArrayPtr::WrapperAt(std::uint32_t index) const {
 void* ArrayPtr::ElementToWrite(std::uint32_t index) const {
     ArrayNode& array = NodeIn(*this);
     if (MayNeedElementPreparation(array))
-        PrepareElementWrite(array, index);
+        PrepareElementWrites(array, index, 1);
     return FieldAt(LoadPointer(array.pointer), std::size_t{index} * array.slot.size);
 }
 

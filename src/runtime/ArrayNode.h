@@ -36,8 +36,8 @@ static_assert(sizeof(ArrayNode) == 160, "the run of a list fills what would be p
 
 inline ArrayNode& AsArray(Node& node) { return static_cast<ArrayNode&>(node); }
 
-/// Whether an element may need PrepareElementWrite() before it is written unseen: the array holds a list itself, or is
-/// a view inside another view, whose storage may be the cells of a list. Every other array skips the call.
+/// Whether elements may need PrepareElementWrites() before they are written unseen: the array holds a list itself, or
+/// is a view inside another view, whose storage may be the cells of a list. Every other array skips the call.
 inline bool MayNeedElementPreparation(const ArrayNode& array) {
     return array.releaser || (array.parent && !array.parent->ownsData);
 }

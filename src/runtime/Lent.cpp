@@ -515,17 +515,18 @@ void ShowCopyOfList(ArrayNode& array) {
     array.lentElements = std::exchange(array.ownElements, cells);
 }
 
-void PrepareElementWrite(ArrayNode& array, std::uint32_t index) {
+void PrepareElementWrites(ArrayNode& array, std::uint32_t first, std::uint32_t count) {
     if (array.releaser)
         return ShowCopyOfList(array);
     Node* const owner = array.OwnsCells() ? nullptr : StorageOwner(array);
     void* const elements = LoadPointer(array.pointer);
-    if (!owner || !ShowsLentList(*owner) || !elements || index >= array.Length())
+    const std::uint32_t length = array.Length();
+    if (!owner || !ShowsLentList(*owner) || !elements || first >= length)
         return;
     LentLedger& ledger = LedgerOf(*owner);
     const std::size_t size = array.slot.size;
     if (ledger.IsLent(elements))
-        ledger.RememberBytes(elements, std::size_t{array.Length()} * size, index * size, size);
+        ledger.RememberBytes(elements, length * size, first * size, std::min(count, length - first) * size);
 }
 
 void ReleaseListThrough(ArrayNode& array, ListReleaser releaser) noexcept {

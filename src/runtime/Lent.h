@@ -187,10 +187,10 @@ void ReleaseOwnElements(ArrayNode& array) noexcept;
 void ReturnList(ArrayNode& array, std::size_t kept, bool dropsElements, FormerElements& former);
 /// Shows a copy of the cells of the list that the array holds, if it holds one and does not show a copy yet.
 void ShowCopyOfList(ArrayNode& array);
-/// Before anything writes into an element of an array unseen: its element wrapper, or a reference to it that may be
-/// written. The list that the array holds shows a copy of its cells; an element that lies in a block that a shown list
-/// lent has its lent bytes kept aside. Nothing else changes.
-void PrepareElementWrite(ArrayNode& array, std::uint32_t index);
+/// Before anything writes into `count` elements of an array from `first` on unseen: element wrappers, or a reference
+/// to an element that may be written. The list that the array holds shows a copy of its cells; elements that lie in a
+/// block that a shown list lent have their lent bytes kept aside. Nothing else changes.
+void PrepareElementWrites(ArrayNode& array, std::uint32_t first, std::uint32_t count);
 /// Makes the list that an array holds in its own cells go back through `releaser`, once, if the SDK still runs in the
 /// run going on now when the list goes; otherwise it is freed here.
 void ReleaseListThrough(ArrayNode& array, ListReleaser releaser) noexcept;
