@@ -132,6 +132,10 @@ template <class Array> Detail::RawOf<Array>** ElementsCellOf(const Array& array)
 /// Makes a local array go back through `Release(Count*, Raw**)`, once, when it is destroyed or handed other elements.
 /// Its status is not read. Once the SDK no longer runs in the run that lent them, the elements are freed instead.
 template <auto Release, class Array> void ReleaseThrough(Array& local) {
+    // An array shows a copy of a list's cells alone, so the records that a list of pointers leads to would stay the
+    // SDK's, and element wrappers would write their scalars into them.
+    static_assert(Detail::ArrayTraits<Array>::kMode != ARRAY_UNDERLYING_MODE::Pointers,
+                  "a list with a releaser holds handles or records");
     Detail::ReleaseListThrough(Detail::NodeIn(PrivateOf(local)), [](void* count, void* pointer) {
         Release(static_cast<Detail::CountOf<Array>*>(count), static_cast<Detail::RawOf<Array>**>(pointer));
     });
