@@ -25,8 +25,10 @@ public:
     /// Replaces the elements; a null address empties the array.
     void assign(const Element* values, unsigned int count) { d.Assign(values, count); }
 
-    /// The index is not checked. The non-const access hands out the element to be written: where the SDK lent it in
-    /// a list, the lent bytes around it are kept aside first, so that the list goes back as lent.
+    /// The index is not checked. The non-const access hands out that element to be written: where the SDK lent it in
+    /// a list, the lent bytes around it are kept aside first, so that the list goes back as lent, which may throw
+    /// std::bad_alloc; write that element alone through the reference. Read through the const access, which copies
+    /// nothing.
     const Element& operator[](unsigned int index) const { return d.Elements<Element>()[index]; }
     Element& operator[](unsigned int index) { return d.WritableElement<Element>(index); }
 

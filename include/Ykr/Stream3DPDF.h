@@ -7,10 +7,11 @@ namespace Ykr {
 
 /// A 3D stream found in a PDF file on disk: its bytes, whether they are PRC, and an identifier.
 ///
-/// An element of a listed array shows the list's bytes in place, which stay the SDK's: reading them copies nothing. A
-/// byte that the non-const `operator[]` of GetStream() hands out is written in place, the lent bytes around it kept
-/// aside first; a resize or an assignment gives the element bytes of its own. Either way the list goes back to the
-/// SDK as it was lent. The element must not outlive the array; a copy of it owns its bytes.
+/// An element of a listed array shows the list's bytes in place, which stay the SDK's: reading them through a const
+/// CharArray copies nothing. A byte that the non-const `operator[]` of GetStream() hands out is written in place, the
+/// lent bytes around it (4 KiB) kept aside first, and only that byte may be written through it; a resize or an
+/// assignment gives the element bytes of its own. Either way the list goes back to the SDK as it was lent. The element
+/// must not outlive the array; a copy of it owns its bytes.
 class YKR_API Stream3DPDF final {
     YKR_VALUE(Stream3DPDF)
 

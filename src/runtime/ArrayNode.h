@@ -39,7 +39,7 @@ inline ArrayNode& AsArray(Node& node) { return static_cast<ArrayNode&>(node); }
 /// Whether elements may need PrepareElementWrites() before they are written unseen: the array holds a list itself, or
 /// is a view inside another view, whose storage may be the cells of a list. Every other array skips the call.
 inline bool MayNeedElementPreparation(const ArrayNode& array) {
-    return array.releaser || (array.parent && !array.parent->ownsData);
+    return arraysHoldingLists != 0 && (array.releaser || (array.parent && !array.parent->ownsData));
 }
 inline ArrayNode& NodeIn(const ArrayPtr& array) { return static_cast<ArrayNode&>(*array.Get()); }
 

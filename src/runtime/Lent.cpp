@@ -433,10 +433,11 @@ void ReadyListToGoBack(ArrayNode& array, std::vector<char>& lentCells) {
         return;
     const auto* const lent = static_cast<const char*>(array.lentElements);
     lentCells.assign(lent, lent + std::size_t{array.Length()} * array.slot.size);
-    if (!array.keepsLedger)
-        return; // Nothing was written into the list's buffers.
+    if (!array.keepsLedger && !array.firstChild)
+        return; // Nothing was written into the list's buffers, and no element wrapper is to outlive them.
     // The cells take over every buffer that they still share with the list, so that the ledger can put back all that
-    // was written into the list.
+    // was written into the list, and an element wrapper that lives on once the SDK has the list copies only the
+    // library's.
     for (std::uint32_t index = 0; index < array.Length(); ++index)
         WritableBuffers(array, FieldAt(array.ownElements, index * array.slot.size), array.slot,
                         AllBuffersOf(array.slot));
@@ -454,10 +455,14 @@ void ForgetListGivenBack(ArrayNode& array, const std::vector<char>& lentCells) n
 
 } // namespace
 
+std::size_t arraysHoldingLists = 0;
+
 FormerElements::FormerElements(ArrayNode& array) noexcept
     : releaser(std::exchange(array.releaser, nullptr)), lentIn(array.listLentIn), slot(&array.slot),
       count(std::exchange(array.ownCount, 0)), elements(std::exchange(array.ownElements, nullptr)),
       ledger(TakeLedgerOf(array)) {
+    if (releaser)
+        --arraysHoldingLists;
     if (array.lentElements) // The cells that the array showed go too, and the list goes back as it was lent.
         shownCells = std::exchange(elements, std::exchange(array.lentElements, nullptr));
 }
@@ -485,7 +490,6 @@ YkrStatus GiveListBack(ArrayNode& array, ListFree free) {
         ReleaseOwnElements(array); // Freed here, since the releaser cannot run.
         return YkrStatusSuccess;
     }
-    DropElements(array); // While what they show is still there, for a wrapper that lives on to copy it.
     std::vector<char> lentCells;
     ReadyListToGoBack(array, lentCells);
     void* lent = LentElementsOf(array);
@@ -530,7 +534,8 @@ void PrepareElementWrites(ArrayNode& array, std::uint32_t first, std::uint32_t c
 }
 
 void ReleaseListThrough(ArrayNode& array, ListReleaser releaser) noexcept {
-    array.releaser = releaser;
+    if (!std::exchange(array.releaser, releaser))
+        ++arraysHoldingLists;
     array.listLentIn = CurrentSdkRun();
 }
 

@@ -20,14 +20,14 @@ struct ArrayNode;
 struct Class;
 struct Node;
 
-/// What a get entry point lent in the contents of one wrapper, kept from the first write of a pointer or count field
-/// into them on. The library never frees a lent buffer: a write that replaces one leaves it where it is, and the
-/// record that held it, which may itself lie in a lent buffer, is remembered as it was, so that the contents can go
-/// back exactly as lent, with every other field's buffers where they always were.
 /// The size of the pieces of a lent block whose bytes are kept aside before one of their elements is written in place,
 /// so that a write of one element keeps little aside, whatever the size of the block.
 inline constexpr std::size_t kPieceKeptAside = 4096;
 
+/// What a get entry point lent in the contents of one wrapper, kept from the first write of a pointer or count field
+/// into them on. The library never frees a lent buffer: a write that replaces one leaves it where it is, and the
+/// record that held it, which may itself lie in a lent buffer, is remembered as it was, so that the contents can go
+/// back exactly as lent, with every other field's buffers where they always were.
 class LentLedger final : public HeldRecords {
 public:
     /// `contents` must still be exactly as lent.

@@ -361,6 +361,20 @@ TEST_F(ListsWithAReleaser, WritesAfterReadsTakeOverWhatTheyWriteAndTheListGoesBa
              EXPECT_EQ(PDF::Bom::ElementInfo::FreeBOMInfo(rows, references), YkrStatusSuccess);
              EXPECT_EQ(std::as_const(*moved).GetUUIDsForNodes()[0], read);
          }},
+        {"an element wrapper that a refused early give-back keeps",
+         [](auto& lists) {
+             PDF::Bom::ElementInfoArray rows;
+             PDF::NodesReferencesArray references;
+             ASSERT_EQ(PDF::Bom::ElementInfo::GetBOMInfo(lists.model, lists.helper, 0, rows, references), 0);
+             const PDF::Bom::ElementInfo& row = rows[0];
+             const UTF8String name = row.GetName();
+             {
+                 const auto refusal = StubStatus<YkrPDFFreeBOMInfoElementInfo>(kSdkFailure);
+                 EXPECT_EQ(PDF::Bom::ElementInfo::FreeBOMInfo(rows, references), kSdkFailure);
+             }
+             EXPECT_EQ(&rows[0], &row);
+             EXPECT_EQ(row.GetName(), name);
+         }},
         {"an identifier of a node written after a read, then the list given back early",
          [](auto& lists) {
              PDF::Bom::ElementInfoArray rows;

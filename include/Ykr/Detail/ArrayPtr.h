@@ -6,6 +6,10 @@
 
 namespace Ykr::Detail {
 
+/// The arrays, process-wide, that hold a list which goes back to the SDK through a releaser. While there are none, no
+/// element that an array hands out to be written lies in what the SDK lent in a list, and nothing needs to be readied.
+YKR_API extern std::size_t arraysHoldingLists;
+
 /// Where an array's count and element pointer live: in the array itself, or in the structure that it views.
 struct ArrayCells {
     std::uint32_t* count;
@@ -35,7 +39,7 @@ public:
     /// An element, handed out to be written through a reference: an element that the SDK lent in a list is made ready
     /// for that first.
     template <class Element> Element& WritableElement(std::uint32_t index) const {
-        return *static_cast<Element*>(ElementToWrite(index));
+        return arraysHoldingLists == 0 ? Elements<Element>()[index] : *static_cast<Element*>(ElementToWrite(index));
     }
     /// Whether the count claims elements that the SDK did not give.
     bool LacksElements() const { return *cells->count != 0 && !Elements<void>(); }
