@@ -13,13 +13,19 @@
 // once; anything else aborts, and so does a block that has not come back by ExpectAllBack(). Their bytes are not
 // compared, since writes through references change them on purpose.
 // The list entry points that the played SDK answers (the layers of a product occurrence, the 3D PDF streams of a
-// document, the views of an artwork) lend an array filled as a buffer of a structure is; it must come back through
-// the same entry point with a null first argument, with the pointer, the count and every byte of the elements and of
-// what they point to as they were lent, once.
+// document, the views of an artwork, the feature trees of a part and the specific nodes of a feature tree, the hidden
+// lines of a model file, the results of a collision test, and the two lists of a bill of materials, which share their
+// count) lend an array filled as a buffer of a structure is; it must come back through the entry point that releases
+// it (the one that lent it, with null first arguments, or a free entry point of its own), with the pointer, the count
+// and every byte of the elements and of what they point to as they were lent, once. A null list given back is nothing
+// given back, whatever its count.
 //
-// The SDK keeps what it lends to one run of it: Initialize() after a Terminate(), or after an Unload() and a Load(),
-// starts a new run, and anything that an earlier run lent and is given back to a later one aborts. The entities stay
-// what they were, as if the new run had opened the same model.
+// The SDK keeps what it lends to one run of it, from an Initialize() that starts it to a Terminate(), or to a Load()
+// that finds that it lost its state. A Load() of an SDK that stayed initialised, because something else in the process
+// kept it loaded, goes on with the run, and so does an Initialize() that answers that it runs already. Anything given
+// back to a run that did not lend it, or while the SDK does not run, aborts; so does anything that a run still going
+// on lent and did not get back by ExpectAllBack(). While the SDK does not run it refuses every other call. The
+// entities stay what they were, as if a new run had opened the same model.
 //
 // Each fetch of an entity through an entry point reads the input from where the first fetch through that entry point
 // began, so that a second fetch gives the same contents and the same children; a first fetch goes on where the last
@@ -42,7 +48,10 @@
 #include <Ykr/Ykr.h>
 
 #include "FuzzInput.h"
+#include "runtime/Loader.h"
 #include "runtime/Record.h"
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -61,6 +70,8 @@ namespace Ykr::Fuzz {
 
 /// What the played SDK answers to the entry points that it does not play, and to a fetch that the input fails.
 inline constexpr YkrStatus kRefused = -1000;
+/// What it answers while it does not run.
+inline constexpr YkrStatus kNotRunning = -1001;
 inline constexpr std::size_t kMaxEntities = 256;
 inline constexpr std::uint64_t kMaxElements = 32;
 inline constexpr std::uintptr_t kFirstHandle = 0x7a000000;
@@ -104,6 +115,7 @@ public:
         input = Input(data, size);
         entities.clear();
         documents = {};
+        computations = {};
     }
 
     Input& Cursor() { return input; }
@@ -141,6 +153,8 @@ public:
 
     /// What the 3D PDF streams are fetched from, whatever the path.
     PlayedEntity& Documents() { return documents; }
+    /// What the results of a collision test are fetched from, whatever the groups.
+    PlayedEntity& Computations() { return computations; }
 
     void* Lend(std::size_t size) {
         void* const block = Ykr::Allocate(size);
@@ -152,6 +166,8 @@ public:
         const auto found = lent.find(block);
         if (found == lent.end())
             Fail("gave back memory that the SDK had not lent, or gave it back twice");
+        if (!running)
+            Fail("gave back memory to an SDK that does not run");
         if (found->second != run)
             Fail("gave back to a run of the SDK memory that an earlier run lent");
         lent.erase(found);
@@ -170,6 +186,8 @@ public:
         const auto found = lists.find(list);
         if (found == lists.end())
             Fail("gave back a list that the SDK had not lent, or gave it back twice");
+        if (!running)
+            Fail("gave back a list to an SDK that does not run");
         if (found->second.run != run)
             Fail("gave back to a run of the SDK a list that an earlier run lent");
         if (found->second.count != count)
@@ -187,16 +205,17 @@ public:
             ++run;
         running = true;
     }
-    /// Terminate(), or an Unload() that ends the run without it.
+    /// Terminate(), or a Load() that finds that the SDK lost its state.
     void Stop() { running = false; }
 
-    /// What the current run lent, and what an earlier run lent and the library had to free itself, are forgotten.
+    /// What the run going on lent must be back. It is forgotten then, and so is what an ended run lent, which the
+    /// library had to free itself.
     void ExpectAllBack() {
         std::size_t kept = 0;
         for (const auto& [block, lender] : lent)
-            kept += lender == run ? 1 : 0;
+            kept += running && lender == run ? 1 : 0;
         for (const auto& [list, lentList] : lists)
-            kept += lentList.run == run ? 1 : 0;
+            kept += running && lentList.run == run ? 1 : 0;
         lent.clear();
         lists.clear();
         if (kept == 0)
@@ -216,6 +235,7 @@ private:
     /// A deque, since a fetch that makes entities holds its own entity.
     std::deque<PlayedEntity> entities;
     PlayedEntity documents;
+    PlayedEntity computations;
     /// Each block lent, with the run that lent it.
     std::unordered_map<const void*, std::uint32_t> lent;
     std::unordered_map<const void*, LentListRecord> lists;
@@ -264,6 +284,8 @@ public:
         count = NewCount();
         return Array(element, count);
     }
+    /// The elements of a list whose count another list read.
+    void* ListOnCount(const Detail::Layout& element, std::uint32_t count) { return Array(element, count); }
 
 private:
     void FillBuffer(const Detail::Buffer& buffer, void* record, std::vector<std::uint16_t>& countsRead) {
@@ -461,8 +483,10 @@ template <class Visit> void VisitOwnedBytes(const Detail::Layout& layout, const 
 inline void ReadOwned(const Detail::Layout& layout, const void* record) { VisitOwnedBytes(layout, record, ReadBytes); }
 
 /// Fills what an entry point lends for an entity: `fill(filler)` reads it as PlayedSdk.h says, unless the first byte
-/// makes the call fail. `key` names the entry point.
+/// makes the call fail or the SDK does not run. `key` names the entry point.
 template <class Fill> YkrStatus Played(PlayedEntity& entity, const void* key, Fill fill) {
+    if (!model.Running())
+        return kNotRunning;
     const auto [fetch, first] = entity.fetches.try_emplace(key);
     Input& cursor = model.Cursor();
     if (first)
@@ -515,6 +539,12 @@ template <class Element> std::string BytesOfList(const Element* elements, std::u
     return bytes;
 }
 
+/// Remembers a list as it was lent; a null list was not lent.
+template <class Element> void RememberList(const Element* elements, std::uint64_t count) {
+    if (elements)
+        model.LentList(elements, count, BytesOfList(elements, count));
+}
+
 /// Lends a list that `source` gives through the entry point `key`; a list that fails is null.
 template <class Element, class Count>
 YkrStatus LendList(PlayedEntity& source, const void* key, Count* count, Element** elements) {
@@ -524,18 +554,29 @@ YkrStatus LendList(PlayedEntity& source, const void* key, Count* count, Element*
         Played(source, key, [&](Filler& filler) { list = filler.List(Detail::LayoutOf<Element>(), length); });
     *count = static_cast<Count>(length);
     *elements = static_cast<Element*>(list);
-    if (list)
-        model.LentList(list, length, BytesOfList(*elements, length));
+    RememberList(*elements, length);
     return status;
+}
+
+/// Lends a list of a made-up entity; a handle that the played SDK did not make is refused.
+template <auto& EntryPoint, class Element>
+YkrStatus LendEntityList(YkrHandle handle, std::uint32_t* count, Element** elements) {
+    PlayedEntity* const entity = model.Find(handle);
+    if (!entity)
+        return YkrStatusInvalidHandle;
+    return LendList(*entity, &EntryPoint, count, elements);
 }
 
 /// Takes a list back, after checking it against what was lent.
 template <class Element, class Count> YkrStatus TakeBackList(Count* count, Element** elements) {
     const auto length = static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<Count>>(*count));
     if (model.ListBack(*elements, length, BytesOfList(*elements, length))) {
+        std::vector<const void*> blocks; // Every block is read before any is freed.
         for (std::uint64_t index = 0; index < length; ++index)
             Detail::ForEachOwnedBlock(Detail::LayoutOf<Element>(), *elements + index,
-                                      [](const void* block) { model.TakeBack(block); });
+                                      [&](const void* block) { blocks.push_back(block); });
+        for (const void* const block : blocks)
+            model.TakeBack(block);
         model.TakeBack(*elements);
     }
     *elements = nullptr;
@@ -548,10 +589,66 @@ template <auto& EntryPoint, class Element>
 YkrStatus EntityList(YkrHandle handle, std::uint32_t* count, Element** elements) {
     if (!handle)
         return TakeBackList(count, elements);
-    PlayedEntity* const entity = model.Find(handle);
+    return LendEntityList<EntryPoint>(handle, count, elements);
+}
+
+/// The specific nodes of a feature tree, whatever the type asked for.
+inline YkrStatus SpecificNodes(YkrHandle tree, EYkrFRMEnumValue_CadType /*cadType*/, std::uint32_t* count,
+                               YkrHandle** nodes) {
+    return EntityList<YkrFRMGetSpecificNodes, YkrHandle>(tree, count, nodes);
+}
+
+/// The hidden lines of a model file, as items; null arguments but for the list give one back.
+inline YkrStatus HiddenLines(YkrHandle modelFile, YkrHandle view, const YkrHLRViewPlaneData* plane,
+                             const YkrHLROptionsData* options, std::uint32_t* count, YkrHandle** items) {
+    if (!modelFile && !view && !plane && !options)
+        return TakeBackList(count, items);
+    if (plane)
+        ReadOwned(Detail::LayoutOf<YkrHLRViewPlaneData>(), plane);
+    if (options)
+        ReadOwned(Detail::LayoutOf<YkrHLROptionsData>(), options);
+    return LendEntityList<YkrComputeOrthoHLROnModelFile3>(modelFile, count, items);
+}
+
+/// The results of a collision test; null arguments but for the list give one back.
+inline YkrStatus Collisions(const YkrCollisionGroupData* first, const YkrCollisionGroupData* second,
+                            const YkrCollisionParameterData* parameters, std::uint32_t* count,
+                            YkrCollisionResultData** results) {
+    if (!first && !second && !parameters)
+        return TakeBackList(count, results);
+    for (const YkrCollisionGroupData* const group : {first, second}) {
+        if (group)
+            ReadOwned(Detail::LayoutOf<YkrCollisionGroupData>(), group);
+    }
+    if (parameters)
+        ReadOwned(Detail::LayoutOf<YkrCollisionParameterData>(), parameters);
+    return LendList(model.Computations(), &YkrCollisionCompute, count, results);
+}
+
+/// The bill of materials of a model file: its rows and, on the same count, the node references of each row.
+inline YkrStatus BillOfMaterials(YkrHandle modelFile, YkrHandle /*helper*/, int /*flag*/, std::int32_t* count,
+                                 YkrPDFBomElementInfoData** elements, YkrPDF3DNodesReferencesData** references) {
+    PlayedEntity* const entity = model.Find(modelFile);
     if (!entity)
         return YkrStatusInvalidHandle;
-    return LendList(*entity, &EntryPoint, count, elements);
+    std::uint32_t length = 0;
+    void* rows = nullptr;
+    void* rowReferences = nullptr;
+    const YkrStatus status = Played(*entity, &YkrPDFGetBOMInfo, [&](Filler& filler) {
+        rows = filler.List(Detail::LayoutOf<YkrPDFBomElementInfoData>(), length);
+        rowReferences = filler.ListOnCount(Detail::LayoutOf<YkrPDF3DNodesReferencesData>(), length);
+    });
+    *count = static_cast<std::int32_t>(length);
+    *elements = static_cast<YkrPDFBomElementInfoData*>(rows);
+    *references = static_cast<YkrPDF3DNodesReferencesData*>(rowReferences);
+    RememberList(*elements, length);
+    RememberList(*references, length);
+    return status;
+}
+
+/// Gives back one list of a bill of materials.
+template <class Element> YkrStatus FreeBomList(std::int32_t count, Element** elements) {
+    return TakeBackList(&count, elements);
 }
 
 inline YkrStatus ListedStreams(const char* path, YkrStream3DPDFData** streams, std::int32_t* count) {
@@ -589,6 +686,8 @@ inline YkrStatus TakeMemoryCallbacks(void* (* /*allocate*/)(std::size_t size), v
 /// @{
 template <class Data> YkrStatus Create(const Data* data, YkrHandle* created) {
     ReadOwned(Detail::LayoutOf<Data>(), data);
+    if (!model.Running())
+        return kNotRunning;
     *created = model.Add(YkrEntityTypeUnknown);
     return *created ? YkrStatusSuccess : kRefused;
 }
@@ -597,6 +696,8 @@ template <class Data> YkrStatus CreateIn(YkrHandle /*owner*/, const Data* data, 
 }
 template <class Data> YkrStatus Set(YkrHandle handle, const Data* data) {
     ReadOwned(Detail::LayoutOf<Data>(), data);
+    if (!model.Running())
+        return kNotRunning;
     return model.Find(handle) ? YkrStatusSuccess : YkrStatusInvalidHandle;
 }
 template <class Data> YkrStatus Edit(const Data* data, YkrHandle handle) { return Set(handle, data); }
@@ -690,23 +791,67 @@ inline void PlayEntryPoints() {
     YkrPDF3DArtworkGetViews = &EntityList<YkrPDF3DArtworkGetViews, YkrHandle>;
     YkrGet3DPDFStreams = &ListedStreams;
     YkrPDFGetStreams = &StreamsListedWithValue;
+    YkrAsmPartDefinitionFeatureTreesGet = &EntityList<YkrAsmPartDefinitionFeatureTreesGet, YkrHandle>;
+    YkrFRMGetSpecificNodes = &SpecificNodes;
+    YkrComputeOrthoHLROnModelFile3 = &HiddenLines;
+    YkrCollisionCompute = &Collisions;
+    YkrPDFGetBOMInfo = &BillOfMaterials;
+    YkrPDFFreeBOMInfoElementInfo = &FreeBomList<YkrPDFBomElementInfoData>;
+    YkrPDFFreeBOMInfoNodesReferences = &FreeBomList<YkrPDF3DNodesReferencesData>;
     YkrDllInitialize = &StartRun;
     YkrDllTerminate = &EndRun;
     YkrDllIsInitialized = &IsRunning;
     YkrDllSetCallbacksMemory = &TakeMemoryCallbacks;
 }
 
+/// The stand-in's own session, which is what a Load() finds before the played SDK takes the place of its entry points.
+/// The target keeps the stand-in loaded, as something else in the process may keep the SDK, so that its session
+/// outlives an Unload().
+class StandInSession {
+public:
+    /// Keeps the loaded stand-in loaded, and takes its own entry points of the session.
+    void Keep() {
+        const std::string file = std::string(YKR_STANDIN_DIR) + "/" + Detail::kSdkFileName;
+        if (!dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD))
+            std::abort();
+        initialize = YkrDllInitialize;
+        terminate = YkrDllTerminate;
+        isInitialized = YkrDllIsInitialized;
+    }
+
+    /// Starts or ends the stand-in's session, so that it runs exactly while the played SDK does.
+    void Follow(bool running) const {
+        const bool initialised = isInitialized() == YkrStatusSuccess;
+        if (running && !initialised && initialize(13, 1) != YkrStatusSuccess)
+            std::abort();
+        if (!running && initialised && terminate() != YkrStatusSuccess)
+            std::abort();
+    }
+
+private:
+    decltype(YkrDllInitialize) initialize = nullptr;
+    decltype(YkrDllTerminate) terminate = nullptr;
+    decltype(YkrDllIsInitialized) isInitialized = nullptr;
+};
+
+inline StandInSession standInSession;
+
 /// Loads and starts the stand-in, and puts the played SDK in place of every entry point.
 inline void StartPlayedSdk() {
     if (Ykr::Load(YKR_STANDIN_DIR) != YkrStatusSuccess || Ykr::Initialize() != YkrStatusSuccess)
         std::abort();
+    standInSession.Keep();
     PlayEntryPoints();
 }
 
-/// Unloads the SDK and loads the stand-in again, played, for a new run that Initialize() starts.
-inline void ReloadPlayedSdk() {
+/// Unloads the SDK and loads the stand-in again, played. An SDK that keeps its state goes on with the run that was
+/// going on, as one that something else in the process kept loaded does; one that lost it does not run until an
+/// Initialize() starts a new run.
+inline void ReloadPlayedSdk(bool keepsState) {
     Ykr::Unload();
-    model.Stop();
+    if (!keepsState)
+        model.Stop();
+    standInSession.Follow(model.Running());
     if (Ykr::Load(YKR_STANDIN_DIR) != YkrStatusSuccess)
         std::abort();
     PlayEntryPoints();

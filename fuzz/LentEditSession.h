@@ -1,0 +1,302 @@
+#pragma once
+
+// What the lent-edit target holds for one input, and the rules by which it drops what an operation ended.
+
+#include <Ykr/Ykr.h>
+
+#include "FuzzInput.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Ykr::Fuzz::LentEdit {
+
+constexpr std::size_t kMaxSteps = 64;
+constexpr std::size_t kMaxThings = 80;
+constexpr std::size_t kMaxStandalone = 8;
+constexpr std::uint32_t kMaxLength = 8;
+
+class Handler;
+
+/// How a thing came to be held.
+enum class Origin : std::uint8_t {
+    Standalone, ///< Built by the target, which owns it.
+    Field,      ///< A getter of its parent returned it by reference: a view, or a reference into a buffer.
+    Referenced, ///< The wrapper that a getter of a handle field of its parent returned.
+    ByValue,    ///< A getter of its parent returned it by value, as a view; the target owns the object.
+    Element,    ///< An element of its parent, an array.
+};
+
+/// Something that the target holds, and reads after every step.
+struct Thing {
+    std::uint32_t id = 0;
+    const Handler* handler = nullptr;
+    void* object = nullptr;
+    /// What the target owns: a wrapper that it built, or what a getter returned by value.
+    std::shared_ptr<void> owned;
+    /// The same thing on the twins, to which every operation is applied as well; owned as `object` is.
+    void* twin = nullptr;
+    std::shared_ptr<void> twinOwned;
+    std::uint32_t parent = 0; ///< 0 for none.
+    Origin origin = Origin::Standalone;
+    std::uint32_t field = 0; ///< Which field of the parent gave it.
+    std::uint32_t index = 0; ///< Its element, slot or row in the parent.
+    std::uint32_t group = 0; ///< The arrays of one parent on one count share a group that is not 0.
+    bool movedFrom = false;
+    std::uint32_t countBefore = 0;    ///< The number of elements of an array before the current operation.
+    YkrHandle handleBefore = nullptr; ///< The handle of an entity wrapper before the current operation.
+
+    /// Whether the target itself owns the object, so that a move out of it may leave it empty.
+    bool IsOwnedHere() const { return origin == Origin::Standalone || origin == Origin::ByValue; }
+};
+
+class Session;
+
+/// What the target does with one kind of thing.
+class Handler {
+public:
+    Handler() = default;
+    Handler(const Handler& other) = delete;
+    Handler& operator=(const Handler& other) = delete;
+    virtual ~Handler() = default;
+
+    /// Reads the thing and its twin, and aborts where they show different values.
+    virtual void Read(const Thing& thing) const = 0;
+    virtual void Act(Session& session, Thing& thing) const = 0;
+    /// The number of elements of an array; 0 for any other thing.
+    virtual std::uint32_t CountOf(const Thing& /*thing*/) const { return 0; }
+    /// The handle of an entity wrapper; null for any other thing.
+    virtual YkrHandle HandleOf(const Thing& /*thing*/) const { return nullptr; }
+    /// Two things with the same handler and identity are one.
+    virtual const void* IdentityOf(const Thing& thing) const { return thing.object; }
+    virtual bool IsArray() const { return false; }
+    /// The bytes of the elements of a plain array, for the values that a step must keep; none for any other thing.
+    virtual std::optional<std::string> ValuesOf(const Thing& /*thing*/) const { return std::nullopt; }
+};
+
+/// What the target holds for one input, and the rules by which it drops what an operation ended.
+class Session {
+public:
+    explicit Session(Fuzz::Input& input) : in(input) {}
+    Session(const Session& other) = delete;
+    Session& operator=(const Session& other) = delete;
+
+    Fuzz::Input& in;
+
+    std::uint8_t Byte() { return in.Next<std::uint8_t>(); }
+    std::uint32_t Length() { return Byte() % (kMaxLength + 1); }
+
+    Thing* Find(std::uint32_t id) {
+        const auto found = things.find(id);
+        return found == things.end() ? nullptr : &found->second;
+    }
+
+    /// Holds a thing, or finds the same one held already; 0 once the target holds as much as it may.
+    std::uint32_t Add(Thing thing) {
+        const void* const identity = thing.handler->IdentityOf(thing);
+        for (const auto& [id, held] : things) {
+            if (held.handler == thing.handler && held.parent == thing.parent && !held.movedFrom &&
+                held.handler->IdentityOf(held) == identity)
+                return id;
+        }
+        if (things.size() >= kMaxThings)
+            return 0;
+        thing.id = nextId++;
+        thing.countBefore = thing.handler->CountOf(thing);
+        thing.handleBefore = thing.handler->HandleOf(thing);
+        return things.emplace(thing.id, std::move(thing)).first->first;
+    }
+
+    /// A thing that `accepted` accepts, chosen by a byte; null if there is none.
+    template <class Accept> Thing* Pick(Accept accepted) {
+        std::vector<Thing*> candidates;
+        for (auto& [id, thing] : things) {
+            if (accepted(thing))
+                candidates.push_back(&thing);
+        }
+        const std::uint8_t choice = Byte();
+        return candidates.empty() ? nullptr : candidates[choice % candidates.size()];
+    }
+
+    /// A thing of the same kind, to take contents from.
+    Thing* PickLike(const Handler& handler) {
+        return Pick([&](const Thing& thing) { return thing.handler == &handler && !thing.movedFrom; });
+    }
+
+    bool MayBuild() const {
+        std::size_t standalone = 0;
+        for (const auto& [id, thing] : things)
+            standalone += thing.origin == Origin::Standalone ? 1 : 0;
+        return standalone < kMaxStandalone && things.size() < kMaxThings;
+    }
+
+    void Step();
+    void DestroyAll();
+
+    /// An operation wrote into an array through a reference, or may have changed it in a way that the target does not
+    /// follow: its values are not checked against those before the step.
+    void Rewritten(std::uint32_t id) { rewritten.push_back(id); }
+
+    /// @name What an operation did
+    /// Each drops what the operation ended, and keeps the rest.
+    /// @{
+    /// The thing goes, and all that came from it.
+    void Drop(std::uint32_t id) {
+        DropBelow(id);
+        things.erase(id);
+    }
+
+    /// All that came from the thing goes: it was moved to or from.
+    void DropBelow(std::uint32_t id) {
+        for (const std::uint32_t child : ChildrenOf(id))
+            Drop(child);
+    }
+
+    /// Whatever is held on an object that the library destroyed goes, whichever thing it was reached through.
+    void DropObject(const void* object) {
+        std::vector<std::uint32_t> held;
+        for (const auto& [id, thing] : things) {
+            if (thing.object == object)
+                held.push_back(id);
+        }
+        for (const std::uint32_t id : held) {
+            if (things.count(id) != 0)
+                Drop(id);
+        }
+    }
+
+    /// What one field of `parent` gave in one way goes.
+    void DropField(std::uint32_t parent, Origin origin, std::uint32_t field) {
+        for (const std::uint32_t child : ChildrenOf(parent)) {
+            const Thing& thing = things.at(child);
+            if (thing.origin == origin && thing.field == field)
+                Drop(child);
+        }
+    }
+
+    /// The child that one field of `parent` gave in one way, if it is held.
+    Thing* FindField(std::uint32_t parent, Origin origin, std::uint32_t field) {
+        for (auto& [id, thing] : things) {
+            if (thing.parent == parent && thing.origin == origin && thing.field == field)
+                return &thing;
+        }
+        return nullptr;
+    }
+
+    enum class Change : std::uint8_t { Copy, Refetch };
+
+    /// The contents of an object were replaced as a whole.
+    void Replaced(std::uint32_t id, Change change) {
+        for (const std::uint32_t childId : ChildrenOf(id)) {
+            const Thing& child = things.at(childId);
+            if (child.handler->IsArray())
+                ArrayChanged(childId, change == Change::Copy ? ArrayChange::OwnerCopied : ArrayChange::OwnerRefetched);
+            else if (child.origin == Origin::ByValue || change == Change::Copy)
+                Drop(childId);
+            else
+                Replaced(childId, change);
+        }
+    }
+
+    enum class ArrayChange : std::uint8_t {
+        Resize,
+        Assign,
+        OwnerCopied,    ///< The array's owner was assigned to as a whole.
+        OwnerRefetched, ///< The array's owner was refetched.
+    };
+
+    /// An array was resized or assigned to, or its owner's contents were replaced.
+    void ArrayChanged(std::uint32_t id, ArrayChange change) {
+        Thing& array = things.at(id);
+        const std::uint32_t count = array.handler->CountOf(array);
+        const bool countChanged = array.countBefore != count;
+        array.countBefore = count; // Seen to, so that a sibling that changed with it does not come back to it.
+        const bool byOwner = change == ArrayChange::OwnerCopied || change == ArrayChange::OwnerRefetched;
+        (change == ArrayChange::Resize ? resized : rewritten).push_back(id);
+        if (change != ArrayChange::Resize || countChanged) {
+            for (const std::uint32_t childId : ChildrenOf(id)) {
+                const Thing& child = things.at(childId);
+                if (child.origin == Origin::Element)
+                    ElementChanged(childId, change, countChanged);
+                else if (!(child.origin == Origin::ByValue && change != ArrayChange::Assign && child.index < count))
+                    Drop(childId); // A reference into the buffer, or a text view of a slot that is not to stay.
+            }
+        }
+        const Thing& changed = things.at(id);
+        if (byOwner || changed.group == 0)
+            return;
+        // A change of the count, even of an array that reads as empty, changes the arrays on the same count.
+        for (const std::uint32_t siblingId : ChildrenOf(changed.parent)) {
+            const Thing& sibling = things.at(siblingId);
+            if (sibling.group == changed.group && sibling.handler->IsArray() &&
+                sibling.countBefore != sibling.handler->CountOf(sibling))
+                ArrayChanged(siblingId, ArrayChange::Resize);
+        }
+    }
+
+    /// An element wrapper ends with a change of its array's count and with an assignment to the array's owner. An
+    /// assignment of as many elements, or a refetch that keeps the count, points it at its slot's new contents: a
+    /// wrapper on a handle slot whose handle changed shows the new entity as a new wrapper would, and loses what it
+    /// handed out, as a copy into it does; one on a record is refetched with its owner.
+    void ElementChanged(std::uint32_t id, ArrayChange change, bool countChanged) {
+        const Thing& element = things.at(id);
+        if (countChanged || change == ArrayChange::OwnerCopied)
+            Drop(id);
+        else if (change != ArrayChange::OwnerRefetched)
+            Replaced(id, Change::Copy);
+        else if (element.handler->HandleOf(element) != element.handleBefore)
+            Replaced(id, Change::Copy);
+        else if (!element.handler->HandleOf(element))
+            Replaced(id, Change::Refetch);
+    }
+
+    /// A text was written through a view: pointers into it go.
+    void TextWritten(std::uint32_t holder, std::uint32_t slot) {
+        for (const std::uint32_t childId : ChildrenOf(holder)) {
+            const Thing& child = things.at(childId);
+            if (child.origin == Origin::Field && child.index == slot && !child.handler->IsArray())
+                Drop(childId);
+        }
+    }
+    /// @}
+
+private:
+    std::vector<std::uint32_t> ChildrenOf(std::uint32_t parent) const {
+        std::vector<std::uint32_t> children;
+        for (const auto& [id, thing] : things) {
+            if (thing.parent == parent && parent != 0)
+                children.push_back(id);
+        }
+        return children;
+    }
+
+    void Build();
+    void ExpectValuesKept() const;
+
+    std::map<std::uint32_t, Thing> things;
+    /// The model of the values that no operation may lose: the elements of each plain array before the step, which
+    /// the step keeps but for the arrays that it resized (which keep their prefix) or rewrote.
+    std::map<std::uint32_t, std::string> valuesBefore;
+    std::vector<std::uint32_t> resized;
+    std::vector<std::uint32_t> rewritten;
+    std::uint32_t nextId = 1;
+};
+
+using Change = Session::Change;
+using ArrayChange = Session::ArrayChange;
+
+/// @name Values from the input
+/// @{
+
+/// Null, or up to kMaxLength bytes.
+UTF8String TextFrom(Session& session);
+
+Variant VariantFrom(Session& session);
+/// @}
+
+} // namespace Ykr::Fuzz::LentEdit

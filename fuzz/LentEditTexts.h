@@ -1,0 +1,313 @@
+#pragma once
+
+// The handlers of texts that the lent-edit target holds: pointers to texts, text views, texts of its own and variants.
+
+#include <Ykr/Ykr.h>
+
+#include "LentEditSession.h"
+#include "LentEditTwins.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+namespace Ykr::Fuzz::LentEdit {
+
+/// A pointer to a text, as a view's c_str() gave it.
+class TextPointerHandler final : public Handler {
+public:
+    void Read(const Thing& thing) const override {
+        ReadText(static_cast<const char*>(thing.object));
+        ExpectSameText(static_cast<const char*>(thing.object), static_cast<const char*>(thing.twin));
+    }
+    void Act(Session& session, Thing& thing) const override { session.Drop(thing.id); }
+
+    /// The text of `slot` of what `holder` holds, and the same of its twin.
+    static void Hold(Session& session, std::uint32_t holder, std::uint32_t slot, const char* text,
+                     const char* twinText) {
+        static const TextPointerHandler handler;
+        ExpectSameText(text, twinText);
+        if (!text || !twinText)
+            return;
+        Thing pointer;
+        pointer.handler = &handler;
+        pointer.object = const_cast<char*>(text);
+        pointer.twin = const_cast<char*>(twinText);
+        pointer.parent = holder;
+        pointer.origin = Origin::Field;
+        pointer.index = slot;
+        session.Add(std::move(pointer));
+    }
+};
+
+/// A text view, of a slot of a text array or of a text that the target owns. Its parent is what holds its text.
+class TextViewHandler final : public Handler {
+public:
+    static const TextViewHandler& Get() {
+        static const TextViewHandler handler;
+        return handler;
+    }
+
+    static void Hold(Session& session, std::uint32_t holder, std::uint32_t slot, UTF8StringRef view,
+                     UTF8StringRef twinView) {
+        Thing held;
+        held.handler = &Get();
+        held.owned = std::make_shared<UTF8StringRef>(std::move(view));
+        held.object = held.owned.get();
+        held.twinOwned = std::make_shared<UTF8StringRef>(std::move(twinView));
+        held.twin = held.twinOwned.get();
+        held.parent = holder;
+        held.origin = Origin::ByValue;
+        held.index = slot;
+        session.Add(std::move(held));
+    }
+
+    void Read(const Thing& thing) const override {
+        const UTF8StringRef& view = *static_cast<const UTF8StringRef*>(thing.object);
+        const UTF8StringRef& twin = *static_cast<const UTF8StringRef*>(thing.twin);
+        const unsigned int size = view.size();
+        ExpectSame(size == twin.size(), "the size of a text view");
+        for (unsigned int index = 0; index < size; ++index)
+            ExpectSame(view[index] == twin[index], "a byte of a text view");
+        if (view.c_str() && twin.c_str()) // A copy makes an empty text null, as ExpectSameText() says.
+            ExpectSame(view.at(size) == twin.at(size), "the terminator of a text view");
+        const UTF8String copy = view;
+        ReadText(copy.c_str());
+    }
+
+    void Act(Session& session, Thing& thing) const override {
+        UTF8StringRef& view = *static_cast<UTF8StringRef*>(thing.object);
+        UTF8StringRef& twin = *static_cast<UTF8StringRef*>(thing.twin);
+        const std::uint32_t holder = thing.parent;
+        const std::uint32_t slot = thing.index;
+        switch (session.Byte() % 10) {
+        case 0: {
+            const UTF8String text = TextFrom(session);
+            view = text.c_str();
+            twin = text.c_str();
+            break;
+        }
+        case 1: {
+            const UTF8String text = TextFrom(session);
+            view = text;
+            twin = text;
+            break;
+        }
+        case 3:
+            ReadByte(session, view, twin);
+            return;
+        case 2:
+            if (const Thing* const other = session.PickLike(Get())) {
+                const auto& source = *static_cast<const UTF8StringRef*>(other->object);
+                const auto& twinSource = *static_cast<const UTF8StringRef*>(other->twin);
+                if ((session.Byte() & 1U) != 0) {
+                    view = source;
+                    twin = twinSource;
+                } else { // As into a view that a getter returned.
+                    std::move(view) = source;
+                    std::move(twin) = twinSource;
+                }
+            }
+            break;
+        case 4:
+            if (Thing* const other = session.PickLike(Get())) { // They exchange their fields.
+                view = std::move(*static_cast<UTF8StringRef*>(other->object));
+                twin = std::move(*static_cast<UTF8StringRef*>(other->twin));
+                std::swap(thing.parent, other->parent);
+                std::swap(thing.index, other->index);
+            }
+            return;
+        case 5: {
+            const unsigned int length = session.Length();
+            view.resize(length);
+            twin.resize(length);
+            break;
+        }
+        case 6:
+            view.clear();
+            twin.clear();
+            break;
+        case 7:
+            WriteByte(session, view, twin);
+            break;
+        case 8:
+            TextPointerHandler::Hold(session, holder, slot, view.c_str(), twin.c_str());
+            return;
+        default:
+            session.Drop(thing.id);
+            return;
+        }
+        session.TextWritten(holder, slot);
+    }
+
+private:
+    /// Through the accessors that may write, as a caller that only reads through a view may use them.
+    static void ReadByte(Session& session, UTF8StringRef& view, UTF8StringRef& twin) {
+        const unsigned int size = view.size();
+        if (size == 0)
+            return;
+        const std::uint8_t way = session.Byte();
+        const unsigned int index = session.Byte() % size;
+        const auto read = [&](UTF8StringRef& text) {
+            switch (way % 4) {
+            case 0:
+                return text.at(index);
+            case 1:
+                return text[index];
+            case 2:
+                return text.front();
+            default:
+                return text.back();
+            }
+        };
+        ExpectSame(read(view) == read(twin), "a byte read through a text view");
+    }
+
+    /// Through at(), operator[], front() or back(), below the text's size.
+    static void WriteByte(Session& session, UTF8StringRef& view, UTF8StringRef& twin) {
+        const unsigned int size = view.size();
+        if (size == 0)
+            return;
+        const std::uint8_t way = session.Byte();
+        const unsigned int index = session.Byte() % size;
+        const char value = static_cast<char>(session.Byte());
+        for (UTF8StringRef* const text : {&view, &twin}) {
+            switch (way % 4) {
+            case 0:
+                text->at(index) = value;
+                break;
+            case 1:
+                (*text)[index] = value;
+                break;
+            case 2:
+                text->front() = value;
+                break;
+            default:
+                text->back() = value;
+                break;
+            }
+        }
+    }
+};
+
+/// A text field that the target owns, with the views built on it as a caller builds them.
+class OwnTextHandler final : public Handler {
+public:
+    struct OwnText {
+        OwnText() = default;
+        OwnText(const OwnText& other) = delete;
+        OwnText& operator=(const OwnText& other) = delete;
+        ~OwnText() { Ykr::Free(field); }
+
+        char* field = nullptr;
+    };
+
+    void Read(const Thing& thing) const override {
+        const char* const text = static_cast<const OwnText*>(thing.object)->field;
+        ReadText(text);
+        ExpectSameText(text, static_cast<const OwnText*>(thing.twin)->field);
+    }
+
+    void Act(Session& session, Thing& thing) const override {
+        auto& own = *static_cast<OwnText*>(thing.object);
+        auto& twin = *static_cast<OwnText*>(thing.twin);
+        switch (session.Byte() % 3) {
+        case 0:
+            TextViewHandler::Hold(session, thing.id, 0, UTF8StringRef(own.field), UTF8StringRef(twin.field));
+            break;
+        case 1:
+            TextPointerHandler::Hold(session, thing.id, 0, own.field, twin.field);
+            break;
+        default:
+            session.Drop(thing.id);
+            break;
+        }
+    }
+
+    static void Build(Session& session) {
+        static const OwnTextHandler handler;
+        Thing thing;
+        thing.handler = &handler;
+        thing.owned = std::make_shared<OwnText>();
+        thing.object = thing.owned.get();
+        thing.twinOwned = std::make_shared<OwnText>();
+        thing.twin = thing.twinOwned.get();
+        session.Add(std::move(thing));
+    }
+};
+
+/// A variant that the target owns, with the views of its text.
+class VariantHandler final : public Handler {
+public:
+    static const VariantHandler& Get() {
+        static const VariantHandler handler;
+        return handler;
+    }
+
+    void Read(const Thing& thing) const override {
+        if (thing.movedFrom)
+            return;
+        const Variant& variant = *static_cast<const Variant*>(thing.object);
+        const Variant& twin = *static_cast<const Variant*>(thing.twin);
+        ReadText(variant.AsString().c_str());
+        ExpectSame(variant.GetType() == twin.GetType(), "the type of a variant");
+        ExpectSameText(variant.AsString().c_str(), twin.AsString().c_str());
+    }
+
+    void Act(Session& session, Thing& thing) const override {
+        Variant& variant = *static_cast<Variant*>(thing.object);
+        Variant& twin = *static_cast<Variant*>(thing.twin);
+        const std::uint8_t operation = session.Byte() % 4;
+        if (thing.movedFrom && operation == 0)
+            return;
+        switch (operation) {
+        case 0:
+            TextViewHandler::Hold(session, thing.id, 0, variant.AsString(), twin.AsString());
+            break;
+        case 1: // Into its own text field: the views stay.
+            if (const Thing* const source = session.PickLike(Get())) {
+                variant = *static_cast<const Variant*>(source->object);
+                twin = *static_cast<const Variant*>(source->twin);
+            } else {
+                variant = VariantFrom(session);
+                twin = variant;
+            }
+            thing.movedFrom = false;
+            session.TextWritten(thing.id, 0);
+            break;
+        case 2: // The two exchange their texts, and the views would go with them.
+            if (Thing* const source = session.PickLike(Get())) {
+                if (thing.movedFrom)
+                    source->movedFrom = true;
+                variant = std::move(*static_cast<Variant*>(source->object));
+                twin = std::move(*static_cast<Variant*>(source->twin));
+                thing.movedFrom = false;
+                session.DropBelow(source->id);
+                session.DropBelow(thing.id);
+            }
+            break;
+        default:
+            session.Drop(thing.id);
+            break;
+        }
+    }
+
+    static void Build(Session& session) {
+        Thing thing;
+        thing.handler = &Get();
+        if (Thing* const source = (session.Byte() & 1U) != 0 ? session.PickLike(Get()) : nullptr) {
+            thing.owned = std::make_shared<Variant>(std::move(*static_cast<Variant*>(source->object)));
+            thing.twinOwned = std::make_shared<Variant>(std::move(*static_cast<Variant*>(source->twin)));
+            source->movedFrom = true;
+            session.DropBelow(source->id);
+        } else {
+            thing.owned = std::make_shared<Variant>(VariantFrom(session));
+            thing.twinOwned = std::make_shared<Variant>(*static_cast<const Variant*>(thing.owned.get()));
+        }
+        thing.object = thing.owned.get();
+        thing.twin = thing.twinOwned.get();
+        session.Add(std::move(thing));
+    }
+};
+
+} // namespace Ykr::Fuzz::LentEdit
