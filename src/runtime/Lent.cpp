@@ -10,14 +10,6 @@
 
 namespace Ykr::Detail {
 
-LentLedger::LentLedger(const Layout& layout, const void* contents) : contentsLayout(layout) {
-    ForEachOwnedBlock(layout, contents, [this](const void* block, std::size_t size) {
-        blocks.push_back({static_cast<const char*>(block), size});
-    });
-    std::sort(blocks.begin(), blocks.end(),
-              [](const Block& first, const Block& second) { return std::less<>()(first.begin, second.begin); });
-}
-
 LentLedger::LentLedger(const Layout& element, const void* elements, std::size_t count) : contentsLayout(element) {
     for (std::size_t index = 0; index < count; ++index) {
         ForEachOwnedBlock(element, FieldAt(elements, index * element.size),
@@ -28,6 +20,8 @@ LentLedger::LentLedger(const Layout& element, const void* elements, std::size_t 
     std::sort(blocks.begin(), blocks.end(),
               [](const Block& first, const Block& second) { return std::less<>()(first.begin, second.begin); });
 }
+
+LentLedger::LentLedger(const Layout& layout, const void* contents) : LentLedger(layout, contents, 1) {}
 
 bool LentLedger::IsLent(const void* block) const {
     const auto found =
