@@ -47,7 +47,7 @@ YkrStatus GetSpecificNodes(YkrHandle tree, EYkrFRMEnumValue_CadType cadType, std
     const TreeSpecificNodes* const stored = Find<TreeSpecificNodes>(tree);
     if (!stored || stored->CadType != cadType)
         return kNotSupported;
-    LendList(std::vector<YkrHandle>(stored->Nodes, stored->Nodes + stored->Count), count, nodes);
+    LendList(stored->Nodes, stored->Count, count, nodes);
     return YkrStatusSuccess;
 }
 

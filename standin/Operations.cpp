@@ -24,7 +24,7 @@ YkrStatus ComputeModelHiddenLines(YkrHandle model, YkrHandle view, const YkrHLRV
     const ModelHiddenLines* const stored = Find<ModelHiddenLines>(model);
     if (!stored)
         return kNotSupported;
-    LendList(std::vector<YkrHandle>(stored->Items, stored->Items + stored->Count), count, items);
+    LendList(stored->Items, stored->Count, count, items);
     return YkrStatusSuccess;
 }
 
@@ -44,7 +44,7 @@ YkrStatus ComputeCollisions(const YkrCollisionGroupData* first, const YkrCollisi
         first->ItemCount != 0 ? Find<ItemCollisions>(first->RepresentationItems[0].RepresentationItem) : nullptr;
     if (!stored)
         return kNotSupported;
-    LendList(std::vector<YkrCollisionResultData>(stored->Results, stored->Results + stored->Count), count, results);
+    LendList(stored->Results, stored->Count, count, results);
     return YkrStatusSuccess;
 }
 

@@ -74,7 +74,7 @@ YkrStatus GetFileStreams(const char* path, YkrStream3DPDFData** streams, std::in
     for (const YkrHandle file : AllWith<PdfFileStreams>()) {
         const PdfFileStreams& stored = *Find<PdfFileStreams>(file);
         if (stored.Path && std::string_view(stored.Path) == path) {
-            LendList(std::vector<YkrStream3DPDFData>(stored.Streams, stored.Streams + stored.Count), count, streams);
+            LendList(stored.Streams, stored.Count, count, streams);
             return YkrStatusSuccess;
         }
     }

@@ -105,6 +105,12 @@ void LendList(const std::vector<Element>& list, Count* count, Element** elements
     RecordLentList(StructureOf<Element>(), *elements, *count);
 }
 
+/// The same for a list that a seed stores as a pointer and a count.
+template <class Element, class Count>
+void LendList(const Element* stored, std::uint32_t storedCount, Count* count, Element** elements) {
+    LendList(std::vector<Element>(stored, stored + storedCount), count, elements);
+}
+
 /// Takes back what LendList() lent. What was not lent is left alone, for the ledger to report.
 template <class Element, class Count> YkrStatus TakeBack(Count count, Element** elements) {
     if (!TakeBackLentList(StructureOf<Element>(), *elements, count))
