@@ -6,13 +6,17 @@
 // of the input the wrappers are destroyed in an order that the input gives, after which the SDK must have back all
 // that it lent, once.
 //
-// A step reads a byte s. With n things held, s modulo n + 1 equal to n builds: a byte chooses a class, and another how
-// its wrapper is built (fetched on a new entity or on the handle of another wrapper, new, copied or moved from one
-// held); or it fetches a list that belongs to no wrapper (the 3D PDF streams, the results of a collision test, the
-// hidden lines or the bill of materials of a model file), gives a bill of materials back early, or restarts the SDK or
-// ends its run (RestartSdk() says how). Any other value chooses the thing to act on, whose handler reads a byte for the
-// operation and then what the operation needs. A refetch may first let the SDK change the entity, so that counts
-// change. Steps stop where the input ends, or after kMaxSteps.
+// A step reads a byte s. From kFirstSdkStep up, one value in sixteen, s acts on the SDK itself, which holds nothing
+// new and so may come at any step: an even s restarts the SDK or ends its run (RestartSdk() says how), an odd one gives
+// a bill of materials back early. Else, with n things held, s modulo n + 1 equal to n builds: a byte chooses a class,
+// and another how its wrapper is built (fetched on a new entity or on the handle of another wrapper, new, copied or
+// moved from one held); or it fetches a list that belongs to no wrapper (the 3D PDF streams, the results of a collision
+// test, the hidden lines or the bill of materials of a model file). Any other value chooses the thing to act on, whose
+// handler reads a byte for the operation and then what the operation needs. A refetch may first let the SDK change the
+// entity, so that counts change. Steps stop where the input ends, or after kMaxSteps. What a restart leaves held takes
+// no new edge of the code until a later step reaches it, so the target counts, where libFuzzer counts coverage, which
+// kinds of things an input held across which way of restarting and acted on afterwards (Reach in LentEditSession.h):
+// an input that first reaches such a state is kept, and the fuzzer grows the steps that follow from there.
 //
 // The values are checked against two models after every step:
 // - Each thing has a twin, to which every operation is applied as well: a wrapper fetched on a handle has a copy, which
@@ -115,6 +119,10 @@ void FreeBom(Session& session) {
     };
     const std::uint32_t elementsId = elements ? elements->id : 0;
     const std::uint32_t referencesId = references ? references->id : 0;
+    const bool elementsHeldBefore = elements && session.HeldBeforeRestart(*elements);
+    const bool referencesHeldBefore = references && session.HeldBeforeRestart(*references);
+    if (elementsHeldBefore || referencesHeldBefore)
+        NoteReached(Reach::BomGivenBackAfterRestart, (elementsHeldBefore ? 1U : 0U) | (referencesHeldBefore ? 2U : 0U));
     const YkrStatus status = pair(false);
     ExpectSame(pair(true) == status, "the status of giving back a bill of materials");
     for (const std::uint32_t id : {elementsId, referencesId}) {
@@ -158,6 +166,7 @@ void RestartSdk(Session& session) {
     else
         Fuzz::ReloadPlayedSdk(way % 3 == 1);
     sdkRestarted = true;
+    session.Restarted(way);
     if (way >= 3)
         return;
     const YkrStatus expected = Fuzz::model.Running() ? YkrStatusAlreadyInitialized : YkrStatusSuccess;
@@ -200,9 +209,7 @@ constexpr void (*kBuilders[])(Session& session) = {
     &ObjectHandler<MD::FCF::DraftingRow>::Build,
     &ObjectHandler<PDF::Artwork3D>::Build,
     &HoldStreams,
-    &RestartSdk,
     &HoldBom,
-    &FreeBom,
     &HoldHiddenLines,
     &HoldCollisions,
     &ObjectHandler<FRM::FeatureTree>::Build,
@@ -210,10 +217,11 @@ constexpr void (*kBuilders[])(Session& session) = {
 
 void Session::Build() {
     const auto builder = kBuilders[Byte() % std::size(kBuilders)];
-    // A restart, or giving back a bill of materials, holds nothing new, so it may come at any step.
-    if (builder == &RestartSdk || builder == &FreeBom || MayBuild())
+    if (MayBuild())
         builder(*this);
 }
+
+void Session::ActOnSdk(std::uint8_t step) { ((step & 1U) != 0 ? FreeBom : RestartSdk)(*this); }
 
 } // namespace Ykr::Fuzz::LentEdit
 

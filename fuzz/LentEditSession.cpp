@@ -4,8 +4,33 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <typeinfo>
 
 namespace Ykr::Fuzz::LentEdit {
+
+namespace {
+
+/// The room of each kind of Reach, for a restart of one of six ways of a thing of one of as many kinds as there are
+/// handlers, give or take the kinds that share a counter.
+constexpr std::size_t kHandlerKinds = 64;
+constexpr std::size_t kReachRoom[] = {kHandlerKinds * 6, kHandlerKinds, 4};
+
+__attribute__((used, section("__libfuzzer_extra_counters")))
+std::uint8_t reachCounters[kReachRoom[0] + kReachRoom[1] + kReachRoom[2]];
+
+/// A number for the kind of a thing, the same in every process of one build.
+std::size_t KindOf(const Thing& thing) { return typeid(*thing.handler).hash_code() % kHandlerKinds; }
+
+} // namespace
+
+void NoteReached(Reach reach, std::size_t detail) {
+    std::size_t first = 0;
+    for (std::size_t kind = 0; kind < static_cast<std::size_t>(reach); ++kind)
+        first += kReachRoom[kind];
+    std::uint8_t& counter = reachCounters[first + detail % kReachRoom[static_cast<std::size_t>(reach)]];
+    if (counter != UINT8_MAX)
+        ++counter;
+}
 
 UTF8String TextFrom(Session& session) {
     const std::uint8_t code = session.Byte();
@@ -64,16 +89,27 @@ void Session::Step() {
         if (std::optional<std::string> values = thing.handler->ValuesOf(thing))
             valuesBefore.emplace(id, std::move(*values));
     }
-    const std::size_t choice = Byte() % (things.size() + 1);
-    if (choice == things.size()) {
+    const std::uint8_t step = Byte();
+    const std::size_t choice = step % (things.size() + 1);
+    if (step >= kFirstSdkStep) {
+        ActOnSdk(step);
+    } else if (choice == things.size()) {
         Build();
     } else {
         Thing& thing = std::next(things.begin(), static_cast<std::ptrdiff_t>(choice))->second;
+        if (HeldBeforeRestart(thing))
+            NoteReached(Reach::ActedOnAfterRestart, KindOf(thing));
         thing.handler->Act(*this, thing);
     }
     for (const auto& [id, thing] : things)
         thing.handler->Read(thing);
     ExpectValuesKept();
+}
+
+void Session::Restarted(std::uint8_t way) {
+    ++restarts;
+    for (const auto& [id, thing] : things)
+        NoteReached(Reach::HeldAcrossRestart, KindOf(thing) * 6 + way);
 }
 
 void Session::DestroyAll() {
