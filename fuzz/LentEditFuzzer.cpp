@@ -6,17 +6,18 @@
 // of the input the wrappers are destroyed in an order that the input gives, after which the SDK must have back all
 // that it lent, once.
 //
-// A step reads a byte s. From kFirstSdkStep up, one value in sixteen, s acts on the SDK itself, which holds nothing
-// new and so may come at any step: an even s restarts the SDK or ends its run (RestartSdk() says how), an odd one gives
-// a bill of materials back early. Else, with n things held, s modulo n + 1 equal to n builds: a byte chooses a class,
-// and another how its wrapper is built (fetched on a new entity or on the handle of another wrapper, new, copied or
-// moved from one held); or it fetches a list that belongs to no wrapper (the 3D PDF streams, the results of a collision
-// test, the hidden lines or the bill of materials of a model file). Any other value chooses the thing to act on, whose
-// handler reads a byte for the operation and then what the operation needs. A refetch may first let the SDK change the
-// entity, so that counts change. Steps stop where the input ends, or after kMaxSteps. What a restart leaves held takes
-// no new edge of the code until a later step reaches it, so the target counts, where libFuzzer counts coverage, which
-// kinds of things an input held across which way of restarting and acted on afterwards (Reach in LentEditSession.h):
-// an input that first reaches such a state is kept, and the fuzzer grows the steps that follow from there.
+// A step reads a byte s. From kFirstSdkStep up, one value in sixteen, s is a step on the SDK itself, which may come at
+// any step, since it holds nothing new: an even s restarts the SDK or ends its run (RestartSdk() says how), an odd one
+// gives a bill of materials back early. Else, with n things held, s modulo n + 1 equal to n builds: a byte chooses a
+// class, and another how its wrapper is built (fetched on a new entity or on the handle of another wrapper, new, copied
+// or moved from one held); or it fetches a list that belongs to no wrapper (the 3D PDF streams, the results of a
+// collision test, the hidden lines or the bill of materials of a model file). Any other value chooses the thing to act
+// on, whose handler reads a byte for the operation and then what the operation needs. A refetch may first let the SDK
+// change the entity, so that counts change. Steps stop where the input ends, or after kMaxSteps. Holding a thing across
+// a restart and acting on it afterwards may take no edge of the code that doing the same within one run does not take,
+// so the target counts, where libFuzzer counts coverage, which kinds of things an input held across which way of
+// restarting, and which it acted on afterwards (Session::Restarted()): an input that first reaches such a state is
+// kept, and the fuzzer grows the steps that follow from there.
 //
 // The values are checked against two models after every step:
 // - Each thing has a twin, to which every operation is applied as well: a wrapper fetched on a handle has a copy, which
@@ -119,10 +120,7 @@ void FreeBom(Session& session) {
     };
     const std::uint32_t elementsId = elements ? elements->id : 0;
     const std::uint32_t referencesId = references ? references->id : 0;
-    const bool elementsHeldBefore = elements && session.HeldBeforeRestart(*elements);
-    const bool referencesHeldBefore = references && session.HeldBeforeRestart(*references);
-    if (elementsHeldBefore || referencesHeldBefore)
-        NoteReached(Reach::BomGivenBackAfterRestart, (elementsHeldBefore ? 1U : 0U) | (referencesHeldBefore ? 2U : 0U));
+    session.GivingBackBom(elements, references);
     const YkrStatus status = pair(false);
     ExpectSame(pair(true) == status, "the status of giving back a bill of materials");
     for (const std::uint32_t id : {elementsId, referencesId}) {
@@ -160,7 +158,7 @@ void HoldCollisions(Session& session) {
 /// that it runs already and goes on with the run. Nothing that is held ends: a wrapper whose contents an ended run
 /// lent frees them itself.
 void RestartSdk(Session& session) {
-    const std::uint8_t way = session.Byte() % 6;
+    const std::uint8_t way = session.Byte() % kRestartWays;
     if (way % 3 == 0)
         Ykr::Terminate();
     else

@@ -10,27 +10,28 @@ namespace Ykr::Fuzz::LentEdit {
 
 namespace {
 
-/// The room of each kind of Reach, for a restart of one of six ways of a thing of one of as many kinds as there are
-/// handlers, give or take the kinds that share a counter.
-constexpr std::size_t kHandlerKinds = 64;
-constexpr std::size_t kReachRoom[] = {kHandlerKinds * 6, kHandlerKinds, 4};
+/// The room for kinds of things: the hash of a handler's type, modulo a prime in which every handler of now has a
+/// counter of its own. The hash is of the type's name, so the same in every process.
+constexpr std::size_t kThingKinds = 2039;
 
-__attribute__((used, section("__libfuzzer_extra_counters")))
-std::uint8_t reachCounters[kReachRoom[0] + kReachRoom[1] + kReachRoom[2]];
+/// What the target counts for the fuzzer, in the section whose bytes libFuzzer reads as coverage.
+struct ReachCounters {
+    std::uint8_t heldAcrossRestart[kThingKinds][kRestartWays];
+    std::uint8_t actedOnAfterRestart[kThingKinds][kRestartWays];
+    /// By which of the two arrays (1 and 2 for the elements and the references, 3 for both) was held before.
+    std::uint8_t bomGivenBackAfterRestart[4][kRestartWays];
+};
 
-/// A number for the kind of a thing, the same in every process of one build.
-std::size_t KindOf(const Thing& thing) { return typeid(*thing.handler).hash_code() % kHandlerKinds; }
+__attribute__((used, section("__libfuzzer_extra_counters"))) ReachCounters reachCounters;
 
-} // namespace
+std::size_t KindOf(const Thing& thing) { return typeid(*thing.handler).hash_code() % kThingKinds; }
 
-void NoteReached(Reach reach, std::size_t detail) {
-    std::size_t first = 0;
-    for (std::size_t kind = 0; kind < static_cast<std::size_t>(reach); ++kind)
-        first += kReachRoom[kind];
-    std::uint8_t& counter = reachCounters[first + detail % kReachRoom[static_cast<std::size_t>(reach)]];
+void Count(std::uint8_t& counter) {
     if (counter != UINT8_MAX)
         ++counter;
 }
+
+} // namespace
 
 UTF8String TextFrom(Session& session) {
     const std::uint8_t code = session.Byte();
@@ -90,15 +91,14 @@ void Session::Step() {
             valuesBefore.emplace(id, std::move(*values));
     }
     const std::uint8_t step = Byte();
-    const std::size_t choice = step % (things.size() + 1);
     if (step >= kFirstSdkStep) {
         ActOnSdk(step);
-    } else if (choice == things.size()) {
+    } else if (const std::size_t choice = step % (things.size() + 1); choice == things.size()) {
         Build();
     } else {
         Thing& thing = std::next(things.begin(), static_cast<std::ptrdiff_t>(choice))->second;
         if (HeldBeforeRestart(thing))
-            NoteReached(Reach::ActedOnAfterRestart, KindOf(thing));
+            Count(reachCounters.actedOnAfterRestart[KindOf(thing)][lastRestartWay]);
         thing.handler->Act(*this, thing);
     }
     for (const auto& [id, thing] : things)
@@ -108,8 +108,16 @@ void Session::Step() {
 
 void Session::Restarted(std::uint8_t way) {
     ++restarts;
+    lastRestartWay = way;
     for (const auto& [id, thing] : things)
-        NoteReached(Reach::HeldAcrossRestart, KindOf(thing) * 6 + way);
+        Count(reachCounters.heldAcrossRestart[KindOf(thing)][way]);
+}
+
+void Session::GivingBackBom(const Thing* elements, const Thing* references) const {
+    const unsigned heldBefore =
+        (elements && HeldBeforeRestart(*elements) ? 1U : 0U) | (references && HeldBeforeRestart(*references) ? 2U : 0U);
+    if (heldBefore != 0)
+        Count(reachCounters.bomGivenBackAfterRestart[heldBefore][lastRestartWay]);
 }
 
 void Session::DestroyAll() {

@@ -22,6 +22,8 @@ constexpr std::size_t kMaxStandalone = 8;
 constexpr std::uint32_t kMaxLength = 8;
 /// The first value of a step's byte that acts on the SDK rather than on a thing.
 constexpr std::uint8_t kFirstSdkStep = 0xf0;
+/// The ways in which a step may restart the SDK or end its run.
+constexpr std::uint8_t kRestartWays = 6;
 
 class Handler;
 
@@ -50,7 +52,8 @@ struct Thing {
     std::uint32_t index = 0; ///< Its element, slot or row in the parent.
     std::uint32_t group = 0; ///< The arrays of one parent on one count share a group that is not 0.
     bool movedFrom = false;
-    std::uint32_t restartsBefore = 0; ///< How many times the input had restarted the SDK when it was first held.
+    /// How many times the input had restarted the SDK when it, or the thing that it came from, was first held.
+    std::uint32_t restartsWhenHeld = 0;
     std::uint32_t countBefore = 0;    ///< The number of elements of an array before the current operation.
     YkrHandle handleBefore = nullptr; ///< The handle of an entity wrapper before the current operation.
 
@@ -82,15 +85,6 @@ public:
     virtual std::optional<std::string> ValuesOf(const Thing& /*thing*/) const { return std::nullopt; }
 };
 
-/// States of an input that no edge of the code tells apart, which the target counts where libFuzzer counts coverage
-/// (its extra counters), so that an input that reaches one for the first time is kept, and grown into the steps that
-/// come after it: a thing of one kind held across a restart of one way, an operation on a thing held since before the
-/// last restart, and a bill of materials given back early from arrays held since before it.
-enum class Reach : std::uint8_t { HeldAcrossRestart, ActedOnAfterRestart, BomGivenBackAfterRestart };
-
-/// Counts one state of Reach; `detail` tells apart the states of one kind, modulo the room that each kind has.
-void NoteReached(Reach reach, std::size_t detail);
-
 /// What the target holds for one input, and the rules by which it drops what an operation ended.
 class Session {
 public:
@@ -119,7 +113,8 @@ public:
         if (things.size() >= kMaxThings)
             return 0;
         thing.id = nextId++;
-        thing.restartsBefore = restarts;
+        const Thing* const parent = Find(thing.parent);
+        thing.restartsWhenHeld = parent ? parent->restartsWhenHeld : restarts;
         thing.countBefore = thing.handler->CountOf(thing);
         thing.handleBefore = thing.handler->HandleOf(thing);
         return things.emplace(thing.id, std::move(thing)).first->first;
@@ -151,10 +146,17 @@ public:
     void Step();
     void DestroyAll();
 
+    /// @name What the target counts for the fuzzer
+    /// States of an input that no edge of the code tells apart, counted where libFuzzer counts coverage (its extra
+    /// counters), so that an input that reaches one first is kept and grown into the steps that follow: a thing of
+    /// one kind held across a restart of one way, an operation on a thing held since before the last restart, and a
+    /// bill of materials given back early from arrays held since before it, each by the way of the last restart.
+    /// @{
     /// The input restarted the SDK or ended its run, in the way that RestartSdk() numbers `way`.
     void Restarted(std::uint8_t way);
-    /// Whether the thing has been held since before the last restart.
-    bool HeldBeforeRestart(const Thing& thing) const { return thing.restartsBefore != restarts; }
+    /// A bill of materials is to be given back early from these arrays, either of which may be null.
+    void GivingBackBom(const Thing* elements, const Thing* references) const;
+    /// @}
 
     /// An operation wrote into an array through a reference, or may have changed it in a way that the target does not
     /// follow: its values are not checked against those before the step.
@@ -295,6 +297,7 @@ private:
 
     void Build();
     void ActOnSdk(std::uint8_t step);
+    bool HeldBeforeRestart(const Thing& thing) const { return thing.restartsWhenHeld != restarts; }
     void ExpectValuesKept() const;
 
     std::map<std::uint32_t, Thing> things;
@@ -305,6 +308,7 @@ private:
     std::vector<std::uint32_t> rewritten;
     std::uint32_t nextId = 1;
     std::uint32_t restarts = 0;
+    std::uint8_t lastRestartWay = 0;
 };
 
 using Change = Session::Change;
