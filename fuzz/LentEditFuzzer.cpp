@@ -6,18 +6,19 @@
 // of the input the wrappers are destroyed in an order that the input gives, after which the SDK must have back all
 // that it lent, once.
 //
-// A step reads a byte s. From kFirstSdkStep up, one value in sixteen, s is a step on the SDK itself, which may come at
-// any step, since it holds nothing new: an even s restarts the SDK or ends its run (RestartSdk() says how), an odd one
-// gives a bill of materials back early. Else, with n things held, s modulo n + 1 equal to n builds: a byte chooses a
-// class, and another how its wrapper is built (fetched on a new entity or on the handle of another wrapper, new, copied
-// or moved from one held); or it fetches a list that belongs to no wrapper (the 3D PDF streams, the results of a
-// collision test, the hidden lines or the bill of materials of a model file). Any other value chooses the thing to act
-// on, whose handler reads a byte for the operation and then what the operation needs. A refetch may first let the SDK
-// change the entity, so that counts change. Steps stop where the input ends, or after kMaxSteps. Holding a thing across
-// a restart and acting on it afterwards may take no edge of the code that doing the same within one run does not take,
-// so the target counts, where libFuzzer counts coverage, which kinds of things an input held across which way of
-// restarting, and which it acted on afterwards (Session::Restarted()): an input that first reaches such a state is
-// kept, and the fuzzer grows the steps that follow from there.
+// A step reads a byte s. From kFirstSdkStep up, one value in sixteen, s acts on the SDK itself, and since that holds
+// nothing new it is taken whatever the target holds: an even s restarts the SDK or ends its run (RestartSdk() says
+// how), an odd one gives a bill of materials back early. Else, with n things held, s modulo n + 1 equal to n builds: a
+// byte chooses a class, and another how its wrapper is built (fetched on a new entity or on the handle of another
+// wrapper, new, copied or moved from one held); or it fetches a list that belongs to no wrapper (the 3D PDF streams,
+// the results of a collision test, the hidden lines or the bill of materials of a model file). Any other value chooses
+// the thing to act on, whose handler reads a byte for the operation and then what the operation needs. A refetch may
+// first let the SDK change the entity, so that counts change. Steps stop where the input ends, or after kMaxSteps.
+// Holding a thing across a restart and acting on it afterwards may take no edge of the code that doing the same within
+// one run does not take, so the target counts, where libFuzzer counts coverage, which kinds of things an input held
+// across which way of restarting, which it acted on afterwards, and whether it gave back early a bill of materials held
+// since before a restart (what the target counts for the fuzzer, in LentEditSession.h): an input that first reaches
+// such a state is kept, and the fuzzer grows the steps that follow from there.
 //
 // The values are checked against two models after every step:
 // - Each thing has a twin, to which every operation is applied as well: a wrapper fetched on a handle has a copy, which

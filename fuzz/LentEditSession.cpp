@@ -10,15 +10,16 @@ namespace Ykr::Fuzz::LentEdit {
 
 namespace {
 
-/// The room for kinds of things: the hash of a handler's type, modulo a prime in which every handler of now has a
-/// counter of its own. The hash is of the type's name, so the same in every process.
+/// The room for kinds of things: the hash of a handler's type, modulo a prime in which the handlers that the target
+/// has today each have a counter of their own. The standard library of GCC hashes the type's name, so a kind is the
+/// same in every process; one whose hash is of an address would count the same states apart in each process.
 constexpr std::size_t kThingKinds = 2039;
 
 /// What the target counts for the fuzzer, in the section whose bytes libFuzzer reads as coverage.
 struct ReachCounters {
     std::uint8_t heldAcrossRestart[kThingKinds][kRestartWays];
     std::uint8_t actedOnAfterRestart[kThingKinds][kRestartWays];
-    /// By which of the two arrays (1 and 2 for the elements and the references, 3 for both) was held before.
+    /// Indexed by which arrays were held before the restart: 1 the elements, 2 the references, 3 both.
     std::uint8_t bomGivenBackAfterRestart[4][kRestartWays];
 };
 
@@ -109,8 +110,10 @@ void Session::Step() {
 void Session::Restarted(std::uint8_t way) {
     ++restarts;
     lastRestartWay = way;
-    for (const auto& [id, thing] : things)
-        Count(reachCounters.heldAcrossRestart[KindOf(thing)][way]);
+    for (const auto& [id, thing] : things) {
+        if (!thing.movedFrom)
+            Count(reachCounters.heldAcrossRestart[KindOf(thing)][way]);
+    }
 }
 
 void Session::GivingBackBom(const Thing* elements, const Thing* references) const {

@@ -52,7 +52,7 @@ struct Thing {
     std::uint32_t index = 0; ///< Its element, slot or row in the parent.
     std::uint32_t group = 0; ///< The arrays of one parent on one count share a group that is not 0.
     bool movedFrom = false;
-    /// How many times the input had restarted the SDK when it, or the thing that it came from, was first held.
+    /// How many times the input had restarted the SDK when it, or its parent, was first held.
     std::uint32_t restartsWhenHeld = 0;
     std::uint32_t countBefore = 0;    ///< The number of elements of an array before the current operation.
     YkrHandle handleBefore = nullptr; ///< The handle of an entity wrapper before the current operation.
@@ -147,9 +147,9 @@ public:
     void DestroyAll();
 
     /// @name What the target counts for the fuzzer
-    /// States of an input that no edge of the code tells apart, counted where libFuzzer counts coverage (its extra
-    /// counters), so that an input that reaches one first is kept and grown into the steps that follow: a thing of
-    /// one kind held across a restart of one way, an operation on a thing held since before the last restart, and a
+    /// States of an input that may take no edge of the code of their own, counted where libFuzzer counts coverage (its
+    /// extra counters), so that an input that reaches one first is kept and grown into the steps that follow: a thing
+    /// of one kind held across a restart of one way, an operation on a thing held since before the last restart, and a
     /// bill of materials given back early from arrays held since before it, each by the way of the last restart.
     /// @{
     /// The input restarted the SDK or ended its run, in the way that RestartSdk() numbers `way`.

@@ -115,6 +115,7 @@ public:
                 twin = std::move(*static_cast<UTF8StringRef*>(other->twin));
                 std::swap(thing.parent, other->parent);
                 std::swap(thing.index, other->index);
+                std::swap(thing.restartsWhenHeld, other->restartsWhenHeld);
             }
             return;
         case 5: {
