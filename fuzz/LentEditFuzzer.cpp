@@ -65,9 +65,6 @@
 
 namespace Ykr::Fuzz::LentEdit {
 
-/// Whether the input restarted the SDK or ended its run, so that the next one starts it afresh.
-bool sdkRestarted = false;
-
 /// The 3D PDF streams of a document, a list that goes back to its releaser.
 void HoldStreams(Session& session) {
     Stream3DPDFArray streams;
@@ -164,7 +161,6 @@ void RestartSdk(Session& session) {
         Ykr::Terminate();
     else
         Fuzz::ReloadPlayedSdk(way % 3 == 1);
-    sdkRestarted = true;
     session.Restarted(way);
     if (way >= 3)
         return;
@@ -230,18 +226,20 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (std::exchange(Ykr::Fuzz::LentEdit::sdkRestarted, false)) {
-        Ykr::Terminate();
-        if (Ykr::Initialize() != YkrStatusSuccess)
-            std::abort();
-    }
     Ykr::Fuzz::model.Reset(data, size);
+    bool restarted = false;
     {
         Ykr::Fuzz::LentEdit::Session session(Ykr::Fuzz::model.Cursor());
         for (std::size_t step = 0; step < Ykr::Fuzz::LentEdit::kMaxSteps && session.in.Left() != 0; ++step)
             session.Step();
         session.DestroyAll();
+        restarted = session.RestartedSdk();
     }
     Ykr::Fuzz::model.ExpectAllBack();
+    if (restarted) { // The next input starts with the SDK started afresh.
+        Ykr::Terminate();
+        if (Ykr::Initialize() != YkrStatusSuccess)
+            std::abort();
+    }
     return 0;
 }

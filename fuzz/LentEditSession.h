@@ -145,6 +145,8 @@ public:
 
     void Step();
     void DestroyAll();
+    /// Whether the input has restarted the SDK or ended its run.
+    bool RestartedSdk() const { return restarts != 0; }
 
     /// @name What the target counts for the fuzzer
     /// States of an input that may take no edge of the code of their own, counted where libFuzzer counts coverage (its
