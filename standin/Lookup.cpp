@@ -37,6 +37,35 @@ YkrStatus LendRecord(YkrHandle entity, const Structure& structure, void* data) {
 
 Lend* lend = LendRecord;
 
+bool countingCalls = false;
+int callDepth = 0;
+
+const int* CountCalls() {
+    countingCalls = true;
+    return &callDepth;
+}
+
+CallDepth* callDepthOf = CountCalls;
+
+/// An entry point that counts its call in `callDepth`, and calls what the stand-in serves for it.
+template <auto& EntryPoint, class = std::remove_reference_t<decltype(EntryPoint)>> struct Counted;
+template <auto& EntryPoint, class Result, class... Parameters> struct Counted<EntryPoint, Result (*)(Parameters...)> {
+    static Result Enter(Parameters... arguments) {
+        struct Inside {
+            Inside() { ++callDepth; }
+            Inside(const Inside& other) = delete;
+            Inside& operator=(const Inside& other) = delete;
+            ~Inside() { --callDepth; }
+        } const inside;
+        return EntryPoint(arguments...);
+    }
+};
+
+struct Served {
+    void* plain;
+    void* counted; ///< Null for what is not an entry point.
+};
+
 } // namespace
 } // namespace StandIn
 
@@ -44,23 +73,28 @@ Lend* lend = LendRecord;
 YKR_ENTRY_POINTS(YKR_DEFINE_ENTRY_POINT)
 
 extern "C" YKR_API void* YkrGetProcAddress(const char* name, unsigned int /*flags*/) {
-#define YKR_LIST_ENTRY_POINT(name, ...) {#name, &(name)},
+#define YKR_LIST_ENTRY_POINT(name, ...) {#name, &(name), reinterpret_cast<void*>(&StandIn::Counted<name>::Enter)},
     static const struct {
         const char* name;
         const void* variable;
-    } entryPoints[] = {YKR_ENTRY_POINTS(YKR_LIST_ENTRY_POINT){StandIn::kSeedName, &StandIn::seed},
-                       {StandIn::kLedgerName, &StandIn::ledger},
-                       {StandIn::kKeepLedgerName, &StandIn::keepLedger},
-                       {StandIn::kForgetSessionName, &StandIn::forgetSession},
-                       {StandIn::kLendName, &StandIn::lend}};
+        void* counted;
+    } entryPoints[] = {YKR_ENTRY_POINTS(YKR_LIST_ENTRY_POINT){StandIn::kSeedName, &StandIn::seed, nullptr},
+                       {StandIn::kLedgerName, &StandIn::ledger, nullptr},
+                       {StandIn::kKeepLedgerName, &StandIn::keepLedger, nullptr},
+                       {StandIn::kForgetSessionName, &StandIn::forgetSession, nullptr},
+                       {StandIn::kLendName, &StandIn::lend, nullptr},
+                       {StandIn::kCallDepthName, &StandIn::callDepthOf, nullptr}};
 
     static const auto addresses = [] {
         StandIn::ServeAllModules();
-        std::unordered_map<std::string_view, void*> served;
+        std::unordered_map<std::string_view, StandIn::Served> served;
         for (const auto& entryPoint : entryPoints)
-            served[entryPoint.name] = Ykr::Detail::LoadPointer(entryPoint.variable);
+            served[entryPoint.name] = {Ykr::Detail::LoadPointer(entryPoint.variable), entryPoint.counted};
         return served;
     }();
     const auto found = addresses.find(name);
-    return found != addresses.end() ? found->second : nullptr;
+    if (found == addresses.end())
+        return nullptr;
+    const StandIn::Served& entryPoint = found->second;
+    return StandIn::countingCalls && entryPoint.counted ? entryPoint.counted : entryPoint.plain;
 }

@@ -73,6 +73,13 @@ inline constexpr const char* kKeepLedgerName = "StandInKeepLedger";
 using ForgetSession = void();
 inline constexpr const char* kForgetSessionName = "StandInForgetSession";
 
+/// Where the stand-in counts how deep the calls into its entry points are nested, found through YkrGetProcAddress
+/// under kCallDepthName: 0 outside them. The entry points that YkrGetProcAddress hands out from then on count; those
+/// handed out before do not, so that the benchmarks measure no counting. The tests read it to fail no allocation that
+/// the SDK itself makes.
+using CallDepth = const int*();
+inline constexpr const char* kCallDepthName = "StandInCallDepth";
+
 /// A get entry point for a structure that only the caller knows, found through YkrGetProcAddress under kLendName. It
 /// lends what it hands out as the stand-in's own get entry points do, and takes it back with a null handle.
 using Lend = YkrStatus(YkrHandle entity, const Structure& structure, void* data);

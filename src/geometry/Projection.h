@@ -15,8 +15,7 @@ YkrStatus ReceiveProjection(Array& solutions, DoubleArray& distances, Operation 
 
     DoubleArray measured;
     CopyElements(measured, owned.get(), found.size());
-    HandOver(found, solutions);
-    HandOver(measured, distances);
+    HandOverTogether(found, solutions, measured, distances);
     return status;
 }
 

@@ -28,8 +28,7 @@ YkrStatus Base::EvaluatePointAndNormal(double parameter, const Surf::BaseArray& 
     newNormals.resize(count);
     const YkrStatus status = Call(YkrCrvEvaluatePointAndNormal, GetId(), parameter, surfaces.size(),
                                   ElementsOf(surfaces), count, ElementsOf(newPoints), ElementsOf(newNormals));
-    HandOver(newPoints, points);
-    HandOver(newNormals, normals);
+    HandOverTogether(newPoints, points, newNormals, normals);
     return status;
 }
 

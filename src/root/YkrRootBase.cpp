@@ -27,35 +27,42 @@ void Base::SetNonPersistentId(unsigned int id) { d->NonPersistentId = id; }
 
 YkrStatus Base::InsertAttribute(const Misc::Attribute& attribute) {
     const YkrHandle handle = attribute.GetId(); // Before the drop: the argument may be one of the attributes.
-    DropCachedArray(d, d->Attributes);
-    return FetchOnSuccess(*this, Call(YkrMiscRootBaseInsertAttribute, GetId(), handle));
+    return ChangeInSdk(
+        *this, [&] { DropCachedArray(d, d->Attributes); },
+        [&] { return Call(YkrMiscRootBaseInsertAttribute, GetId(), handle); });
 }
 
 YkrStatus Base::AttributeRemoveAll() {
-    DropCachedArray(d, d->Attributes);
-    return FetchOnSuccess(*this, Call(YkrRootBaseAttributeRemoveAll, GetId()));
+    return ChangeInSdk(
+        *this, [&] { DropCachedArray(d, d->Attributes); },
+        [&] { return Call(YkrRootBaseAttributeRemoveAll, GetId()); });
 }
 
 YkrStatus Base::AttributeRemove(const UTF8String& title) {
-    DropCachedArray(d, d->Attributes);
-    return FetchOnSuccess(*this, Call(YkrRootBaseAttributeRemove, GetId(), title.c_str()));
+    return ChangeInSdk(
+        *this, [&] { DropCachedArray(d, d->Attributes); },
+        [&] { return Call(YkrRootBaseAttributeRemove, GetId(), title.c_str()); });
 }
 
 YkrStatus Base::AttributeRemoveAt(unsigned int index) {
-    DropCachedArray(d, d->Attributes);
-    return FetchOnSuccess(*this, Call(YkrRootBaseAttributeRemoveAt, GetId(), index));
+    return ChangeInSdk(
+        *this, [&] { DropCachedArray(d, d->Attributes); },
+        [&] { return Call(YkrRootBaseAttributeRemoveAt, GetId(), index); });
 }
 
 YkrStatus Base::AttributeAppend(const Misc::AttributeArray& attributes) {
     if (!PrivateOf(attributes).Get())
         return YkrStatusInvalidHandle;
-    DropCachedArray(d, d->Attributes); // The argument may be that array: its handles stay where they are.
-    return FetchOnSuccess(*this, Call(YkrRootBaseAttributeAppend, GetId(), attributes.size(), ElementsOf(attributes)));
+    // The argument may be that array: its handles stay where they are.
+    return ChangeInSdk(
+        *this, [&] { DropCachedArray(d, d->Attributes); },
+        [&] { return Call(YkrRootBaseAttributeAppend, GetId(), attributes.size(), ElementsOf(attributes)); });
 }
 
 YkrStatus Base::AttributeAdd(const UTF8String& title, const UTF8String& value) {
-    DropCachedArray(d, d->Attributes);
-    return FetchOnSuccess(*this, Call(YkrRootBaseAttributeAdd, GetId(), title.c_str(), value.c_str()));
+    return ChangeInSdk(
+        *this, [&] { DropCachedArray(d, d->Attributes); },
+        [&] { return Call(YkrRootBaseAttributeAdd, GetId(), title.c_str(), value.c_str()); });
 }
 
 } // namespace Ykr::Root

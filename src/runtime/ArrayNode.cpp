@@ -1,6 +1,8 @@
 #include "runtime/ArrayNode.h"
 #include "runtime/Loader.h"
 
+#include <Ykr/Library.h>
+
 #include "runtime/Index.h"
 
 #include <algorithm>
@@ -74,43 +76,6 @@ ArrayNode& AddView(Node& parent, const ArrayClass& type, const Buffer& buffer, R
     return view;
 }
 
-/// The other arrays on a view's count, brought to a new length in two steps of which only the first can fail.
-class SiblingResize {
-public:
-    SiblingResize(ArrayNode& resized, std::size_t length) : array(resized), oldLength(resized.Length()) {
-        if (array.OwnsCells() || length == oldLength)
-            return;
-        for (const Buffer& buffer : array.parent->type->layout) {
-            void* const cell = SharesCount(buffer, *array.buffer) ? PointerCell(array, buffer) : nullptr;
-            const bool present = cell && LoadPointer(cell);
-            if (present || (cell && !buffer.mayBeNull))
-                siblings.at(used++) = {cell, ElementBlock::Defaults(*buffer.element, length, present ? oldLength : 0)};
-        }
-    }
-
-    void Apply() noexcept {
-        if (used == 0)
-            return;
-        for (Node* child = array.parent->firstChild; child; child = child->nextSibling) {
-            if (child->kind == Node::Kind::Array && AsArray(*child).count == array.count)
-                DropElements(AsArray(*child));
-        }
-        for (std::size_t index = 0; index < used; ++index)
-            siblings[index].elements.Install(siblings[index].cell, oldLength, true);
-    }
-
-private:
-    struct Sibling {
-        void* cell = nullptr;
-        ElementBlock elements;
-    };
-
-    ArrayNode& array;
-    std::size_t oldLength;
-    std::array<Sibling, kMaxArraysOnOneCount> siblings;
-    std::size_t used = 0;
-};
-
 ElementBlock TakeOwnElements(ArrayNode& array) noexcept {
     ElementBlock elements(array.slot, array.ownElements, array.Length());
     array.ownElements = nullptr;
@@ -118,27 +83,9 @@ ElementBlock TakeOwnElements(ArrayNode& array) noexcept {
     return elements;
 }
 
-/// The one way in which an array gets other elements. If it throws, its elements have not changed. Element wrappers
-/// stay if the count does, and show the new elements.
+/// The one way in which an array gets other elements. If it throws, its elements have not changed.
 void Install(ArrayNode& array, ElementBlock elements, bool keepPrefix) {
-    const auto length = static_cast<std::uint32_t>(elements.Length());
-    const BufferSet lent = PrepareArrayWrite(array, length, keepPrefix);
-    const bool sameCount = length == array.Length();
-    std::optional<ElementReassignment> reassignment;
-    if (sameCount)
-        reassignment.emplace(array, elements.Data());
-    FormerElements former; // Goes back once the wrappers show the new elements.
-    ReturnList(array, keepPrefix ? length : 0, !sameCount, former);
-    SiblingResize siblings(array, length);
-    if (!sameCount)
-        DropElements(array);
-    siblings.Apply();
-    if (lent != 0)
-        ForgetBuffers(array.parent->data, array.parent->type->layout, lent);
-    elements.Install(array.pointer, array.Length(), keepPrefix);
-    *array.count = length;
-    if (reassignment)
-        reassignment->Apply(); // While the former elements are still there.
+    InstallPlan(array, std::move(elements), keepPrefix).Apply();
 }
 
 ArrayNode& NewOwningCopy(const ArrayNode& source) {
@@ -266,28 +213,26 @@ void ReshapeGrid(Node& parent, void* pointerField, std::uint32_t rows, std::uint
     std::memcpy(FieldAt(parent.data, grid.extent), &columns, sizeof columns);
 }
 
-void HandOverElements(ArrayNode& source, ArrayNode& target) {
-    DropElements(source);
-    if (!target.OwnsCells()) // A parent frees its own buffers, so a list with a releaser cannot move into one.
-        return Install(target, source.releaser ? CopyOf(source, Fidelity::Exact) : TakeOwnElements(source), false);
-    std::optional<ElementReassignment> reassignment;
-    if (source.Length() == target.Length() && (LoadPointer(source.pointer) || source.Length() == 0)) {
-        if (target.wrappers)
-            ShowCopyOfList(source);
-        reassignment.emplace(target, LoadPointer(source.pointer));
-    } else {
-        DropElements(target);
+void HandOverElements(ArrayNode& source, ArrayNode& target) { HandOverPlan(source, target).Apply(); }
+
+void HandOverTogether(ArrayNode* const* pairs, std::size_t count) {
+    bool sharesTarget = false;
+    for (std::size_t pair = 0; pair < count; ++pair) {
+        for (std::size_t other = 0; other < pair; ++other)
+            sharesTarget = sharesTarget || pairs[2 * other + 1] == pairs[2 * pair + 1];
     }
-    // The source takes the former elements, which stay until the wrappers show the new ones.
-    std::swap(target.ownCount, source.ownCount);
-    std::swap(target.ownElements, source.ownElements);
-    std::swap(target.releaser, source.releaser);
-    std::swap(target.lentElements, source.lentElements);
-    std::swap(target.listLentIn, source.listLentIn);
-    SwapLending(target, source);
-    if (reassignment)
-        reassignment->Apply();
-    ReleaseOwnElements(source);
+    if (sharesTarget) { // The last one given wins, as it would with one hand-over after the other.
+        for (std::size_t pair = 0; pair < count; ++pair)
+            HandOverElements(*pairs[2 * pair], *pairs[2 * pair + 1]);
+        return;
+    }
+    std::array<std::optional<HandOverPlan>, kMaxHandedOverTogether> plans;
+    if (count > plans.size())
+        throw std::logic_error("too many arrays handed over together");
+    for (std::size_t pair = 0; pair < count; ++pair)
+        plans[pair].emplace(*pairs[2 * pair], *pairs[2 * pair + 1]);
+    for (std::size_t pair = 0; pair < count; ++pair)
+        plans[pair]->Apply();
 }
 
 void ForgetElements(ArrayNode& array) noexcept {
@@ -439,6 +384,85 @@ void AssignElements(ArrayNode& array, const void* elements, std::uint32_t count,
 
 void ArrayPtr::Assign(const void* elements, std::uint32_t count) const {
     AssignElements(NodeIn(*this), elements, count, Fidelity::Exact);
+}
+
+SiblingResize::SiblingResize(ArrayNode& resized, std::size_t length) : array(resized), oldLength(resized.Length()) {
+    if (array.OwnsCells() || length == oldLength)
+        return;
+    for (const Buffer& buffer : array.parent->type->layout) {
+        void* const cell = SharesCount(buffer, *array.buffer) ? PointerCell(array, buffer) : nullptr;
+        const bool present = cell && LoadPointer(cell);
+        if (present || (cell && !buffer.mayBeNull))
+            siblings.at(used++) = {cell, ElementBlock::Defaults(*buffer.element, length, present ? oldLength : 0)};
+    }
+}
+
+void SiblingResize::Apply() noexcept {
+    if (used == 0)
+        return;
+    for (Node* child = array.parent->firstChild; child; child = child->nextSibling) {
+        if (child->kind == Node::Kind::Array && AsArray(*child).count == array.count)
+            DropElements(AsArray(*child));
+    }
+    for (std::size_t index = 0; index < used; ++index)
+        siblings[index].elements.Install(siblings[index].cell, oldLength, true);
+}
+
+InstallPlan::InstallPlan(ArrayNode& changed, ElementBlock incoming, bool keepsPrefix)
+    : array(changed), elements(std::move(incoming)), keepPrefix(keepsPrefix),
+      length(static_cast<std::uint32_t>(elements.Length())), sameCount(length == array.Length()),
+      lent(PrepareArrayWrite(array, length, keepPrefix)) {
+    if (sameCount)
+        reassignment.emplace(array, elements.Data());
+    listCopy = CopyOfListToReturn(array, keepPrefix ? length : 0);
+    siblings.emplace(array, length);
+}
+
+void InstallPlan::Apply() noexcept {
+    ReturnList(array, std::move(listCopy), !sameCount, former);
+    if (!sameCount)
+        DropElements(array);
+    siblings->Apply();
+    if (lent != 0)
+        ForgetBuffers(array.parent->data, array.parent->type->layout, lent);
+    elements.Install(array.pointer, array.Length(), keepPrefix);
+    *array.count = length;
+    if (reassignment)
+        reassignment->Apply(); // While the former elements are still there.
+}
+
+HandOverPlan::HandOverPlan(ArrayNode& from, ArrayNode& to) : source(from), target(to), keepsTarget(!IsLoaded()) {
+    if (keepsTarget)
+        return;
+    DropElements(source);
+    if (!target.OwnsCells()) { // A parent frees its own buffers, so a list with a releaser cannot move into one.
+        install.emplace(target, source.releaser ? CopyOf(source, Fidelity::Exact) : TakeOwnElements(source), false);
+        return;
+    }
+    if (source.Length() == target.Length() && (LoadPointer(source.pointer) || source.Length() == 0)) {
+        if (target.wrappers)
+            ShowCopyOfList(source);
+        reassignment.emplace(target, LoadPointer(source.pointer));
+    }
+}
+
+void HandOverPlan::Apply() noexcept {
+    if (keepsTarget)
+        return;
+    if (install)
+        return install->Apply();
+    if (!reassignment)
+        DropElements(target);
+    // The source takes the former elements, which stay until the wrappers show the new ones.
+    std::swap(target.ownCount, source.ownCount);
+    std::swap(target.ownElements, source.ownElements);
+    std::swap(target.releaser, source.releaser);
+    std::swap(target.lentElements, source.lentElements);
+    std::swap(target.listLentIn, source.listLentIn);
+    SwapLending(target, source);
+    if (reassignment)
+        reassignment->Apply();
+    ReleaseOwnElements(source);
 }
 
 } // namespace Ykr::Detail

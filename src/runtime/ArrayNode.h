@@ -3,7 +3,9 @@
 #include "runtime/Node.h"
 #include "runtime/NodePool.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ykr::Detail {
@@ -74,8 +76,15 @@ void ReshapeGrid(Node& parent, void* pointerField, std::uint32_t rows, std::uint
 /// Replaces the elements by a deep copy of `count` raw ones, which stay their owner's.
 void AssignElements(ArrayNode& array, const void* elements, std::uint32_t count, Fidelity fidelity);
 
-/// Gives the elements of `source`, which owns its cells, to `target`, together with their releaser.
+/// Gives the elements of `source`, which owns its cells, to `target`, together with their releaser. While nothing is
+/// loaded the target stays as it is; see HandOverPlan.
 void HandOverElements(ArrayNode& source, ArrayNode& target);
+
+inline constexpr std::size_t kMaxHandedOverTogether = 3;
+
+/// The same for several pairs of arrays in one step: `pairs` holds `count` pairs of a source and its target. If memory
+/// runs out, every target is as it was.
+void HandOverTogether(ArrayNode* const* pairs, std::size_t count);
 
 /// Empties an array, which shows no copy of a list, without freeing its elements.
 void ForgetElements(ArrayNode& array) noexcept;
@@ -172,6 +181,73 @@ void RepointArray(ArrayNode& array) noexcept;
 void DetachArray(ArrayNode& array) noexcept;
 void DisposeArray(ArrayNode& array) noexcept;
 void FreeWrapperSlots(ArrayNode& array) noexcept;
+/// @}
+
+/// @name Changes in two steps
+/// @{
+/// The other arrays on a view's count, brought to a new length in two steps of which only the first can fail.
+class SiblingResize {
+public:
+    SiblingResize(ArrayNode& resized, std::size_t length);
+    void Apply() noexcept;
+
+private:
+    struct Sibling {
+        void* cell = nullptr;
+        ElementBlock elements;
+    };
+
+    ArrayNode& array;
+    std::size_t oldLength;
+    std::array<Sibling, kMaxArraysOnOneCount> siblings;
+    std::size_t used = 0;
+};
+
+/// A change of an array to other elements, readied: the constructor does all that can fail, and Apply() makes the
+/// change, which cannot fail. Without Apply(), the array stays as it was. Element wrappers stay if the count does,
+/// and show the new elements; a list that the array held goes back to its releaser once the plan is destroyed.
+class InstallPlan {
+public:
+    InstallPlan(ArrayNode& changed, ElementBlock incoming, bool keepsPrefix);
+    InstallPlan(const InstallPlan& other) = delete;
+    InstallPlan& operator=(const InstallPlan& other) = delete;
+    ~InstallPlan() = default;
+
+    void Apply() noexcept;
+
+private:
+    ArrayNode& array;
+    ElementBlock elements;
+    bool keepPrefix;
+    std::uint32_t length;
+    bool sameCount;
+    BufferSet lent;
+    std::optional<ElementReassignment> reassignment;
+    ElementBlock listCopy; ///< What takes the place of a list that goes back, for the change to act on.
+    FormerElements former; ///< Goes back once the wrappers show the new elements.
+    std::optional<SiblingResize> siblings;
+};
+
+/// The hand-over of the elements of `source`, which owns its cells, to `target`, together with their releaser, in
+/// two steps of which only the first can fail. A hand-over ends an operation with a status; while nothing is loaded,
+/// no operation reached the SDK, and the target stays as it is: what it holds that the SDK lent goes back once the SDK
+/// is loaded again and the run that lent it goes on.
+class HandOverPlan {
+public:
+    HandOverPlan(ArrayNode& from, ArrayNode& to);
+    HandOverPlan(const HandOverPlan& other) = delete;
+    HandOverPlan& operator=(const HandOverPlan& other) = delete;
+    ~HandOverPlan() = default;
+
+    void Apply() noexcept;
+
+private:
+    ArrayNode& source;
+    ArrayNode& target;
+    bool keepsTarget;
+    std::optional<InstallPlan> install; ///< For a target that views its parent's fields.
+    std::optional<ElementReassignment> reassignment;
+};
 /// @}
 
 } // namespace Ykr::Detail

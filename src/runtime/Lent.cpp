@@ -3,10 +3,15 @@
 #include "runtime/ArrayNode.h"
 #include "runtime/Node.h"
 
+#include <Ykr/Library.h>
+
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 namespace Ykr::Detail {
 
@@ -474,30 +479,69 @@ FormerElements::~FormerElements() {
 
 [[gnu::noinline]] void ReleaseOwnElements(ArrayNode& array) noexcept { const FormerElements released(array); }
 
-YkrStatus GiveListBack(ArrayNode& array, ListFree free) {
-    if (!array.releaser) {
-        ResizeArray(array, 0, array.slot);
-        return YkrStatusSuccess;
+namespace {
+
+/// A list readied to go back early: the constructor does all that can fail, and GiveBack() then hands it back, or
+/// frees it here. Without GiveBack() the array stays as it was, its values and element wrappers included.
+class ListToGiveBack {
+public:
+    explicit ListToGiveBack(ArrayNode& given) : array(given) {
+        if (!array.releaser && array.Length() != 0)
+            emptying.emplace(array, ElementBlock::Defaults(array.slot, 0), true);
+        else if (array.releaser && IsSdkRunning(array.listLentIn))
+            ReadyListToGoBack(array, lentCells);
     }
-    if (!IsSdkRunning(array.listLentIn)) {
-        DropElements(array);
-        ReleaseOwnElements(array); // Freed here, since the releaser cannot run.
-        return YkrStatusSuccess;
+
+    YkrStatus GiveBack(ListFree free) {
+        if (!array.releaser) {
+            if (emptying)
+                emptying->Apply();
+            return YkrStatusSuccess;
+        }
+        if (!IsSdkRunning(array.listLentIn)) {
+            DropElements(array);
+            ReleaseOwnElements(array); // Freed here, since the releaser cannot run.
+            return YkrStatusSuccess;
+        }
+        void* lent = LentElementsOf(array);
+        const YkrStatus status = free(array.count, &lent);
+        if (status == YkrStatusSuccess)
+            ForgetListGivenBack(array, lentCells);
+        return status;
     }
+
+private:
+    ArrayNode& array;
     std::vector<char> lentCells;
-    ReadyListToGoBack(array, lentCells);
-    void* lent = LentElementsOf(array);
-    const YkrStatus status = free(array.count, &lent);
-    if (status == YkrStatusSuccess)
-        ForgetListGivenBack(array, lentCells);
+    std::optional<InstallPlan> emptying; ///< For an array without a list.
+};
+
+} // namespace
+
+YkrStatus GiveListsBack(ArrayNode* const* arrays, const ListFree* frees, std::size_t count) {
+    if (!IsLoaded())
+        return YkrStatusNotLoaded;
+    std::array<std::optional<ListToGiveBack>, kMaxHandedOverTogether> lists;
+    if (count > lists.size())
+        throw std::logic_error("too many lists given back together");
+    for (std::size_t list = 0; list < count; ++list)
+        lists[list].emplace(*arrays[list]);
+    YkrStatus status = YkrStatusSuccess;
+    for (std::size_t list = 0; list < count && status == YkrStatusSuccess; ++list)
+        status = lists[list]->GiveBack(frees[list]);
     return status;
 }
 
-void ReturnList(ArrayNode& array, std::size_t kept, bool dropsElements, FormerElements& former) {
+ElementBlock CopyOfListToReturn(const ArrayNode& array, std::size_t kept) {
+    if (!array.releaser)
+        return {};
+    return ElementBlock::Copy(array.slot, LoadPointer(array.pointer), std::min<std::size_t>(kept, array.Length()),
+                              Fidelity::Exact);
+}
+
+void ReturnList(ArrayNode& array, ElementBlock copy, bool dropsElements, FormerElements& former) noexcept {
     if (!array.releaser)
         return;
-    ElementBlock copy = ElementBlock::Copy(array.slot, LoadPointer(array.pointer),
-                                           std::min<std::size_t>(kept, array.Length()), Fidelity::Exact);
     if (dropsElements)
         DropElements(array);
     former = FormerElements(array);

@@ -182,9 +182,12 @@ private:
 };
 
 void ReleaseOwnElements(ArrayNode& array) noexcept;
-/// A list that goes back through a releaser goes back whole before its cells change, into `former`, and a copy of the
-/// first `kept` elements takes its place. Such an array owns its cells, so nothing that follows can fail.
-void ReturnList(ArrayNode& array, std::size_t kept, bool dropsElements, FormerElements& former);
+/// What takes the place of a list that goes back through a releaser before its cells change: a copy of its first
+/// `kept` elements. Empty if the array holds no list.
+ElementBlock CopyOfListToReturn(const ArrayNode& array, std::size_t kept);
+/// A list that goes back through a releaser goes back whole before its cells change, into `former`, and `copy`, from
+/// CopyOfListToReturn(), takes its place. Such an array owns its cells.
+void ReturnList(ArrayNode& array, ElementBlock copy, bool dropsElements, FormerElements& former) noexcept;
 /// Shows a copy of the cells of the list that the array holds, if it holds one and does not show a copy yet.
 void ShowCopyOfList(ArrayNode& array);
 /// Before anything writes into `count` elements of an array from `first` on unseen: element wrappers, or a reference
@@ -196,13 +199,17 @@ void PrepareElementWrites(ArrayNode& array, std::uint32_t first, std::uint32_t c
 void ReleaseListThrough(ArrayNode& array, ListReleaser releaser) noexcept;
 /// Frees a list early through an entry point of the SDK; gets the address of the count and of the element pointer.
 using ListFree = YkrStatus (*)(const void* count, void* pointer);
-/// The one way in which a list goes back before its array does. While the SDK runs in the run that lent it, `free`
-/// gets its count and the address of the element pointer as lent; on 0 the array is left empty with its releaser, so
-/// that it gives nothing more back (a second call hands `free` nothing: 0 and null), and otherwise it keeps all. A list
-/// that another run lent, or one lent while the SDK did not run, is freed here, with no call: the array is left empty,
-/// and 0 comes back. Elements of the library's own, such as those of an array that gave its list back when it changed,
-/// are freed here too.
-YkrStatus GiveListBack(ArrayNode& array, ListFree free);
+/// The one way in which lists go back before their arrays do: `arrays` and `frees` hold `count` of each, and each list
+/// goes back in turn, through its own `free`, until one is refused. All of them are readied first, so that running
+/// out of memory leaves every array as it was, its values and element wrappers included.
+///
+/// While the SDK runs in the run that lent a list, `free` gets its count and the address of the element pointer as
+/// lent; on 0 the array is left empty with its releaser, so that it gives nothing more back (a second call hands `free`
+/// nothing: 0 and null), and otherwise it keeps all. A list that another run lent, or one lent while the SDK did not
+/// run, is freed here, with no call: the array is left empty, and 0 comes back. Elements of the library's own, such as
+/// those of an array that gave its list back when it changed, are freed here too. While nothing is loaded nothing
+/// changes and -201 comes back: the run that lent a list may go on after the next Load().
+YkrStatus GiveListsBack(ArrayNode* const* arrays, const ListFree* frees, std::size_t count);
 /// Readies the fields of the parent's structure that a change of the array to `length` elements writes, so that nothing
 /// lent is freed: those of the other arrays on its count if the count changes, and its own unless the change drops its
 /// elements. Returns its own field if that holds a lent block, which the caller sets to null as it installs.

@@ -7,6 +7,7 @@
 // an output may destroy the object that the member was called on, so that comes last.
 
 #include <Ykr/ChainedBuffer.h>
+#include <Ykr/Library.h>
 #include <Ykr/Sdk/Values.h>
 
 #include "runtime/Accessors.h"
@@ -102,9 +103,23 @@ inline YkrStatus FetchOnSuccess(AbstractEntity& entity, YkrStatus status) {
     return status;
 }
 
+/// For an operation that changes the entity in the SDK at once, and refetches it on success: `dropStale()` first ends
+/// the cached wrappers that the change leaves stale, whatever the status, and `operation()` makes the call. While
+/// nothing is loaded neither runs: no call can reach the SDK, so nothing changes, and -201 comes back.
+template <class DropStale, class Operation>
+YkrStatus ChangeInSdk(AbstractEntity& entity, DropStale dropStale, Operation operation) {
+    if (!IsLoaded())
+        return YkrStatusNotLoaded;
+    dropStale();
+    return FetchOnSuccess(entity, operation());
+}
+
 /// Lets `operation(YkrHandle*)` write into a null cell, and replaces the target by a wrapper that is built from that
-/// handle, registered and fetched, whatever the status.
+/// handle, registered and fetched, whatever the status. While nothing is loaded the target stays as it is, and -201
+/// comes back.
 template <class Wrapper, class Operation> YkrStatus ReceiveEntity(Wrapper& target, Operation operation) {
+    if (!IsLoaded())
+        return YkrStatusNotLoaded;
     YkrHandle handle = nullptr;
     const YkrStatus status = operation(&handle);
     target = Wrapper(handle);
@@ -141,18 +156,43 @@ template <auto Release, class Array> void ReleaseThrough(Array& local) {
     });
 }
 
-/// Gives a list back early through the SDK's `Free(Count, Raw**)`, only while the SDK runs in the run that lent it; a
-/// list of another run is freed here. See Detail::GiveListBack.
-template <auto& Free, class Array> YkrStatus GiveListBack(const Array& list) {
-    return Detail::GiveListBack(Detail::NodeIn(PrivateOf(list)), [](const void* count, void* pointer) {
-        return Call(Free, *static_cast<const Detail::CountOf<Array>*>(count),
-                    static_cast<Detail::RawOf<Array>**>(pointer));
-    });
+namespace Detail {
+/// Frees a list of an `Array` early through the SDK's `Free(Count, Raw**)`.
+template <auto& Free, class Array> YkrStatus FreeListOf(const void* count, void* pointer) {
+    return Call(Free, *static_cast<const CountOf<Array>*>(count), static_cast<RawOf<Array>**>(pointer));
+}
+} // namespace Detail
+
+/// Gives lists back early, each through the SDK's `Free(Count, Raw**)` of the same place, in turn until one is
+/// refused, only while the SDK runs in the run that lent it; a list of another run is freed here. If memory runs out,
+/// all of them are as they were. See Detail::GiveListsBack.
+template <auto&... Frees, class... Arrays> YkrStatus GiveListsBack(const Arrays&... lists) {
+    static_assert(sizeof...(Frees) == sizeof...(Arrays), "one free entry point for each list");
+    Detail::ArrayNode* const arrays[] = {&Detail::NodeIn(PrivateOf(lists))...};
+    const Detail::ListFree frees[] = {Detail::FreeListOf<Frees, Arrays>...};
+    return Detail::GiveListsBack(arrays, frees, sizeof...(Arrays));
 }
 
-/// Moves the elements of a local array, and their releaser, into the caller's array, which may be a view.
+/// Moves the elements of a local array, and their releaser, into the caller's array, which may be a view. While
+/// nothing is loaded no call reached the SDK, and the caller's array stays as it is.
 template <class Array> void HandOver(Array& local, Array& target) {
     Detail::HandOverElements(Detail::NodeIn(PrivateOf(local)), Detail::NodeIn(PrivateOf(target)));
+}
+
+/// The same, but the element wrappers of the caller's array end first, so that each is built anew on its next use.
+template <class Array> void HandOverAnew(Array& local, Array& target) {
+    if (!IsLoaded())
+        return;
+    target.clear();
+    HandOver(local, target);
+}
+
+/// The same for the outputs of one call, given as pairs of a local array and the caller's: all of them or none. If
+/// memory runs out, every caller's array is as it was; while nothing is loaded, none changes.
+template <class... Arrays> void HandOverTogether(Arrays&... localsAndTargets) {
+    static_assert(sizeof...(Arrays) % 2 == 0, "pairs of a local array and the caller's");
+    Detail::ArrayNode* const pairs[] = {&Detail::NodeIn(PrivateOf(localsAndTargets))...};
+    Detail::HandOverTogether(pairs, sizeof...(Arrays) / 2);
 }
 
 /// Empties an array whose elements the SDK has taken back already.
@@ -204,8 +244,11 @@ struct SystemFree {
 /// Owns one block that the SDK left for the system's `free`, and nothing that the block points to.
 template <class Element> using SystemBuffer = std::unique_ptr<Element, SystemFree>;
 
-/// Lets `operation(char**)` set a null pointer, copies the text whatever the status, and frees it.
+/// Lets `operation(char**)` set a null pointer, copies the text whatever the status, and frees it. While nothing is
+/// loaded the target stays as it is, and -201 comes back.
 template <class Operation> YkrStatus ReceiveText(UTF8String& target, Operation operation) {
+    if (!IsLoaded())
+        return YkrStatusNotLoaded;
     char* text = nullptr;
     const YkrStatus status = operation(&text);
     const SystemBuffer<char> owned(text);

@@ -21,10 +21,25 @@
 namespace {
 
 constexpr std::size_t kNever = SIZE_MAX;
-std::size_t allocations = 0;
-std::size_t failingAllocation = kNever;
+
+/// Allocations of one kind, in turn, and which of them is to fail.
+struct Allocations {
+    std::size_t made = 0;
+    std::size_t failing = kNever;
+};
+Allocations callocs;
+Allocations news;
 bool countingBytes = false;
 std::size_t allocatedBytes = 0;
+/// While set, what the SDK allocates inside its entry points is neither counted nor failed.
+bool libraryOnly = false;
+const int* sdkCallDepth = nullptr;
+
+bool Fails(Allocations& allocations) {
+    if (libraryOnly && sdkCallDepth && *sdkCallDepth > 0)
+        return false;
+    return allocations.made++ == allocations.failing;
+}
 
 } // namespace
 
@@ -33,7 +48,7 @@ std::size_t allocatedBytes = 0;
 extern "C" __attribute__((no_sanitize("address", "undefined"))) void* calloc(std::size_t count,
                                                                              std::size_t size) noexcept {
     std::size_t bytes = 0;
-    if (allocations++ == failingAllocation || __builtin_mul_overflow(count, size, &bytes))
+    if (Fails(callocs) || __builtin_mul_overflow(count, size, &bytes))
         return nullptr;
     void* const memory = std::malloc(bytes);
     if (memory)
@@ -46,9 +61,9 @@ extern "C" __attribute__((no_sanitize("address", "undefined"))) void* calloc(std
 namespace Ykr::Test {
 
 std::size_t CountAllocations(const std::function<void()>& action) {
-    const std::size_t before = allocations;
+    const std::size_t before = callocs.made;
     action();
-    return allocations - before;
+    return callocs.made - before;
 }
 
 void CountAllocatedBytes(bool counting) { countingBytes = counting; }
@@ -64,18 +79,27 @@ std::size_t HeapBytesInUse() {
 #endif
 }
 
-std::size_t FailEachAllocation(const std::function<void()>& action, const std::function<void()>& afterFailure) {
+void WatchSdkCallDepth(const int* depth) { sdkCallDepth = depth; }
+
+bool OperatorNewFails() { return Fails(news); }
+
+std::size_t FailEachAllocation(const std::function<void()>& action, const std::function<void()>& afterFailure,
+                               Failing failing) {
+    Allocations& allocations = failing == Failing::OperatorNewInLibrary ? news : callocs;
+    libraryOnly = failing != Failing::Allocate;
     for (std::size_t passing = 0;; ++passing) {
-        const std::size_t failing = failingAllocation = allocations + passing;
+        const std::size_t failingOne = allocations.failing = allocations.made + passing;
         bool threw = false;
         try {
             action();
         } catch (const std::bad_alloc&) {
             threw = true;
         }
-        failingAllocation = kNever;
-        if (allocations <= failing)
+        allocations.failing = kNever;
+        if (allocations.made <= failingOne) {
+            libraryOnly = false;
             return passing;
+        }
         if (threw && afterFailure)
             afterFailure();
     }

@@ -18,8 +18,23 @@ std::size_t AllocatedBytes();
 /// piece of work left allocated, its standard containers included.
 std::size_t HeapBytesInUse();
 
+/// Which allocations FailEachAllocation() fails in turn.
+enum class Failing {
+    Allocate,             ///< Those of Ykr::Allocate(), through the system's calloc, wherever they are made.
+    AllocateInLibrary,    ///< The same, but for those that the SDK makes inside its entry points.
+    OperatorNewInLibrary, ///< Those of the global operator new, but for the SDK's own.
+};
+
 /// Runs `action` with its first allocation failing, then with its second, and so on, until it gets through without a
 /// failure. `afterFailure` runs each time that std::bad_alloc came out. Returns the number of allocations.
-std::size_t FailEachAllocation(const std::function<void()>& action, const std::function<void()>& afterFailure = {});
+std::size_t FailEachAllocation(const std::function<void()>& action, const std::function<void()>& afterFailure = {},
+                               Failing failing = Failing::Allocate);
+
+/// Where the stand-in counts how deep calls into its entry points are nested, so that no allocation of its own is
+/// failed where only the library's are to be.
+void WatchSdkCallDepth(const int* depth);
+
+/// For the test programs' operator new: whether this allocation is the one to fail.
+bool OperatorNewFails();
 
 } // namespace Ykr::Test

@@ -1,5 +1,7 @@
 #include "support/Sdk.h"
 
+#include "support/Allocations.h"
+
 #include <cstring>
 #include <dlfcn.h>
 #include <stdexcept>
@@ -25,6 +27,7 @@ template <class Function> Function* StandInFunction(const char* name) {
 void SdkTest::SetUp() {
     ASSERT_NE(StandInLibrary(), nullptr) << dlerror();
     StandInFunction<StandIn::KeepLedger>(StandIn::kKeepLedgerName)(true);
+    WatchSdkCallDepth(StandInFunction<StandIn::CallDepth>(StandIn::kCallDepthName)());
     ASSERT_EQ(Load(YKR_STANDIN_DIR), YkrStatusSuccess);
     ASSERT_EQ(Initialize(), YkrStatusSuccess);
 }

@@ -16,13 +16,18 @@ template <class Wrapper> Wrapper UnboundCopyOf(const Wrapper& source) {
     return copy;
 }
 
-/// Replaces the texts of `target` by copies of a list that stays its owner's. Empty texts become null, and a null list
-/// holds none.
-inline void CopyTexts(UTF8StringArray& target, char* const* texts, std::uint32_t count) {
+/// Copies of the texts of a list that stays its owner's. Empty texts become null, and a null list holds none.
+inline UTF8StringArray CopyTexts(char* const* texts, std::uint32_t count) {
     UTF8StringArray copies;
     copies.resize(texts ? count : 0);
     for (std::uint32_t index = 0; index < copies.size(); ++index)
         copies[index] = UTF8String(texts[index]);
+    return copies;
+}
+
+/// Replaces the texts of `target` by such copies.
+inline void CopyTexts(UTF8StringArray& target, char* const* texts, std::uint32_t count) {
+    UTF8StringArray copies = CopyTexts(texts, count);
     HandOver(copies, target);
 }
 

@@ -107,8 +107,11 @@ YkrStatus ModelFile::ExportToXMLFile(const RW::ParamsExportXML& params, const UT
 
     if (status != YkrStatusSuccess)
         count = 0;
-    CopyElements(ids, rawIds, count);
-    CopyElements(entities, rawEntities, count);
+    UnsignedLongArray receivedIds;
+    EntityArray receivedEntities;
+    CopyElements(receivedIds, rawIds, count);
+    CopyElements(receivedEntities, rawEntities, count);
+    HandOverTogether(receivedIds, ids, receivedEntities, entities);
     return status;
 }
 

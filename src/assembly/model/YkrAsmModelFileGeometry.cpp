@@ -84,8 +84,7 @@ YkrStatus ModelFile::CutWithMultiPlanarSectionOnModelFile(const Mkp::View& view,
     const YkrStatus status = Call(YkrCutWithMultiPlanarSectionOnModelFile, GetId(), view.GetId(), DataOf(section),
                                   &count, ElementsCellOf(firstItems), ElementsCellOf(secondItems));
     *CountCellOf(firstItems) = *CountCellOf(secondItems) = count;
-    HandOver(firstItems, first);
-    HandOver(secondItems, second);
+    HandOverTogether(firstItems, first, secondItems, second);
     return status;
 }
 

@@ -55,9 +55,13 @@ YkrStatus ModelFile::GetFilePaths(UTF8StringArray& first, UTF8StringArray& secon
 
     FilePathLists lists;
     const YkrStatus status = lists.Query(GetId());
-    UTF8StringArray* const targets[] = {&first, &second, &third};
-    for (std::size_t list = 0; list < std::size(targets); ++list)
-        CopyTexts(*targets[list], lists.paths[list], status == YkrStatusSuccess ? lists.counts[list] : 0);
+    const auto copies = [&](std::size_t list) {
+        return CopyTexts(lists.paths[list], status == YkrStatusSuccess ? lists.counts[list] : 0);
+    };
+    UTF8StringArray firstCopies = copies(0);
+    UTF8StringArray secondCopies = copies(1);
+    UTF8StringArray thirdCopies = copies(2);
+    HandOverTogether(firstCopies, first, secondCopies, second, thirdCopies, third);
     return status;
 }
 

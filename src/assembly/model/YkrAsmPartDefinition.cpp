@@ -65,8 +65,9 @@ void PartDefinition::SetInactivateAnnotations(signed char inactive) { d->Inactiv
 
 YkrStatus PartDefinition::AddView(const Mkp::View& view) {
     const YkrHandle handle = view.GetId(); // Before the drop: the argument may be one of the cached views.
-    DropCachedArray(d, d->Views);
-    return FetchOnSuccess(*this, Call(YkrAsmPartDefinitionAddView, GetId(), handle));
+    return ChangeInSdk(
+        *this, [&] { DropCachedArray(d, d->Views); },
+        [&] { return Call(YkrAsmPartDefinitionAddView, GetId(), handle); });
 }
 
 FRM::FeatureTreeArray PartDefinition::FeatureTreesGet() const {

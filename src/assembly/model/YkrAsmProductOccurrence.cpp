@@ -161,14 +161,16 @@ void ProductOccurrence::SetFeatureTree(const FRM::FeatureTreeArray& trees) { Sto
 
 YkrStatus ProductOccurrence::SetProductPrototype(const ProductOccurrence& prototype) {
     const YkrHandle handle = prototype.GetId(); // Before the drop: the argument may be the cached prototype.
-    DropCachedEntity(d, d->Prototype);
-    return FetchOnSuccess(*this, Call(YkrAsmProductOccurrenceSetProductPrototype, GetId(), handle));
+    return ChangeInSdk(
+        *this, [&] { DropCachedEntity(d, d->Prototype); },
+        [&] { return Call(YkrAsmProductOccurrenceSetProductPrototype, GetId(), handle); });
 }
 
 YkrStatus ProductOccurrence::AddView(Mkp::View& view) {
     const YkrHandle handle = view.GetId(); // Before the drop: the argument may be one of the cached views.
-    DropCachedArray(d, d->Views);
-    return FetchOnSuccess(*this, Call(YkrAsmProductOccurrenceAddView, GetId(), handle));
+    return ChangeInSdk(
+        *this, [&] { DropCachedArray(d, d->Views); },
+        [&] { return Call(YkrAsmProductOccurrenceAddView, GetId(), handle); });
 }
 
 YkrStatus ProductOccurrence::DeepCopy(ProductOccurrence& copy) const {

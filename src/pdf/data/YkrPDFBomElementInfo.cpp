@@ -40,14 +40,12 @@ YkrStatus ElementInfo::GetBOMInfo(const Asm::ModelFile& modelFile, const RW::Par
     *CountCellOf(rowReferences) = *ElementsCellOf(rowReferences) ? count : 0;
     ReleaseThrough<ReleaseBomElements>(rows);
     ReleaseThrough<ReleaseBomReferences>(rowReferences);
-    HandOver(rows, elements);
-    HandOver(rowReferences, references);
+    HandOverTogether(rows, elements, rowReferences, references); // The two lists belong together.
     return status;
 }
 
 YkrStatus ElementInfo::FreeBOMInfo(const ElementInfoArray& elements, const NodesReferencesArray& references) {
-    const YkrStatus status = GiveListBack<YkrPDFFreeBOMInfoElementInfo>(elements);
-    return status == YkrStatusSuccess ? GiveListBack<YkrPDFFreeBOMInfoNodesReferences>(references) : status;
+    return GiveListsBack<YkrPDFFreeBOMInfoElementInfo, YkrPDFFreeBOMInfoNodesReferences>(elements, references);
 }
 
 } // namespace Ykr::PDF::Bom

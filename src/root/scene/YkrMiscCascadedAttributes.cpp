@@ -45,23 +45,27 @@ void CascadedAttributes::SetCoordinateSystem(const Ri::CoordinateSystem& coordin
 // registered and fetched anew on its next use. The style view shows the structure in place and needs nothing.
 
 YkrStatus CascadedAttributes::Push(const Root::BaseWithGraphics& entity, const CascadedAttributes& father) {
-    DropCachedEntity(d, d->CoordinateSystem);
-    return FetchOnSuccess(*this, Call(YkrMiscCascadedAttributesPush, GetId(), entity.GetId(), father.GetId()));
+    return ChangeInSdk(
+        *this, [&] { DropCachedEntity(d, d->CoordinateSystem); },
+        [&] { return Call(YkrMiscCascadedAttributesPush, GetId(), entity.GetId(), father.GetId()); });
 }
 
 YkrStatus CascadedAttributes::PushTessFace(const Ri::RepresentationItem& item, const Tess::Base& tessellation,
                                            const Tess::Face& face, unsigned int faceIndex,
                                            const CascadedAttributes& father) {
-    DropCachedEntity(d, d->CoordinateSystem);
-    return FetchOnSuccess(*this, Call(YkrMiscCascadedAttributesPushTessFace, GetId(), item.GetId(),
-                                      tessellation.GetId(), DataOf(face), faceIndex, father.GetId()));
+    return ChangeInSdk(
+        *this, [&] { DropCachedEntity(d, d->CoordinateSystem); },
+        [&] {
+            return Call(YkrMiscCascadedAttributesPushTessFace, GetId(), item.GetId(), tessellation.GetId(),
+                        DataOf(face), faceIndex, father.GetId());
+        });
 }
 
 YkrStatus CascadedAttributes::DrawingBlockPush(const Drawing::Block& block, unsigned int index,
                                                const CascadedAttributes& father) {
-    DropCachedEntity(d, d->CoordinateSystem);
-    return FetchOnSuccess(
-        *this, Call(YkrDrawingBlockPushMiscCascadedAttributes, GetId(), block.GetId(), index, father.GetId()));
+    return ChangeInSdk(
+        *this, [&] { DropCachedEntity(d, d->CoordinateSystem); },
+        [&] { return Call(YkrDrawingBlockPushMiscCascadedAttributes, GetId(), block.GetId(), index, father.GetId()); });
 }
 
 YkrStatus CascadedAttributes::EntityReferencePush(const Asm::ProductOccurrence& occurrence, Variant& /*value*/) {

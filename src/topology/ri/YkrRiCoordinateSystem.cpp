@@ -17,8 +17,9 @@ void CoordinateSystem::SetTransformation(const Misc::Transformation& transformat
 }
 
 YkrStatus CoordinateSystem::Edit() {
-    DropCachedEntity(d, d->Transformation);
-    return FetchOnSuccess(*this, Call(YkrRiCoordinateSystemEdit, DataOf(*this), GetId()));
+    return ChangeInSdk(
+        *this, [&] { DropCachedEntity(d, d->Transformation); },
+        [&] { return Call(YkrRiCoordinateSystemEdit, DataOf(*this), GetId()); });
 }
 
 } // namespace Ykr::Ri

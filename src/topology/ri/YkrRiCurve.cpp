@@ -11,8 +11,8 @@ Topo::SingleWireBody& Curve::GetBody() { return CachedEntity<Topo::SingleWireBod
 void Curve::SetBody(const Topo::SingleWireBody& body) { StoreHandle(d, d->Body, body); }
 
 YkrStatus Curve::Edit() {
-    DropCachedEntity(d, d->Body);
-    return FetchOnSuccess(*this, Call(YkrRiCurveEdit, DataOf(*this), GetId()));
+    return ChangeInSdk(
+        *this, [&] { DropCachedEntity(d, d->Body); }, [&] { return Call(YkrRiCurveEdit, DataOf(*this), GetId()); });
 }
 
 YkrStatus Curve::GetSupport(Misc::Markup::LinkedItem& support) {

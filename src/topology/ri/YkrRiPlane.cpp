@@ -11,8 +11,8 @@ Topo::BrepData& Plane::GetBrepData() { return CachedEntity<Topo::BrepData>(d, d-
 void Plane::SetBrepData(const Topo::BrepData& brepData) { StoreHandle(d, d->BrepData, brepData); }
 
 YkrStatus Plane::Edit() {
-    DropCachedEntity(d, d->BrepData);
-    return FetchOnSuccess(*this, Call(YkrRiPlaneEdit, DataOf(*this), GetId()));
+    return ChangeInSdk(
+        *this, [&] { DropCachedEntity(d, d->BrepData); }, [&] { return Call(YkrRiPlaneEdit, DataOf(*this), GetId()); });
 }
 
 YkrStatus Plane::GetSupport(Misc::Markup::LinkedItem& support) {

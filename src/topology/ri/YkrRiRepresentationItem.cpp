@@ -48,17 +48,26 @@ void RepresentationItem::SetCoordinateSystem(const CoordinateSystem& coordinateS
 }
 
 YkrStatus RepresentationItem::EditCoordinateSystem(const CoordinateSystem& coordinateSystem) {
-    const YkrStatus status = Call(YkrRiRepresentationItemEditCoordinateSystem, GetId(), DataOf(coordinateSystem));
-    // Not before the call: the argument may be the cached wrapper.
-    DropCachedEntity(d, d->CoordinateSystem);
-    DropCachedEntity(d, d->TessBase);
-    return FetchOnSuccess(*this, status);
+    return ChangeInSdk(
+        *this, [] {},
+        [&] {
+            const YkrStatus status =
+                Call(YkrRiRepresentationItemEditCoordinateSystem, GetId(), DataOf(coordinateSystem));
+            // Not before the call: the argument may be the cached wrapper.
+            DropCachedEntity(d, d->CoordinateSystem);
+            DropCachedEntity(d, d->TessBase);
+            return status;
+        });
 }
 
 YkrStatus RepresentationItem::ComputeTessellation(const RW::ParamsTessellation& parameters) {
-    DropCachedEntity(d, d->CoordinateSystem);
-    DropCachedEntity(d, d->TessBase);
-    return FetchOnSuccess(*this, Call(YkrRiRepresentationItemComputeTessellation, GetId(), DataOf(parameters)));
+    return ChangeInSdk(
+        *this,
+        [&] {
+            DropCachedEntity(d, d->CoordinateSystem);
+            DropCachedEntity(d, d->TessBase);
+        },
+        [&] { return Call(YkrRiRepresentationItemComputeTessellation, GetId(), DataOf(parameters)); });
 }
 
 YkrStatus RepresentationItem::ReleaseTessellation() { return Call(YkrRiReleaseTessellation, GetId()); }
@@ -94,11 +103,12 @@ YkrStatus RepresentationItem::ExportToParasolidFile(const UTF8String& path, doub
 
 YkrStatus RepresentationItem::ComputeOrthoHLR(const RepresentationItemArray& items, const DoubleArray& values,
                                               const HLR::ViewPlane& plane, HLR::RepresentationItemArray& results) {
-    results.clear();
     HiddenLineRecords received;
     const YkrStatus status = Call(YkrComputeOrthoHLROnRepresentationItems, items.size(), ElementsOf(items),
                                   ElementsCellOf(values), DataOf(plane), &received.count, &received.records);
-    results.resize(received.count);
+    HLR::RepresentationItemArray defaults;
+    defaults.resize(received.count);
+    HandOverAnew(defaults, results);
     for (std::uint32_t index = 0; received.records && index < received.count; ++index)
         AdoptData(results[index], received.records[index]);
     return status;
@@ -115,10 +125,11 @@ YkrStatus RepresentationItem::CutWithMultiPlanarSections(const RepresentationIte
              DataOf(cut), CountCellOf(received), ElementsCellOf(received), &secondHandles);
     const SystemBuffer<YkrHandle> owned(secondHandles);
     const std::uint32_t count = received.size();
-    HandOver(received, first);
-    if (owned)
-        CopyElements(second, owned.get(), count);
-    second.resize(count); // Without a second list, the caller's handles stay in the slots that remain.
+    RepresentationItemArray secondReceived;
+    // Without a second list, the caller's handles stay in the slots that remain.
+    CopyElements(secondReceived, owned ? owned.get() : ElementsOf(second), owned ? count : second.size());
+    secondReceived.resize(count);
+    HandOverTogether(received, first, secondReceived, second);
     return status;
 }
 

@@ -11,8 +11,8 @@ RepresentationItemArray& Set::GetRepItems() { return CachedArray<RepresentationI
 void Set::SetRepItems(const RepresentationItemArray& items) { StoreArray(d, d->RepItems, items); }
 
 YkrStatus Set::Edit() {
-    DropCachedArray(d, d->RepItems);
-    return FetchOnSuccess(*this, Call(YkrRiSetEdit, DataOf(*this), GetId()));
+    return ChangeInSdk(
+        *this, [&] { DropCachedArray(d, d->RepItems); }, [&] { return Call(YkrRiSetEdit, DataOf(*this), GetId()); });
 }
 
 } // namespace Ykr::Ri
