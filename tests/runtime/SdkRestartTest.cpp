@@ -1,5 +1,7 @@
 #include "support/Sdk.h"
 
+#include "BillOfMaterials.h"
+
 #include "Features.h"
 #include "Lists.h"
 
@@ -263,22 +265,6 @@ TEST_F(SdkRestart, ARunEndsWhenTheSdkIsFoundNotInitialised) {
     }
 }
 
-/// A bill of materials of the sample model, as the stand-in lends it.
-struct Bom {
-    Bom() {
-        EXPECT_EQ(document.StreamCreateFromModelFileAsPRC(model, RW::ParamsExportPrc(), stream, helper), 0);
-        EXPECT_EQ(PDF::Bom::ElementInfo::GetBOMInfo(model, helper, 0, rows, references), YkrStatusSuccess);
-        EXPECT_EQ(rows.size(), 3);
-    }
-
-    PDF::Document document{SeedEntity()};
-    const Asm::ModelFile model = Asm::ModelFile::Load(StandIn::kSampleModelName);
-    RW::ParamsPrcWriteHelper helper;
-    PDF::Stream3D stream;
-    PDF::Bom::ElementInfoArray rows;
-    PDF::NodesReferencesArray references;
-};
-
 struct BomBeforeRestart {
     const char* name;
     void (*use)(Bom& bom);
@@ -316,6 +302,53 @@ TEST_F(SdkRestart, TheBillOfMaterialsOfAFormerRunIsFreedHereEarly) {
             EXPECT_EQ(LedgerFaults(), "");
             if (!IsInitialized()) {
                 ASSERT_EQ(Initialize(), YkrStatusSuccess);
+            }
+        }
+    }
+}
+
+// While nothing is loaded, neither operation on a bill of materials changes anything: both return -201, and the lists,
+// their elements and element wrappers stay. Once the SDK is loaded again they go back as lent if it stayed initialised,
+// and are freed here, with no call, if it lost its state.
+TEST_F(SdkRestart, WhileNothingIsLoadedABillOfMaterialsStaysAsItIs) {
+    const struct {
+        const char* name;
+        YkrStatus (*act)(Bom& bom);
+    } operations[] = {
+        {"FreeBOMInfo", [](Bom& bom) { return PDF::Bom::ElementInfo::FreeBOMInfo(bom.rows, bom.references); }},
+        {"GetBOMInfo",
+         [](Bom& bom) {
+             return PDF::Bom::ElementInfo::GetBOMInfo(bom.model, bom.helper, 0, bom.rows, bom.references);
+         }},
+    };
+    const struct {
+        const char* name;
+        void (*unload)();
+        int callsAfterLoad; ///< Of the free entry points, when the arrays go.
+    } loads[] = {{"a Load that finds the SDK initialised", [] { ASSERT_EQ(Unload(), YkrStatusSuccess); }, 2},
+                 {"a Load that finds the SDK not initialised", UnloadForGood, 0}};
+    for (const BomBeforeRestart& use : kBomUses) {
+        for (const auto& operation : operations) {
+            for (const auto& load : loads) {
+                SCOPED_TRACE(std::string(use.name) + ", " + operation.name + " while nothing is loaded, then " +
+                             load.name);
+                std::optional<Bom> bom(std::in_place);
+                use.use(*bom);
+                const PDF::Bom::ElementInfo& row = std::as_const(bom->rows)[0];
+                const std::vector<std::string> before = RowsOf(*bom);
+                load.unload();
+                EXPECT_EQ(operation.act(*bom), YkrStatusNotLoaded);
+                EXPECT_EQ(RowsOf(*bom), before);
+                EXPECT_EQ(&std::as_const(bom->rows)[0], &row);
+                ASSERT_EQ(Load(YKR_STANDIN_DIR), YkrStatusSuccess);
+                const auto freeRows = Spy<YkrPDFFreeBOMInfoElementInfo>();
+                const auto freeReferences = Spy<YkrPDFFreeBOMInfoNodesReferences>();
+                bom.reset();
+                EXPECT_EQ(freeRows.Calls() + freeReferences.Calls(), load.callsAfterLoad);
+                EXPECT_EQ(LedgerFaults(), "");
+                if (!IsInitialized()) {
+                    ASSERT_EQ(Initialize(), YkrStatusSuccess);
+                }
             }
         }
     }
