@@ -4,6 +4,7 @@
 #include "Lists.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace Ykr::Test {
 namespace {
@@ -201,6 +202,10 @@ protected:
                                      fields.empty() ? nullptr : fields.data()});
     }
 };
+
+// A record that left the list would give its texts back after the list deleted the reader that lent them.
+static_assert(!std::is_constructible_v<Mkp::RTFField, decltype(std::move(std::declval<Mkp::RTFFields&>().Get(0)))>,
+              "no record can be moved out of the list");
 
 TEST_F(RichTexts, AnUnterminatedTextIsSplitAndItsFieldsGoBackInOrderBeforeTheReader) {
     char characters[] = {'a', 'b', 'c'};
