@@ -4,6 +4,7 @@
 // structure.
 
 #include <Ykr/Sdk/Asm.h>
+#include <Ykr/Sdk/Mkp.h>
 #include <Ykr/Sdk/Operations.h>
 #include <Ykr/Sdk/PDF3D.h>
 
@@ -47,6 +48,18 @@ struct ItemCollisions {
 };
 template <class Visitor> void VisitBuffers(ItemCollisions& item, Visitor& visit) {
     visit.Arrays(item.Count, item.Results);
+}
+
+/// On an entity of its own: the fields of the rich text `Text`. A reader that YkrMkpRTFFieldCreate makes over an equal
+/// text hands them out through YkrMkpRTFFieldGet one at a time, in this order; the stand-in parses nothing.
+struct RichTextFields {
+    char* Text{};
+    std::uint32_t Count{};
+    YkrMkpRTFFieldData* Fields{};
+};
+template <class Visitor> void VisitBuffers(RichTextFields& richText, Visitor& visit) {
+    visit.Texts(richText.Text);
+    visit.Arrays(richText.Count, richText.Fields);
 }
 
 } // namespace StandIn

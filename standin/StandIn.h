@@ -18,6 +18,9 @@ inline constexpr YkrStatus kWrongType = -9004;
 inline constexpr YkrStatus kWrongSize = -9005;
 inline constexpr YkrStatus kInvalidArgument = -9006;
 inline constexpr YkrStatus kUnknownFile = -9100;
+/// The rich-text reader's: a text that no test seeded (see RichTextFields in Lists.h), and the end of the fields.
+inline constexpr YkrStatus kUnknownText = -9101;
+inline constexpr YkrStatus kNoMoreFields = -9102;
 
 /// The loaders read no CAD format: they build a new sample model for this path, and give kUnknownFile for any other.
 ///
@@ -57,8 +60,10 @@ inline constexpr const char* kSeedName = "StandInSeed";
 
 /// What the library did wrong with the buffers that get entry points lent inside structures, found through
 /// YkrGetProcAddress under kLedgerName: a buffer given back that was not lent or not outstanding, a list given back
-/// that this session did not hand out, and every buffer of this session still lent. Empty if all is well. It forgets
-/// the faults that it reports.
+/// that this session did not hand out, and every buffer of this session still lent. Of the rich-text readers, which
+/// lend the texts of the fields that they hand out: a text given back after its reader was deleted, a reader deleted
+/// twice or never made, and every reader of this session not deleted. Empty if all is well. It forgets the faults that
+/// it reports.
 using Ledger = std::string();
 inline constexpr const char* kLedgerName = "StandInLedger";
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
-#include <set>
 #include <sstream>
 
 namespace StandIn {
@@ -85,12 +84,22 @@ struct ListImage {
     }
 };
 
+/// A lender of this session, kept once deleted, so that what it lent and comes back later is told apart from what was
+/// never lent.
+struct Lender {
+    std::string_view kind;
+    bool deleted = false;
+};
+
 struct Session {
     std::uintptr_t number = 0;
     std::deque<Entity> entities;
     std::map<std::type_index, std::any> states;
-    std::set<const void*> lent;       ///< The buffers that get entry points handed out and have not been given back.
+    /// The buffers that were handed out and have not been given back, each with the lender that lent it, or null for a
+    /// get entry point.
+    std::map<const void*, YkrHandle> lent;
     std::vector<ListImage> lentLists; ///< The lists that are lent and have not been given back.
+    std::map<YkrHandle, Lender> lenders;
 
     YkrHandle HandleOf(std::size_t index) const {
         return reinterpret_cast<YkrHandle>(kFirstHandle | number << kSessionShift | (index + 1) << kIndexShift);
@@ -110,21 +119,30 @@ Entity* EntityAt(YkrHandle handle) {
 
 bool ledgerKept = false;
 
-void RecordLent(const Layout& layout, const void* record) {
+void RecordLent(const Layout& layout, const void* record, YkrHandle lender) {
     if (ledgerKept)
-        ForEachOwnedBlock(layout, record, [](const void* buffer) { session->lent.insert(buffer); });
+        ForEachOwnedBlock(layout, record, [lender](const void* buffer) { session->lent.emplace(buffer, lender); });
 }
 
-/// Each buffer of the record must be one that is lent, and is lent no more.
+/// Each buffer of the record must be one that is lent, by a lender that is not yet deleted, and is lent no more.
 void TakeBackLent(const Structure& structure, const void* record) {
     if (!ledgerKept)
         return;
     ForEachOwnedBlock(structure.layout, record, [&](const void* buffer) {
-        if (session->lent.erase(buffer) == 0) {
-            std::ostringstream fault;
-            fault << "a " << structure.name << " was given back with a buffer that is not lent: " << buffer;
+        std::ostringstream fault;
+        fault << "a " << structure.name << " was given back with a buffer ";
+        const auto lent = session->lent.find(buffer);
+        if (lent == session->lent.end()) {
+            fault << "that is not lent: " << buffer;
+            LedgerFaultList().push_back(fault.str());
+            return;
+        }
+        const auto lender = session->lenders.find(lent->second);
+        if (lender != session->lenders.end() && lender->second.deleted) {
+            fault << "after the " << lender->second.kind << " that lent it was deleted: " << buffer;
             LedgerFaultList().push_back(fault.str());
         }
+        session->lent.erase(lent);
     });
 }
 
@@ -200,7 +218,7 @@ void HandOutRecord(const Layout& layout, const void* stored, void* data, Handing
     std::memcpy(data, copy.Data(), layout.size);
     copy.Forget();
     if (handing == Handing::Lent)
-        RecordLent(layout, data);
+        RecordLent(layout, data, nullptr);
 }
 
 void KeepLedgerOfLent(bool kept) {
@@ -208,7 +226,32 @@ void KeepLedgerOfLent(bool kept) {
     if (session) {
         session->lent.clear();
         session->lentLists.clear();
+        session->lenders.clear();
     }
+}
+
+void RecordLender(YkrHandle lender, std::string_view kind) {
+    if (ledgerKept && session)
+        session->lenders[lender] = {kind};
+}
+
+void LendThrough(YkrHandle lender, const Layout& layout, const void* stored, void* data) {
+    HandOutRecord(layout, stored, data, Handing::Given);
+    RecordLent(layout, data, lender);
+}
+
+void RecordLenderDeleted(YkrHandle lender, std::string_view kind) {
+    if (!ledgerKept || !session)
+        return;
+    const auto found = session->lenders.find(lender);
+    if (found != session->lenders.end() && !found->second.deleted) {
+        found->second.deleted = true;
+        return;
+    }
+    std::ostringstream fault;
+    fault << "a " << kind << " was deleted " << (found == session->lenders.end() ? "that was never made: " : "twice: ")
+          << lender;
+    LedgerFaultList().push_back(fault.str());
 }
 
 void RecordLentList(const Structure& element, const void* elements, std::int64_t count) {
@@ -243,10 +286,16 @@ std::string LedgerFaults() {
     for (const std::string& fault : LedgerFaultList())
         report << fault << '\n';
     LedgerFaultList().clear();
-    if (session && !session->lent.empty())
+    if (!session)
+        return report.str();
+    if (!session->lent.empty())
         report << session->lent.size() << " lent buffers were not given back\n";
-    if (session && !session->lentLists.empty())
+    if (!session->lentLists.empty())
         report << session->lentLists.size() << " lent lists were not given back\n";
+    for (const auto& [handle, lender] : session->lenders) {
+        if (!lender.deleted)
+            report << "a " << lender.kind << " was not deleted: " << handle << '\n';
+    }
     return report.str();
 }
 

@@ -77,6 +77,18 @@ void HandOutRecord(const Ykr::Detail::Layout& layout, const void* stored, void* 
 std::string LedgerFaults();
 void KeepLedgerOfLent(bool kept);
 
+/// @name Lenders
+/// A lender is an object that the caller makes and deletes, such as a rich-text reader, and that lends the buffers of
+/// what it hands out. They must come back, through GetRecord() with a null handle, before it is deleted. The ledger
+/// reports a buffer that comes back later, a lender deleted twice or never made, and one never deleted. `kind` names
+/// the lender in those reports, and has static storage.
+/// @{
+void RecordLender(YkrHandle lender, std::string_view kind);
+/// Overwrites the caller's structure with a deep copy, whose buffers the lender lends.
+void LendThrough(YkrHandle lender, const Ykr::Detail::Layout& layout, const void* stored, void* data);
+void RecordLenderDeleted(YkrHandle lender, std::string_view kind);
+/// @}
+
 template <class Data> YkrStatus CheckData(const Data* data) { return CheckRecord(Ykr::Detail::LayoutOf<Data>(), data); }
 template <class Data> void HandOut(const Data& stored, Data* data) {
     HandOutRecord(Ykr::Detail::LayoutOf<Data>(), &stored, data, Handing::Given);

@@ -1,6 +1,11 @@
 #include "markup/ControlFrames.h"
 #include "support/Sdk.h"
 
+#include "Lists.h"
+
+#include <algorithm>
+#include <type_traits>
+
 namespace Ykr::Test {
 namespace {
 
@@ -184,56 +189,108 @@ TEST_F(Annotations, NotesAndTheirFontsKeepOneLength) {
     ExpectAFontForEachNote<Markup::MeasurementPoint>();
 }
 
-using RichTexts = SdkTest;
+class RichTexts : public SdkTest {
+protected:
+    /// Gives the stand-in's reader the fields of `text`: one for each of `texts`, numbered from 10.
+    static void SeedFields(const char* text, const std::vector<const char*>& texts) {
+        std::vector<YkrMkpRTFFieldData> fields(texts.size());
+        for (std::size_t index = 0; index < texts.size(); ++index) {
+            fields[index].FieldIndex = static_cast<std::int32_t>(10 + index);
+            fields[index].Text = const_cast<char*>(texts[index]);
+        }
+        Seed(StandIn::RichTextFields{const_cast<char*>(text), static_cast<std::uint32_t>(texts.size()),
+                                     fields.empty() ? nullptr : fields.data()});
+    }
+};
 
-TEST_F(RichTexts, AnUnterminatedTextIsSplitAndItsFieldsGoBackBeforeTheReader) {
+// A record that left the list would give its texts back after the list deleted the reader that lent them.
+static_assert(!std::is_constructible_v<Mkp::RTFField, decltype(std::move(std::declval<Mkp::RTFFields&>().Get(0)))>,
+              "no record can be moved out of the list");
+
+TEST_F(RichTexts, AnUnterminatedTextIsSplitAndItsFieldsGoBackInOrderBeforeTheReader) {
     char characters[] = {'a', 'b', 'c'};
     YkrMarkupRichTextData stored;
     stored.RichText = characters;
     stored.Length = sizeof characters;
     const Markup::RichText fetched(Seed(stored));
     const Markup::RichText copy = fetched;
+    SeedFields("abc", {"a", "b", "c"});
 
-    // This reader makes a field of each character.
-    std::string text, released;
-    std::size_t next = 0;
-    const auto create = Stub<YkrMkpRTFFieldCreate>([&](const char* given, YkrHandle* reader) {
-        text = given;
-        *reader = FakeHandle(7);
-        return YkrStatusSuccess;
-    });
+    std::vector<std::string> calls;
+    const auto getField = YkrMkpRTFFieldGet;
     const auto get = Stub<YkrMkpRTFFieldGet>([&](YkrHandle reader, YkrMkpRTFFieldData* field) {
-        if (!reader) {
-            released += field->Text;
-            Free(field->Text);
-            return YkrStatusSuccess;
-        }
-        if (next == text.size())
-            return kSdkFailure;
-        field->Text = SdkText(text.substr(next++, 1).c_str());
-        return YkrStatusSuccess;
+        if (!reader)
+            calls.push_back(std::string("give back ") + field->Text);
+        return getField(reader, field);
     });
+    const auto deleteReader = YkrMkpRTFFieldDelete;
     const auto remove = Stub<YkrMkpRTFFieldDelete>([&](YkrHandle reader) {
-        EXPECT_EQ(reader, FakeHandle(7));
-        EXPECT_EQ(released, "abc");
-        return YkrStatusSuccess;
+        calls.push_back("delete");
+        return deleteReader(reader);
     });
 
     {
         const Mkp::RTFFields fields(UTF8String(&copy.GetRichText()[0], copy.GetRichText().size()));
-        ASSERT_EQ(fields.GetNumberOfFields(), 3U);
-        EXPECT_STREQ(fields.Get(2).GetText().c_str(), "c");
+        std::vector<int> indexes;
+        std::vector<std::string> texts;
+        for (unsigned int index = 0; index < fields.GetNumberOfFields(); ++index) {
+            indexes.push_back(fields.Get(index).GetFieldIndex());
+            texts.emplace_back(fields.Get(index).GetText().c_str());
+        }
+        EXPECT_THAT(indexes, ElementsAre(10, 11, 12));
+        EXPECT_THAT(texts, ElementsAre("a", "b", "c"));
         EXPECT_THROW(fields.Get(3), std::out_of_range);
     }
-    EXPECT_EQ(remove.Calls(), 1);
+    EXPECT_THAT(calls, ElementsAre("give back a", "give back b", "give back c", "delete"));
 }
 
-TEST_F(RichTexts, ARejectedTextHasNoFieldsAndNoReaderToDelete) {
-    const auto create = StubStatus<YkrMkpRTFFieldCreate>(kSdkFailure);
-    const auto get = StubStatus<YkrMkpRTFFieldGet>(kSdkFailure);
-    const auto remove = StubStatus<YkrMkpRTFFieldDelete>(YkrStatusSuccess);
-    EXPECT_EQ(Mkp::RTFFields("text").GetNumberOfFields(), 0U);
-    EXPECT_EQ(get.Calls() + remove.Calls(), 0);
+TEST_F(RichTexts, ATextWithoutFieldsHasNoRecordsAndAReaderOnlyIfOneWasMade) {
+    SeedFields("empty", {});
+    const struct {
+        const char* text;
+        int gets;
+        int deletes;
+    } cases[] = {{"unknown", 0, 0}, {"empty", 1, 1}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.text);
+        const auto get = Spy<YkrMkpRTFFieldGet>();
+        const auto remove = Spy<YkrMkpRTFFieldDelete>();
+        {
+            const Mkp::RTFFields fields(test.text);
+            EXPECT_EQ(fields.GetNumberOfFields(), 0U);
+            EXPECT_THROW(fields.Get(0), std::out_of_range);
+        }
+        EXPECT_EQ(get.Calls(), test.gets);
+        EXPECT_EQ(remove.Calls(), test.deletes);
+    }
+}
+
+// The stand-in's reader, called in the orders that its ledger is there to find.
+TEST_F(RichTexts, TheReaderReportsTextsBackAfterItsDeletionAndReadersDeletedTwiceNeverMadeOrNotDeleted) {
+    SeedFields("ab", {"a", "b"});
+    YkrHandle reader = nullptr;
+    EXPECT_EQ(YkrMkpRTFFieldCreate("ba", &reader), StandIn::kUnknownText);
+    EXPECT_EQ(reader, nullptr);
+    ASSERT_EQ(YkrMkpRTFFieldCreate("ab", &reader), YkrStatusSuccess);
+    YkrMkpRTFFieldData first, second, beyond;
+    ASSERT_EQ(YkrMkpRTFFieldGet(reader, &first), YkrStatusSuccess);
+    ASSERT_EQ(YkrMkpRTFFieldGet(reader, &second), YkrStatusSuccess);
+    EXPECT_EQ(YkrMkpRTFFieldGet(reader, &beyond), StandIn::kNoMoreFields);
+    EXPECT_EQ(LedgerFaults(), "2 lent buffers were not given back\na rich-text reader was not deleted: " +
+                                  testing::PrintToString(reader) + "\n");
+
+    EXPECT_EQ(YkrMkpRTFFieldGet(nullptr, &first), YkrStatusSuccess);
+    EXPECT_EQ(YkrMkpRTFFieldDelete(reader), YkrStatusSuccess);
+    EXPECT_EQ(YkrMkpRTFFieldGet(nullptr, &second), YkrStatusSuccess);
+    EXPECT_EQ(YkrMkpRTFFieldDelete(reader), StandIn::kUnknownHandle);
+    EXPECT_EQ(YkrMkpRTFFieldDelete(FakeHandle(7)), StandIn::kUnknownHandle);
+    const std::string faults = LedgerFaults();
+    EXPECT_THAT(faults, testing::StartsWith("a " + std::string(StandIn::StructureOf<YkrMkpRTFFieldData>().name) +
+                                            " was given back with a buffer after the rich-text reader that lent it "
+                                            "was deleted: "));
+    EXPECT_THAT(faults, testing::HasSubstr("\na rich-text reader was deleted twice: "));
+    EXPECT_THAT(faults, testing::EndsWith("\na rich-text reader was deleted that was never made: 0x7\n"));
+    EXPECT_EQ(std::count(faults.begin(), faults.end(), '\n'), 3);
 }
 
 } // namespace

@@ -407,7 +407,8 @@ TEST_F(SdkRestart, ThePdfLibraryGoesOnWithTheRun) {
 }
 
 // The destructor of RTFFields deletes the reader that its constructor created, but only in the run that created it,
-// since a reader of an earlier run went with that run.
+// since a reader of an earlier run went with that run, as did what it lent: the stand-in's ledger sees a reader or a
+// text that the run which lent it does not get back, and one that goes to a later run.
 TEST_F(SdkRestart, ARichTextReaderIsDeletedOnlyInTheRunThatCreatedIt) {
     const RestartKind kinds[] = {{"none", [] {}},
                                  {"Unload and Load", UnloadAndLoad},
@@ -417,19 +418,17 @@ TEST_F(SdkRestart, ARichTextReaderIsDeletedOnlyInTheRunThatCreatedIt) {
     const int deletes[] = {1, 1, 0, 0, 0};
     for (std::size_t kind = 0; kind < std::size(kinds); ++kind) {
         SCOPED_TRACE(kinds[kind].name);
-        std::optional<Mkp::RTFFields> fields;
-        {
-            const auto create = Stub<YkrMkpRTFFieldCreate>([](const char* /*text*/, YkrHandle* reader) {
-                *reader = FakeHandle(7);
-                return YkrStatusSuccess;
-            });
-            const auto get = StubStatus<YkrMkpRTFFieldGet>(kSdkFailure);
-            fields.emplace("text");
-        }
+        char text[] = "text", word[] = "word";
+        YkrMkpRTFFieldData field;
+        field.Text = word;
+        Seed(StandIn::RichTextFields{text, 1, &field});
+        std::optional<Mkp::RTFFields> fields(std::in_place, "text");
+        ASSERT_EQ(fields->GetNumberOfFields(), 1U);
         kinds[kind].restart();
-        const auto remove = StubStatus<YkrMkpRTFFieldDelete>(YkrStatusSuccess);
+        const auto remove = Spy<YkrMkpRTFFieldDelete>();
         fields.reset();
         EXPECT_EQ(remove.Calls(), deletes[kind]);
+        EXPECT_EQ(LedgerFaults(), "");
         if (!IsInitialized()) {
             ASSERT_EQ(Initialize(), YkrStatusSuccess);
         }

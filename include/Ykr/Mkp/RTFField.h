@@ -10,6 +10,7 @@ class YKR_API RTFField final {
     YKR_VALUE_MEMBERS(RTFField)
 
 public:
+    /// For the list of RTFFields alone, which hands its records out only as constants, so that none leaves it.
     RTFField(RTFField&& other) noexcept = default;
 
     int GetFieldIndex() const;

@@ -15,9 +15,10 @@ public:
 
     unsigned int GetNumberOfFields() const;
 
+    /// Valid as long as this object, which keeps every record: each gives its texts back to the reader before the
+    /// destructor deletes the reader, so records are handed out only to be read.
     /// @throws std::out_of_range
     const RTFField& Get(unsigned int index) const;
-    RTFField& Get(unsigned int index);
 
 private:
     struct Private;

@@ -39,6 +39,5 @@ RTFFields::~RTFFields() { delete d; }
 unsigned int RTFFields::GetNumberOfFields() const { return static_cast<unsigned int>(d->fields.size()); }
 
 const RTFField& RTFFields::Get(unsigned int index) const { return d->fields.at(index); }
-RTFField& RTFFields::Get(unsigned int index) { return d->fields.at(index); }
 
 } // namespace Ykr::Mkp
