@@ -20,7 +20,9 @@ struct Version {
 /// or empty directory opens each file by its bare name, for the dynamic loader to look for on its search path;
 /// only if `libTD_Alloc.so` is not found there but in the current directory do all files, the SDK's included, come
 /// from the current directory. `disableSigsegv` switches the SDK's own handling of SIGSEGV off.
-/// @return 0, also if it was loaded already; -1 after printing why it could not be loaded; or the failure of the
+/// @return 0, also if it was loaded already; -1 if it could not be loaded, with nothing left open: an SDK that cannot
+///         be opened is reported with the dynamic loader's message on the standard output stream, missing entry points
+///         by name on the standard error stream, and a missing lookup function not at all; or the failure of the
 ///         version query, in which case the SDK is loaded all the same.
 YKR_API YkrStatus Load(const char* directory, bool disableSigsegv);
 /// Load() with the SDK's own SIGSEGV handling left on.

@@ -18,7 +18,10 @@ public:
 
     /// @name The lists of the SDK
     /// The rows and their node references, one each, given the helper that the PRC export of the model file filled.
-    /// They hold the SDK's memory until they are destroyed, refilled or freed; copies of them are views without it.
+    /// The arrays hold the SDK's lists until they are destroyed, refilled or freed. A copy-constructed array shares
+    /// its source's list and element wrappers, so what is done through either shows in both, and the list goes back
+    /// to the SDK once: when the last of the two is destroyed, or when either is refilled or freed. An array assigned
+    /// from one gets its own copy of the elements, which FreeBOMInfo() only empties.
     /// @{
 
     /// Gives both arrays what the SDK wrote, also on failure.
