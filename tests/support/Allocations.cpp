@@ -31,6 +31,8 @@ Allocations callocs;
 Allocations news;
 bool countingBytes = false;
 std::size_t allocatedBytes = 0;
+/// What AllocateInTheSizeOf() asks for: 0 while no buffer is named.
+std::size_t reusedBufferBytes = 0;
 /// While set, what the SDK allocates inside its entry points is neither counted nor failed.
 bool libraryOnly = false;
 const int* sdkCallDepth = nullptr;
@@ -50,6 +52,8 @@ extern "C" __attribute__((no_sanitize("address", "undefined"))) void* calloc(std
     std::size_t bytes = 0;
     if (Fails(callocs) || __builtin_mul_overflow(count, size, &bytes))
         return nullptr;
+    if (bytes != 0 && bytes <= reusedBufferBytes)
+        bytes = reusedBufferBytes;
     void* const memory = std::malloc(bytes);
     if (memory)
         explicit_bzero(memory, bytes);
@@ -69,6 +73,10 @@ std::size_t CountAllocations(const std::function<void()>& action) {
 void CountAllocatedBytes(bool counting) { countingBytes = counting; }
 
 std::size_t AllocatedBytes() { return allocatedBytes; }
+
+void AllocateInTheSizeOf(const void* buffer) {
+    reusedBufferBytes = buffer ? malloc_usable_size(const_cast<void*>(buffer)) : 0;
+}
 
 std::size_t HeapBytesInUse() {
 #ifdef YKR_TEST_ASAN
