@@ -216,23 +216,34 @@ void ReshapeGrid(Node& parent, void* pointerField, std::uint32_t rows, std::uint
 void HandOverElements(ArrayNode& source, ArrayNode& target) { HandOverPlan(source, target).Apply(); }
 
 void HandOverTogether(ArrayNode* const* pairs, std::size_t count) {
-    bool sharesTarget = false;
+    const auto targetOf = [pairs](std::size_t pair) -> ArrayNode& { return *pairs[2 * pair + 1]; };
+    // Views on one structure may share a count, so that one change reaches the other's cells: they change in turn.
     for (std::size_t pair = 0; pair < count; ++pair) {
-        for (std::size_t other = 0; other < pair; ++other)
-            sharesTarget = sharesTarget || pairs[2 * other + 1] == pairs[2 * pair + 1];
-    }
-    if (sharesTarget) { // The last one given wins, as it would with one hand-over after the other.
-        for (std::size_t pair = 0; pair < count; ++pair)
-            HandOverElements(*pairs[2 * pair], *pairs[2 * pair + 1]);
-        return;
+        for (std::size_t other = 0; other < pair; ++other) {
+            if (!targetOf(pair).OwnsCells() && targetOf(pair).parent == targetOf(other).parent &&
+                &targetOf(pair) != &targetOf(other)) {
+                for (std::size_t each = 0; each < count; ++each)
+                    HandOverElements(*pairs[2 * each], targetOf(each));
+                return;
+            }
+        }
     }
     std::array<std::optional<HandOverPlan>, kMaxHandedOverTogether> plans;
     if (count > plans.size())
         throw std::logic_error("too many arrays handed over together");
-    for (std::size_t pair = 0; pair < count; ++pair)
-        plans[pair].emplace(*pairs[2 * pair], *pairs[2 * pair + 1]);
-    for (std::size_t pair = 0; pair < count; ++pair)
-        plans[pair]->Apply();
+    for (std::size_t pair = 0; pair < count; ++pair) {
+        bool givenAgain = false; // The last one given for a target is what it gets, as one after the other would do.
+        for (std::size_t later = pair + 1; later < count; ++later)
+            givenAgain = givenAgain || &targetOf(later) == &targetOf(pair);
+        if (!givenAgain)
+            plans[pair].emplace(*pairs[2 * pair], targetOf(pair));
+    }
+    for (std::optional<HandOverPlan>& plan : plans) {
+        if (plan)
+            plan->Apply();
+    }
+    for (std::optional<HandOverPlan>& plan : plans)
+        plan.reset(); // The former lists go back in the order of their arrays.
 }
 
 void ForgetElements(ArrayNode& array) noexcept {
@@ -462,7 +473,7 @@ void HandOverPlan::Apply() noexcept {
     SwapLending(target, source);
     if (reassignment)
         reassignment->Apply();
-    ReleaseOwnElements(source);
+    former = FormerElements(source);
 }
 
 } // namespace Ykr::Detail

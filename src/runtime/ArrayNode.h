@@ -83,7 +83,9 @@ void HandOverElements(ArrayNode& source, ArrayNode& target);
 inline constexpr std::size_t kMaxHandedOverTogether = 3;
 
 /// The same for several pairs of arrays in one step: `pairs` holds `count` pairs of a source and its target. If memory
-/// runs out, every target is as it was.
+/// runs out, every target is as it was, and a list that a target held goes back only once every target shows its new
+/// elements. A target given twice gets the last source given for it. Views on one structure, which may share a count,
+/// change in turn.
 void HandOverTogether(ArrayNode* const* pairs, std::size_t count);
 
 /// Empties an array, which shows no copy of a list, without freeing its elements.
@@ -247,6 +249,7 @@ private:
     bool keepsTarget;
     std::optional<InstallPlan> install; ///< For a target that views its parent's fields.
     std::optional<ElementReassignment> reassignment;
+    FormerElements former; ///< The target's former elements, which go back once the plan is destroyed.
 };
 /// @}
 

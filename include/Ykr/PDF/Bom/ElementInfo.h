@@ -24,7 +24,7 @@ public:
     /// from one gets its own copy of the elements, which FreeBOMInfo() only empties.
     /// @{
 
-    /// Gives both arrays what the SDK wrote, also on failure.
+    /// Gives both arrays what the SDK wrote, also when it reports a failure.
     static YkrStatus GetBOMInfo(const Asm::ModelFile& modelFile, const RW::ParamsPrcWriteHelper& helper,
                                 signed char flag, ElementInfoArray& elements, NodesReferencesArray& references);
     /// Gives both lists back early, and leaves them empty; the references stay if the rows cannot go back.
