@@ -7,6 +7,10 @@
 
 #include "BillOfMaterials.h"
 
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
 namespace Ykr::Test {
 namespace {
 
@@ -69,6 +73,105 @@ TEST_F(ListsOfOneCall, RunningOutOfMemoryLeavesBothListsOfABillOfMaterialsAsThey
             EXPECT_EQ(bom.references.size(), operation.rowsAfter);
         }
         EXPECT_EQ(LedgerFaults(), "");
+    }
+}
+
+/// An array that the SDK leaves for the system's free, made with an allocation that no test fails.
+template <class Element> Element* SystemArray(std::initializer_list<Element> elements) {
+    auto* const array = static_cast<Element*>(std::malloc(elements.size() * sizeof(Element)));
+    std::uninitialized_copy(elements.begin(), elements.end(), array);
+    return array;
+}
+
+std::vector<std::string> TextsIn(const UTF8StringArray& texts) {
+    std::vector<std::string> values;
+    for (unsigned int index = 0; index < texts.size(); ++index)
+        values.emplace_back(UTF8String(texts[index]).c_str());
+    return values;
+}
+
+// The same for the other operations that fill several arrays in one call: each output is as it was after a failure,
+// and all of them show the new elements after success.
+TEST_F(ListsOfOneCall, RunningOutOfMemoryLeavesEveryOutputOfOneCallAsItWas) {
+    char path[] = "path";
+    char* paths[] = {path, path};
+    const auto xml = Stub<YkrAsmModelFileExportToXMLFile>([](auto, auto*, auto*, auto* count, auto** ids, auto** all) {
+        *count = 2;
+        *ids = SystemArray({10U, 20U});
+        *all = SystemArray({FakeHandle(1), FakeHandle(2)});
+        return YkrStatusSuccess;
+    });
+    const auto files = Stub<YkrAsmGetFilesPathFromModelFile>(
+        [&](YkrHandle, auto* firstCount, auto* first, auto* secondCount, auto* second, auto* thirdCount, auto* third) {
+            *firstCount = 1;
+            *secondCount = 0;
+            *thirdCount = 2;
+            *first = *second = *third = paths;
+            return YkrStatusSuccess;
+        });
+    const auto cut = Stub<YkrCutWithMultiPlanarSectionOnRepresentationItems>(
+        [](auto, auto, auto, auto, auto* count, auto** first, auto** second) {
+            *count = 2;
+            *first = SystemArray({FakeHandle(3), FakeHandle(4)});
+            *second = SystemArray({FakeHandle(5), FakeHandle(6)});
+            return YkrStatusSuccess;
+        });
+    const auto names = [](const char* text) {
+        UTF8StringArray texts;
+        texts.resize(1);
+        texts[0] = text;
+        return texts;
+    };
+    const auto items = [](std::uintptr_t handle) {
+        return ArrayOf<Ri::RepresentationItemArray>(Ri::RepresentationItem(FakeHandle(handle)));
+    };
+    UnsignedLongArray ids;
+    EntityArray entities;
+    UTF8StringArray first, second, third;
+    Ri::RepresentationItemArray firstItems, secondItems;
+    const Asm::ModelFile model(SeedEntity());
+    const struct {
+        const char* name;
+        std::function<void()> fill; ///< Gives the outputs what they hold before the call.
+        std::function<YkrStatus()> act;
+        std::function<std::string()> outputs;
+    } cases[] = {
+        {"ExportToXMLFile",
+         [&] {
+             ids = ArrayOf<UnsignedLongArray>(7U);
+             entities = ArrayOf<EntityArray>(Entity(FakeHandle(7)));
+         },
+         [&] { return model.ExportToXMLFile({}, "out", ids, entities); },
+         [&] { return testing::PrintToString(ValuesIn(ids)) + testing::PrintToString(HandlesIn(entities)); }},
+        {"GetFilePaths",
+         [&] {
+             first = names("x");
+             second = names("y");
+             third = names("z");
+         },
+         [&] { return model.GetFilePaths(first, second, third); },
+         [&] {
+             return testing::PrintToString(TextsIn(first)) + testing::PrintToString(TextsIn(second)) +
+                    testing::PrintToString(TextsIn(third));
+         }},
+        {"CutWithMultiPlanarSections",
+         [&] {
+             firstItems = items(8);
+             secondItems = items(9);
+         },
+         [&] { return Ri::RepresentationItem::CutWithMultiPlanarSections({}, {}, {}, firstItems, secondItems); },
+         [&] {
+             return testing::PrintToString(HandlesIn(firstItems)) + testing::PrintToString(HandlesIn(secondItems));
+         }},
+    };
+    for (const auto& operation : cases) { // None of them allocates with operator new on the library's side.
+        SCOPED_TRACE(operation.name);
+        operation.fill();
+        const std::string before = operation.outputs();
+        EXPECT_GT(FailEachAllocation([&] { EXPECT_EQ(operation.act(), YkrStatusSuccess); },
+                                     [&] { EXPECT_EQ(operation.outputs(), before); }, Failing::AllocateInLibrary),
+                  0U);
+        EXPECT_NE(operation.outputs(), before);
     }
 }
 
