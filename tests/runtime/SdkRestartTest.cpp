@@ -354,6 +354,99 @@ TEST_F(SdkRestart, WhileNothingIsLoadedABillOfMaterialsStaysAsItIs) {
     }
 }
 
+YkrHandle SeedAttributed() {
+    YkrMiscAttributeData attribute;
+    attribute.Title = SdkText("title");
+    YkrHandle attributes[] = {Seed(attribute)};
+    Free(attribute.Title);
+    YkrRootBaseData base;
+    base.AttributesSize = 1;
+    base.Attributes = attributes;
+    return Seed(base, SeedEntity());
+}
+
+YkrHandle SeedTessellatedItem() {
+    double coordinates[] = {1, 2, 3};
+    YkrTessBaseData tessellation;
+    tessellation.CoordCount = 3;
+    tessellation.Coords = coordinates;
+    YkrRiRepresentationItemData item;
+    item.TessBase = Seed(tessellation);
+    return Seed(item);
+}
+
+// The same for every way in which an operation with a status gives back or refetches what the SDK lent: a hand-over
+// into the caller's array, a new entity received into a wrapper, and a change in the SDK that ends cached wrappers and
+// refetches. While nothing is loaded each returns -201 and changes nothing; once the SDK, which stayed initialised, is
+// loaded again, all that they hold goes back to it as lent.
+TEST_F(SdkRestart, WhileNothingIsLoadedNoOperationChangesWhatTheSdkLent) {
+    struct Held {
+        Topo::FaceArray faces;
+        Asm::ProductOccurrence occurrence;
+        Root::Base attributed;
+        Ri::RepresentationItem item;
+        Asm::ModelFile model;
+        HLR::RepresentationItemArray lines;
+    };
+    const struct {
+        const char* name;
+        YkrStatus (*act)(Held& held);
+        std::string (*shows)(Held& held);
+    } operations[] = {
+        {"Topo::BrepData::GetFaces, into faces with element wrappers",
+         [](Held& held) { return Topo::BrepData().GetFaces(held.faces); },
+         [](Held& held) {
+             return std::to_string(held.faces.size()) + " " + std::to_string(held.faces.at(0).GetLoops().size());
+         }},
+        {"Asm::ProductOccurrence::DeepCopy",
+         [](Held& held) { return Asm::ProductOccurrence().DeepCopy(held.occurrence); },
+         [](Held& held) { return std::to_string(held.occurrence.GetViews().size()); }},
+        {"Root::Base::AttributeRemoveAll", [](Held& held) { return held.attributed.AttributeRemoveAll(); },
+         [](Held& held) { return std::string(held.attributed.GetAttributes().at(0).GetTitle().c_str()); }},
+        {"Ri::RepresentationItem::ComputeTessellation",
+         [](Held& held) { return held.item.ComputeTessellation(RW::ParamsTessellation()); },
+         [](Held& held) { return std::to_string(held.item.GetTessBase().GetCoords().size()); }},
+        {"Asm::ModelFile::ComputeOrthoHLR", [](Held& held) { return held.model.ComputeOrthoHLR({}, {}, held.lines); },
+         [](Held& held) { return std::to_string(held.lines.size()); }},
+        {"Ri::RepresentationItem::ComputeOrthoHLR",
+         [](Held& held) { return Ri::RepresentationItem::ComputeOrthoHLR({}, {}, {}, held.lines); },
+         [](Held& held) { return std::to_string(held.lines.size()); }},
+    };
+    for (const auto& operation : operations) {
+        SCOPED_TRACE(operation.name);
+        {
+            YkrHandle views[] = {SeedEntity()};
+            YkrAsmProductOccurrenceData occurrence;
+            occurrence.ViewCount = 1;
+            occurrence.Views = views;
+            Held held{{},
+                      Asm::ProductOccurrence(Seed(occurrence)),
+                      Root::Base(SeedAttributed()),
+                      Ri::RepresentationItem(SeedTessellatedItem()),
+                      Asm::ModelFile::Load(StandIn::kSampleModelName),
+                      {}};
+            const YkrHandle faces[] = {SeedFace(), SeedFace()};
+            {
+                const auto lend = Stub<YkrTopoBrepDataGetFaces>([&](YkrHandle, std::uint32_t* count, YkrHandle** out) {
+                    *count = 2;
+                    *out = SdkArray({faces[0], faces[1]});
+                    return YkrStatusSuccess;
+                });
+                ASSERT_EQ(Topo::BrepData().GetFaces(held.faces), YkrStatusSuccess);
+            }
+            YkrHandle lines[] = {Seed(YkrHLRRepresentationItemData()), Seed(YkrHLRRepresentationItemData())};
+            Seed(StandIn::ModelHiddenLines{2, lines}, held.model.GetId());
+            ASSERT_EQ(held.model.ComputeOrthoHLR({}, {}, held.lines), YkrStatusSuccess);
+            const std::string before = operation.shows(held);
+            ASSERT_EQ(Unload(), YkrStatusSuccess);
+            EXPECT_EQ(operation.act(held), YkrStatusNotLoaded);
+            EXPECT_EQ(operation.shows(held), before);
+            ASSERT_EQ(Load(YKR_STANDIN_DIR), YkrStatusSuccess);
+        }
+        EXPECT_EQ(LedgerFaults(), "");
+    }
+}
+
 // A second early free of one bill of materials in one run hands the SDK nothing, which the stand-in takes as nothing
 // given back.
 TEST_F(SdkRestart, ASecondFreeOfTheBillOfMaterialsInOneRunHandsTheSdkNothing) {
