@@ -33,14 +33,17 @@ bool countingBytes = false;
 std::size_t allocatedBytes = 0;
 /// What AllocateInTheSizeOf() asks for: 0 while no buffer is named.
 std::size_t reusedBufferBytes = 0;
-/// While set, what the SDK allocates inside its entry points is neither counted nor failed.
+/// While set, what the SDK allocates inside its entry points is not failed.
 bool libraryOnly = false;
 const int* sdkCallDepth = nullptr;
 
 bool Fails(Allocations& allocations) {
-    if (libraryOnly && sdkCallDepth && *sdkCallDepth > 0)
+    if (allocations.made++ != allocations.failing)
         return false;
-    return allocations.made++ == allocations.failing;
+    if (!libraryOnly || !sdkCallDepth || *sdkCallDepth == 0)
+        return true;
+    ++allocations.failing; // The SDK's own: the next allocation fails in its place.
+    return false;
 }
 
 } // namespace
@@ -52,7 +55,7 @@ extern "C" __attribute__((no_sanitize("address", "undefined"))) void* calloc(std
     std::size_t bytes = 0;
     if (Fails(callocs) || __builtin_mul_overflow(count, size, &bytes))
         return nullptr;
-    if (bytes != 0 && bytes <= reusedBufferBytes)
+    if (bytes <= reusedBufferBytes && bytes != 0)
         bytes = reusedBufferBytes;
     void* const memory = std::malloc(bytes);
     if (memory)
