@@ -13,8 +13,9 @@ struct Version {
 /// @name Start-up and shut-down
 /// The order is Load(), Initialize(), the work, Terminate(), Unload(), on one thread. While the SDK is not loaded,
 /// every other call into it gives -201, or an empty result where there is no status. An operation that gives -201 so
-/// changes none of its outputs and nothing that it is called on: where a comment says that an output is replaced or
-/// that references end "whatever the status", it means whatever the SDK answers.
+/// changes none of its outputs and nothing that it is called on, but for the status that a wrapper keeps of its last
+/// fetch or commit: where a comment says that an output is replaced or that references end "whatever the status", it
+/// means whatever the SDK answers.
 /// @{
 
 /// Opens `libYkrLIBS.so` from `directory`, after the libraries that it needs, and binds all its entry points. Those

@@ -217,11 +217,14 @@ void HandOverElements(ArrayNode& source, ArrayNode& target) { HandOverPlan(sourc
 
 void HandOverTogether(ArrayNode* const* pairs, std::size_t count) {
     const auto targetOf = [pairs](std::size_t pair) -> ArrayNode& { return *pairs[2 * pair + 1]; };
-    // Views on one structure may share a count, so that one change reaches the other's cells: they change in turn.
+    // Views of one structure on one count each change the other's cells: they change in turn.
+    const auto shareCount = [](const ArrayNode& first, const ArrayNode& second) {
+        return &first != &second && !first.OwnsCells() && !second.OwnsCells() && first.parent == second.parent &&
+               first.buffer && second.buffer && SharesCount(*first.buffer, *second.buffer);
+    };
     for (std::size_t pair = 0; pair < count; ++pair) {
         for (std::size_t other = 0; other < pair; ++other) {
-            if (!targetOf(pair).OwnsCells() && targetOf(pair).parent == targetOf(other).parent &&
-                &targetOf(pair) != &targetOf(other)) {
+            if (shareCount(targetOf(pair), targetOf(other))) {
                 for (std::size_t each = 0; each < count; ++each)
                     HandOverElements(*pairs[2 * each], targetOf(each));
                 return;

@@ -84,8 +84,8 @@ inline constexpr std::size_t kMaxHandedOverTogether = 3;
 
 /// The same for several pairs of arrays in one step: `pairs` holds `count` pairs of a source and its target. If memory
 /// runs out, every target is as it was, and a list that a target held goes back only once every target shows its new
-/// elements. A target given twice gets the last source given for it. Views on one structure, which may share a count,
-/// change in turn.
+/// elements. A target given twice gets the last source given for it. Views of one structure on one count change in
+/// turn, since a change of one resizes the other: no operation has two such outputs.
 void HandOverTogether(ArrayNode* const* pairs, std::size_t count);
 
 /// Empties an array, which shows no copy of a list, without freeing its elements.

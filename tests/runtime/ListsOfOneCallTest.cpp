@@ -21,7 +21,6 @@ TEST_F(ListsOfOneCall, RunningOutOfMemoryLeavesBothListsOfABillOfMaterialsAsThey
     const auto getBom = [](Bom& bom) {
         return PDF::Bom::ElementInfo::GetBOMInfo(bom.model, bom.helper, 0, bom.rows, bom.references);
     };
-    // GetBOMInfo() makes no allocation of operator new on the library's side.
     const struct {
         const char* name;
         YkrStatus (*act)(Bom& bom);
@@ -32,6 +31,8 @@ TEST_F(ListsOfOneCall, RunningOutOfMemoryLeavesBothListsOfABillOfMaterialsAsThey
         {"FreeBOMInfo, failing each allocation of operator new", freeBom, Failing::OperatorNewInLibrary, 0},
         {"GetBOMInfo into the arrays that hold them, failing each allocation of Ykr::Allocate", getBom,
          Failing::AllocateInLibrary, 3},
+        {"GetBOMInfo into the arrays that hold them, failing each allocation of operator new", getBom,
+         Failing::OperatorNewInLibrary, 3},
     };
     for (const auto& operation : cases) {
         SCOPED_TRACE(operation.name);

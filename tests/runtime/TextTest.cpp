@@ -240,10 +240,11 @@ TEST_F(ReusedAddressTest, AViewCountsTheTextThatCameWhereItsBufferWas) {
             UTF8StringRef kept = test.make(owners);
             count.keep(kept);
             const char* const buffer = kept.c_str();
-            AllocateInTheSizeOf(buffer);
-            for (int attempt = 0; attempt < 4 && (attempt == 0 || kept.c_str() != buffer); ++attempt)
-                test.replace(owners);
-            AllocateInTheSizeOf(nullptr);
+            {
+                const AllocationsInTheSizeOf sameSize(buffer);
+                for (int attempt = 0; attempt < 4 && (attempt == 0 || kept.c_str() != buffer); ++attempt)
+                    test.replace(owners);
+            }
             ASSERT_EQ(kept.c_str(), buffer) << "the allocator did not give the freed buffer out again";
 
             const std::string replaced = test.replaced;

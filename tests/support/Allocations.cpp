@@ -31,7 +31,7 @@ Allocations callocs;
 Allocations news;
 bool countingBytes = false;
 std::size_t allocatedBytes = 0;
-/// What AllocateInTheSizeOf() asks for: 0 while no buffer is named.
+/// What AllocationsInTheSizeOf asks for: 0 while none lives.
 std::size_t reusedBufferBytes = 0;
 /// While set, what the SDK allocates inside its entry points is not failed.
 bool libraryOnly = false;
@@ -77,9 +77,11 @@ void CountAllocatedBytes(bool counting) { countingBytes = counting; }
 
 std::size_t AllocatedBytes() { return allocatedBytes; }
 
-void AllocateInTheSizeOf(const void* buffer) {
-    reusedBufferBytes = buffer ? malloc_usable_size(const_cast<void*>(buffer)) : 0;
+AllocationsInTheSizeOf::AllocationsInTheSizeOf(const void* buffer) {
+    reusedBufferBytes = malloc_usable_size(const_cast<void*>(buffer));
 }
+
+AllocationsInTheSizeOf::~AllocationsInTheSizeOf() { reusedBufferBytes = 0; }
 
 std::size_t HeapBytesInUse() {
 #ifdef YKR_TEST_ASAN

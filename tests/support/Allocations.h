@@ -14,12 +14,18 @@ std::size_t CountAllocations(const std::function<void()>& action);
 void CountAllocatedBytes(bool counting);
 std::size_t AllocatedBytes();
 
-/// From now on, every allocation that `buffer` could hold asks the system for as many bytes as `buffer` has. The
+/// While it lives, every allocation that `buffer` could hold asks the system for as many bytes as `buffer` has. The
 /// system's allocator may have given `buffer` more bytes than were asked for, when what was left of a free block would
 /// have been too small to keep, and it gives a freed small block out again only for a request of the block's own size:
-/// so without this, a shorter text would not come at the address of `buffer` once that is freed. Takes a live buffer;
-/// null ends it.
-void AllocateInTheSizeOf(const void* buffer);
+/// so without this, a shorter text would not come at the address of `buffer` once that is freed. Takes a live buffer.
+/// AddressSanitizer sees no overflow of a block that this enlarged, so keep it to the allocations that need it.
+class AllocationsInTheSizeOf {
+public:
+    explicit AllocationsInTheSizeOf(const void* buffer);
+    AllocationsInTheSizeOf(const AllocationsInTheSizeOf& other) = delete;
+    AllocationsInTheSizeOf& operator=(const AllocationsInTheSizeOf& other) = delete;
+    ~AllocationsInTheSizeOf();
+};
 
 /// The bytes that the heap's blocks in use hold now, of every kind of allocation: a difference of two shows what a
 /// piece of work left allocated, its standard containers included.
