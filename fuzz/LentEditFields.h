@@ -96,7 +96,7 @@ template <> struct Fields<Vector3d> {
     static void SetX(Session& session, Thing& /*owner*/, Vector3d& vector, Vector3d& twin, std::uint32_t /*field*/) {
         const auto x = session.in.Next<double>();
         vector.SetX(x);
-        twin.SetX(x);
+        OnTwin(twin).SetX(x);
     }
 };
 
@@ -276,18 +276,20 @@ template <> struct Fields<Misc::SingleAttribute> {
         case 0:
             if (const Thing* const source = session.PickLike(VariantHandler::Get())) {
                 single.SetAttributeData(*static_cast<const Variant*>(source->object));
-                twin.SetAttributeData(*static_cast<const Variant*>(source->twin));
+                OnTwin(twin).SetAttributeData(*static_cast<const Variant*>(source->twin));
             }
             break;
         case 1: {
             const Variant value = VariantFrom(session);
             single.SetAttributeData(value);
-            twin.SetAttributeData(value);
+            OnTwin(twin).SetAttributeData(value);
             break;
         }
-        default:
-            ExpectSameText(single.GetAttributeData().AsString().c_str(), twin.GetAttributeData().AsString().c_str());
+        default: {
+            const UTF8String text = single.GetAttributeData().AsString();
+            ExpectSameText(text.c_str(), OnTwin(twin).GetAttributeData().AsString().c_str());
             break;
+        }
         }
     }
 };
@@ -308,7 +310,7 @@ template <> struct Fields<Misc::AttributeBasicUnit> {
                           Misc::AttributeBasicUnit& twin, std::uint32_t /*field*/) {
         const auto factor = session.in.Next<double>();
         unit.SetFactor(factor);
-        twin.SetFactor(factor);
+        OnTwin(twin).SetFactor(factor);
     }
 };
 
@@ -333,7 +335,7 @@ template <> struct Fields<HLR::RepresentationItem> {
         Thing faces = ChildOf(owner, HandlerOf<HLR::SectionFaceArray>(), nullptr, nullptr, Origin::ByValue, field);
         faces.owned = std::make_shared<HLR::SectionFaceArray>(item.GetSectionFaces());
         faces.object = faces.owned.get();
-        faces.twinOwned = std::make_shared<HLR::SectionFaceArray>(twin.GetSectionFaces());
+        faces.twinOwned = std::make_shared<HLR::SectionFaceArray>(OnTwin(twin).GetSectionFaces());
         faces.twin = faces.twinOwned.get();
         session.Add(std::move(faces));
     }
@@ -396,7 +398,7 @@ template <> struct Fields<Asm::Layer> {
             [](Session& session, Thing& /*owner*/, Asm::Layer& layer, Asm::Layer& twin, std::uint32_t /*field*/) {
                 const auto index = session.in.Next<std::uint16_t>();
                 layer.SetLayer(index);
-                twin.SetLayer(index);
+                OnTwin(twin).SetLayer(index);
             }));
     }
 };
@@ -408,7 +410,7 @@ template <> struct Fields<Stream3DPDF> {
             [](Session& session, Thing& /*owner*/, Stream3DPDF& stream, Stream3DPDF& twin, std::uint32_t /*field*/) {
                 const auto identifier = session.in.Next<std::uint32_t>();
                 stream.SetIdentifier(identifier);
-                twin.SetIdentifier(identifier);
+                OnTwin(twin).SetIdentifier(identifier);
             }));
     }
 };
@@ -419,7 +421,7 @@ template <> struct Fields<CollisionResult> {
                         std::uint32_t /*field*/) {
             const auto index = session.in.Next<std::uint32_t>();
             result.SetRepresentationItemIndex1(index);
-            twin.SetRepresentationItemIndex1(index);
+            OnTwin(twin).SetRepresentationItemIndex1(index);
         }));
     }
 };
@@ -431,7 +433,7 @@ template <> struct Fields<PDF::Bom::ElementInfo> {
                         std::uint32_t /*field*/) {
             const auto level = session.in.Next<std::int32_t>();
             row.SetLevel(level);
-            twin.SetLevel(level);
+            OnTwin(twin).SetLevel(level);
         }));
     }
 };
@@ -449,6 +451,8 @@ template <> struct Fields<PDF::Artwork3D> {
                         std::uint32_t /*field*/) {
             PDF::ViewArray views;
             const YkrStatus status = artwork.GetViews(views);
+            if (!Ykr::IsLoaded())
+                ExpectNotLoaded(status, artwork.GetId() != nullptr, "a fetch of the views of an artwork");
             if (status == YkrStatusSuccess)
                 ArrayHandler<PDF::ViewArray>::HoldList(session, std::move(views));
         }));

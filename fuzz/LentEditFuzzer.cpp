@@ -1,37 +1,55 @@
 // Plays the SDK from the fuzz input, as PlayedSdk.h says, and edits what it lends. The rest of the input, read between
 // the fetches, is a sequence of steps, each of which builds a wrapper or applies one operation to something that the
 // target holds: a wrapper, or a view, an element wrapper, a reference into a buffer or a text view that a wrapper
-// handed out, or a list that an operation returned. After each step everything that is still alive is read back,
-// every byte of the structure of a wrapper or view included, so that AddressSanitizer sees a dangling one. At the end
-// of the input the wrappers are destroyed in an order that the input gives, after which the SDK must have back all
-// that it lent, once.
+// handed out, a list that an operation returned, or the fields of a rich text. After each step everything that is
+// still alive is read back, every byte of the structure of a wrapper or view included, so that AddressSanitizer sees a
+// dangling one. At the end of the input the wrappers are destroyed in an order that the input gives, after which the
+// SDK must have back all that it lent, once.
 //
-// A step reads a byte s. From kFirstSdkStep up, one value in sixteen, s acts on the SDK itself, and since that holds
-// nothing new it is taken whatever the target holds: an even s restarts the SDK or ends its run (RestartSdk() says
-// how), an odd one gives a bill of materials back early. Else, with n things held, s modulo n + 1 equal to n builds: a
+// A step reads a byte s. From kFirstSdkStep up, one value in sixteen, s acts on the SDK itself or on the step that
+// follows, and since that holds nothing new it is taken whatever the target holds: an even s restarts the SDK, ends
+// its run, unloads it, or loads it where nothing is loaded (RestartSdk() says how); one that leaves 1 modulo 4 gives a
+// bill of materials back early; and one that leaves 3 makes the step that follows, unless it restarts, fail one
+// allocation of the library, which the next byte b chooses: of Ykr::Allocate() where b is even and of the global
+// operator new where it is odd, the one numbered b / 2, from 0, in that step (FailingAllocations.h). An allocation
+// inside an entry point of the played SDK never fails. Else, with n things held, s modulo n + 1 equal to n builds: a
 // byte chooses a class, and another how its wrapper is built (fetched on a new entity or on the handle of another
 // wrapper, new, copied or moved from one held); or it fetches a list that belongs to no wrapper (the 3D PDF streams,
-// the results of a collision test, the hidden lines or the bill of materials of a model file). Any other value chooses
-// the thing to act on, whose handler reads a byte for the operation and then what the operation needs. A refetch may
-// first let the SDK change the entity, so that counts change. Steps stop where the input ends, or after kMaxSteps.
-// Holding a thing across a restart and acting on it afterwards may take no edge of the code that doing the same within
-// one run does not take, so the target counts, where libFuzzer counts coverage, which kinds of things an input held
-// across which way of restarting, which it acted on afterwards, and whether it gave back early a bill of materials held
-// since before a restart (what the target counts for the fuzzer, in LentEditSession.h): an input that first reaches
-// such a state is kept, and the fuzzer grows the steps that follow from there.
+// the results of a collision test, the hidden lines or the bill of materials of a model file), or reads the fields of
+// a rich text. Any other value chooses the thing to act on, whose handler reads a byte for the operation and then what
+// the operation needs. A refetch may first let the SDK change the entity, so that counts change. Steps stop where the
+// input ends, or after kMaxSteps. Holding a thing across a restart and acting on it afterwards may take no edge of the
+// code that doing the same within one run does not take, so the target counts, where libFuzzer counts coverage, which
+// kinds of things an input held across which way of restarting or unloading, which it acted on afterwards, and whether
+// it gave back early, or fetched anew into, a bill of materials held since before a restart (what the target counts
+// for the fuzzer, in LentEditSession.h): an input that first reaches such a state is kept, and the fuzzer grows the
+// steps that follow from there.
 //
 // The values are checked against two models after every step:
 // - Each thing has a twin, to which every operation is applied as well: a wrapper fetched on a handle has a copy, which
-//   owns its structure from the start; a list that an operation returned has a copy of the list; anything else is
-//   built from the twins as the thing is from what the target holds, and a wrapper that the twins lend that way (on
-//   a handle slot or a handle field) takes a copy of its structure when it is first held, if it has handed out
-//   nothing yet, since taking the copy ends what it handed out. Every value that both show
-//   must agree: handles, counts, elements, texts, rows, cells, what element wrappers and views read, and the status of
-//   each fetch and commit. They differ on purpose in two ways: a copy makes an empty text null, so the two are one
-//   value here; and a refetch fetches for the twin too, whose structure is lent like the other's until it takes a
-//   copy again, which it does at once if it has handed out nothing.
+//   owns its structure from the start; a list that an operation returned has a copy of the list; the fields of a rich
+//   text have those of a second reading of the same text, for which the played SDK gives the same fields; anything
+//   else is built from the twins as the thing is from what the target holds, and a wrapper that the twins lend that
+//   way (on a handle slot or a handle field) takes a copy of its structure when it is first held, if it has handed
+//   out nothing yet, since taking the copy ends what it handed out. Every value that both show must agree: handles,
+//   counts, elements, texts, rows, cells, what element wrappers and views read, and the status of each fetch and
+//   commit. They differ on purpose in two ways: a copy makes an empty text null, so the two are one value here; and a
+//   refetch fetches for the twin too, whose structure is lent like the other's until it takes a copy again, which it
+//   does at once if it has handed out nothing.
 // - A step keeps the elements of every plain array that it does not resize or rewrite, and a resize keeps the prefix,
 //   which catches what both the lent wrapper and its twin lose.
+// - A step that runs out of memory changes nothing. Every operation on a twin comes after the same operation on the
+//   thing, and no allocation fails from there on (OnTwin()), so std::bad_alloc comes out before any twin has changed,
+//   and the twins still show the values before the step. Every array that is held must then have as many elements as
+//   before the step, the two arrays of a bill of materials given back or fetched anew among them, every thing must
+//   agree with its twin, every plain array must keep all its values, and the SDK must have got nothing back in the
+//   step of what it lent before it: nothing through a get entry point or a releaser, no block freed, no reader deleted.
+// - While nothing is loaded, from an Unload() to the next Load(), a fetch, a commit, an operation that fills a list and
+//   reports a status, GetBOMInfo() and FreeBOMInfo() answer -201 wherever they would call the SDK, and change nothing:
+//   a refetch ends nothing that the wrapper handed out, and the arrays of a bill of materials keep their lists and
+//   element wrappers, while their twins are left as they are. What a destructor, a resize, an assignment or a clear
+//   frees then is the library's to free; the rest goes back to the run that lent it once a Load() finds the SDK still
+//   initialised, or is freed by the library itself once one finds that it lost its state.
 //
 // What is held lives as long as the library promises, and is dropped exactly when an operation ends it:
 // - a reference or pointer into a buffer (an element of a plain array, the text of a text view) lives until its owner
@@ -50,17 +68,20 @@
 //   moved or refetched, or its grid is reshaped;
 // - a list that an operation returned lives until the target drops it, and goes back to its releaser exactly as it
 //   was lent, whatever is written through its elements;
-// - a restart of the SDK ends nothing: what an ended run lent is freed by the library itself, and the played SDK
-//   refuses it; what the run going on lent goes back to it, after an Unload() and a Load() of an SDK that stayed
-//   initialised too.
+// - a field of a rich text lives as long as the fields, which give its texts back before they delete their reader;
+// - a restart of the SDK ends nothing, nor does an Unload(): what an ended run lent is freed by the library itself,
+//   and the played SDK refuses it; what the run going on lent goes back to it, after an Unload() and a Load() of an
+//   SDK that stayed initialised too.
 
 #include <Ykr/Ykr.h>
 
 #include "LentEditFields.h"
 #include "LentEditSession.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <new>
 #include <utility>
 
 namespace Ykr::Fuzz::LentEdit {
@@ -70,12 +91,39 @@ void HoldStreams(Session& session) {
     Stream3DPDFArray streams;
     const YkrStatus status = (session.Byte() & 1U) != 0 ? Stream3DPDF::GetStreams("document.pdf", streams)
                                                         : Stream3DPDF::GetStreams("document.pdf", 1, streams);
+    if (!Ykr::IsLoaded())
+        ExpectNotLoaded(status, true, "a fetch of the 3D PDF streams");
     if (status == YkrStatusSuccess)
         ArrayHandler<Stream3DPDFArray>::HoldList(session, std::move(streams));
 }
 
+/// While nothing is loaded, or where it runs out of memory, an operation on a bill of materials changes neither array;
+/// the reads after the step compare the rest with the twins. `when` says which.
+void ExpectBomKept(const Thing* elements, const Thing* references, const char* when, const char* operation) {
+    for (const Thing* const array : {elements, references}) {
+        const std::uint32_t count = array ? array->handler->CountOf(*array) : 0;
+        if (!array || count == array->countBefore)
+            continue;
+        std::fprintf(stderr, "%s, %s left an array of a bill of materials with %u elements, where it had %u.\n", when,
+                     operation, count, array->countBefore);
+        std::abort();
+    }
+}
+
+/// `operation()` on the arrays of a bill of materials, which keep their counts if it runs out of memory.
+template <class Operation>
+YkrStatus OnBom(const Thing* elements, const Thing* references, const char* name, Operation operation) {
+    try {
+        return operation();
+    } catch (const std::bad_alloc& /*failed*/) {
+        ExpectBomKept(elements, references, "After running out of memory", name);
+        throw;
+    }
+}
+
 /// The bill of materials of a model file on a new entity: two lists on one count that go back to their releasers,
-/// into new arrays, or into held ones, whose twins then take a copy of what they hold.
+/// into new arrays, or into held ones, whose twins then take a copy of what they hold. While nothing is loaded it
+/// answers -201 and changes nothing.
 void HoldBom(Session& session) {
     const Asm::ModelFile modelFile(Fuzz::model.Add(YkrEntityTypeUnknown));
     const RW::ParamsPrcWriteHelper helper;
@@ -86,15 +134,24 @@ void HoldBom(Session& session) {
     if (!elements || !references) {
         PDF::Bom::ElementInfoArray rows;
         PDF::NodesReferencesArray rowReferences;
-        PDF::Bom::ElementInfo::GetBOMInfo(modelFile, helper, flag, rows, rowReferences);
+        const YkrStatus status = PDF::Bom::ElementInfo::GetBOMInfo(modelFile, helper, flag, rows, rowReferences);
+        if (!Ykr::IsLoaded())
+            ExpectNotLoaded(status, true, "GetBOMInfo()");
         ArrayHandler<PDF::Bom::ElementInfoArray>::HoldList(session, std::move(rows));
         ArrayHandler<PDF::NodesReferencesArray>::HoldList(session, std::move(rowReferences));
         return;
     }
     auto& rows = *static_cast<PDF::Bom::ElementInfoArray*>(elements->object);
     auto& rowReferences = *static_cast<PDF::NodesReferencesArray*>(references->object);
-    PDF::Bom::ElementInfo::GetBOMInfo(modelFile, helper, flag, rows, rowReferences);
-    *static_cast<PDF::Bom::ElementInfoArray*>(elements->twin) = rows;
+    session.ChangingBom(Session::BomChange::FetchedAnew, elements, references);
+    const YkrStatus status = OnBom(elements, references, "GetBOMInfo()", [&] {
+        return PDF::Bom::ElementInfo::GetBOMInfo(modelFile, helper, flag, rows, rowReferences);
+    });
+    if (!Ykr::IsLoaded()) {
+        ExpectBomKept(elements, references, "While nothing is loaded", "GetBOMInfo()");
+        return ExpectNotLoaded(status, true, "GetBOMInfo() into held arrays");
+    }
+    *static_cast<PDF::Bom::ElementInfoArray*>(OnTwin(elements->twin)) = rows;
     *static_cast<PDF::NodesReferencesArray*>(references->twin) = rowReferences;
     const std::uint32_t referencesId = references->id;
     session.ArrayChanged(elements->id, ArrayChange::Assign);
@@ -102,7 +159,8 @@ void HoldBom(Session& session) {
 }
 
 /// Gives the lists of a bill of materials back early, from held arrays or new ones, and does the same to the twins,
-/// which own their elements. Both arrays are then empty.
+/// which own their elements. Both arrays are then empty; but while nothing is loaded it answers -201 and changes
+/// nothing, and the twins are left as they are.
 void FreeBom(Session& session) {
     const Thing* const elements = session.PickLike(HandlerOf<PDF::Bom::ElementInfoArray>());
     const Thing* const references = session.PickLike(HandlerOf<PDF::NodesReferencesArray>());
@@ -110,7 +168,7 @@ void FreeBom(Session& session) {
     const PDF::NodesReferencesArray noReferences;
     const auto pair = [&](bool onTwin) {
         const auto object = [&](const Thing* thing) {
-            return thing ? (onTwin ? thing->twin : thing->object) : nullptr;
+            return thing ? (onTwin ? OnTwin(thing->twin) : thing->object) : nullptr;
         };
         const auto* const rows = static_cast<const PDF::Bom::ElementInfoArray*>(object(elements));
         const auto* const rowReferences = static_cast<const PDF::NodesReferencesArray*>(object(references));
@@ -118,8 +176,12 @@ void FreeBom(Session& session) {
     };
     const std::uint32_t elementsId = elements ? elements->id : 0;
     const std::uint32_t referencesId = references ? references->id : 0;
-    session.GivingBackBom(elements, references);
-    const YkrStatus status = pair(false);
+    session.ChangingBom(Session::BomChange::GivenBack, elements, references);
+    const YkrStatus status = OnBom(elements, references, "FreeBOMInfo()", [&] { return pair(false); });
+    if (!Ykr::IsLoaded()) {
+        ExpectBomKept(elements, references, "While nothing is loaded", "FreeBOMInfo()");
+        return ExpectNotLoaded(status, true, "FreeBOMInfo()");
+    }
     ExpectSame(pair(true) == status, "the status of giving back a bill of materials");
     for (const std::uint32_t id : {elementsId, referencesId}) {
         if (id == 0)
@@ -138,10 +200,10 @@ void HoldHiddenLines(Session& session) {
     const Mkp::View view;
     const HLR::ViewPlane plane;
     HLR::RepresentationItemArray items;
-    if ((session.Byte() & 1U) != 0)
-        modelFile.ComputeOrthoHLR(view, plane, items);
-    else
-        modelFile.ComputeOrthoHLR(view, plane, HLR::Options(), items);
+    const YkrStatus status = (session.Byte() & 1U) != 0 ? modelFile.ComputeOrthoHLR(view, plane, items)
+                                                        : modelFile.ComputeOrthoHLR(view, plane, HLR::Options(), items);
+    if (!Ykr::IsLoaded())
+        ExpectNotLoaded(status, modelFile.GetId() != nullptr, "a computation of hidden lines");
     ArrayHandler<HLR::RepresentationItemArray>::HoldList(session, std::move(items));
 }
 
@@ -151,18 +213,32 @@ void HoldCollisions(Session& session) {
     ArrayHandler<CollisionResultArray>::HoldList(session, parameters.Compute(CollisionGroup(), CollisionGroup()));
 }
 
-/// Starts the SDK again, or ends its run: a Terminate(), or an Unload() and a Load() of an SDK that stays initialised
-/// or of one that lost its state, each followed by an Initialize() or not. Where the SDK runs, Initialize() answers
-/// that it runs already and goes on with the run. Nothing that is held ends: a wrapper whose contents an ended run
-/// lent frees them itself.
+/// Starts the SDK again, ends its run, unloads it, or loads it where nothing is loaded. A byte w says how, and how
+/// Restarted() numbers the way:
+/// - while the SDK is loaded, w modulo 4 is 0 for a Terminate(), 1 or 2 for an Unload() and a Load() of an SDK that
+///   stays initialised or of one that lost its state, each followed by an Initialize() where w is below 4, and 3 for
+///   an Unload() alone; numbered w, or 3 for an Unload();
+/// - while nothing is loaded, a Load() of an SDK that stayed initialised where w is odd, or of one that lost its state,
+///   followed by an Initialize() where w modulo 8 is below 4; numbered 8 to 11.
+/// Where the SDK runs, Initialize() answers that it runs already and goes on with the run. Nothing that is held ends:
+/// a wrapper whose contents an ended run lent frees them itself.
 void RestartSdk(Session& session) {
-    const std::uint8_t way = session.Byte() % kRestartWays;
-    if (way % 3 == 0)
-        Ykr::Terminate();
-    else
-        Fuzz::ReloadPlayedSdk(way % 3 == 1);
-    session.Restarted(way);
-    if (way >= 3)
+    const std::uint8_t way = session.Byte() % 8;
+    const bool initializes = way < 4;
+    if (!Ykr::IsLoaded()) {
+        Fuzz::LoadPlayedSdk((way & 1U) != 0);
+        session.Restarted(static_cast<std::uint8_t>(8 + (way & 1U) + (initializes ? 0 : 2)));
+    } else if (way % 4 == 3) {
+        Fuzz::UnloadPlayedSdk();
+        return session.Restarted(3);
+    } else {
+        if (way % 4 == 0)
+            Ykr::Terminate();
+        else
+            Fuzz::ReloadPlayedSdk(way % 4 == 1);
+        session.Restarted(way);
+    }
+    if (!initializes)
         return;
     const YkrStatus expected = Fuzz::model.Running() ? YkrStatusAlreadyInitialized : YkrStatusSuccess;
     if (Ykr::Initialize() != expected)
@@ -208,15 +284,24 @@ constexpr void (*kBuilders[])(Session& session) = {
     &HoldHiddenLines,
     &HoldCollisions,
     &ObjectHandler<FRM::FeatureTree>::Build,
+    &RichTextHandler::Build,
 };
 
+static_assert(std::size(kBuilders) <= kMaxBuilders);
+
 void Session::Build() {
-    const auto builder = kBuilders[Byte() % std::size(kBuilders)];
+    const std::size_t builder = Byte() % std::size(kBuilders);
+    Building(builder);
     if (MayBuild())
-        builder(*this);
+        kBuilders[builder](*this);
 }
 
-void Session::ActOnSdk(std::uint8_t step) { ((step & 1U) != 0 ? FreeBom : RestartSdk)(*this); }
+void Session::ActOnSdk(std::uint8_t step) {
+    if ((step & 1U) == 0)
+        return RestartSdk(*this);
+    GivingBackBom();
+    FreeBom(*this);
+}
 
 } // namespace Ykr::Fuzz::LentEdit
 
@@ -236,10 +321,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         restarted = session.RestartedSdk();
     }
     Ykr::Fuzz::model.ExpectAllBack();
-    if (restarted) { // The next input starts with the SDK started afresh.
-        Ykr::Terminate();
-        if (Ykr::Initialize() != YkrStatusSuccess)
-            std::abort();
-    }
+    if (restarted) // The next input starts with the SDK loaded and started afresh.
+        Ykr::Fuzz::StartPlayedSdkAfresh();
     return 0;
 }

@@ -101,8 +101,8 @@ template <class Type, class Use> bool WithSource(Session& session, Use use) {
     return true;
 }
 
-/// Calls `operation` on an object and on its twin; true if neither threw `Exception`. Only one of them throwing is a
-/// difference.
+/// Calls `operation` on an object and then, as OnTwin() says, on its twin; true if neither threw `Exception`. Only one
+/// of them throwing is a difference.
 template <class Exception, class Operation> bool OnBoth(Operation operation) {
     bool realThrew = false;
     bool twinThrew = false;
@@ -112,6 +112,7 @@ template <class Exception, class Operation> bool OnBoth(Operation operation) {
         realThrew = true;
     }
     try {
+        Fuzz::StopFailingAllocations();
         operation(true);
     } catch (const Exception& /*refused*/) {
         twinThrew = true;
@@ -189,14 +190,14 @@ void ActOn(Session& session, Thing& owner, Owner& object, Owner& twin, std::uint
            const ArrayField<Get, Set>& array) {
     using Array = std::remove_reference_t<decltype(array.get(object))>;
     Array& view = array.get(object);
-    Thing held = ChildOf(owner, HandlerOf<Array>(), &view, &array.get(twin), Origin::Field, field);
+    Thing held = ChildOf(owner, HandlerOf<Array>(), &view, &array.get(OnTwin(twin)), Origin::Field, field);
     held.group = array.group;
     const std::uint32_t viewId = session.Add(std::move(held));
     if constexpr (!std::is_same_v<Set, std::nullptr_t>) {
         if (viewId != 0 && (session.Byte() & 1U) != 0 &&
             WithSource<Array>(session, [&](const Array& source, const Array& twinSource) {
                 array.set(object, source);
-                array.set(twin, twinSource);
+                array.set(OnTwin(twin), twinSource);
             }))
             session.ArrayChanged(viewId, ArrayChange::Assign);
     }
@@ -207,7 +208,7 @@ void ActOn(Session& session, Thing& /*owner*/, Owner& object, Owner& twin, std::
            const TextField<Set>& text) {
     const UTF8String value = TextFrom(session);
     text.set(object, value);
-    text.set(twin, value);
+    text.set(OnTwin(twin), value);
 }
 
 /// Holds the view of the record, or sets the record, which copies into the view.
@@ -224,7 +225,7 @@ void ActOn(Session& session, Thing& owner, Owner& object, Owner& twin, std::uint
     const std::uint32_t ownerId = owner.id;
     if (WithSource<Record>(session, [&](const Record& source, const Record& twinSource) {
             record.set(object, source);
-            record.set(twin, twinSource);
+            record.set(OnTwin(twin), twinSource);
         })) {
         if (Thing* const view = session.FindField(ownerId, Origin::Field, field))
             session.Replaced(view->id, Change::Copy);
@@ -237,16 +238,17 @@ void ActOn(Session& session, Thing& owner, Owner& object, Owner& twin, std::uint
            const HandleField<Get, Set>& handle) {
     using Target = std::remove_reference_t<decltype(handle.get(object))>;
     if ((session.Byte() & 1U) == 0) {
-        OwnTwin(handle.get(twin));
-        session.Add(
-            ChildOf(owner, HandlerOf<Target>(), &handle.get(object), &handle.get(twin), Origin::Referenced, field));
+        Target& target = handle.get(object);
+        Target& twinTarget = handle.get(OnTwin(twin));
+        OwnTwin(twinTarget);
+        session.Add(ChildOf(owner, HandlerOf<Target>(), &target, &twinTarget, Origin::Referenced, field));
         return;
     }
     const std::uint32_t ownerId = owner.id;
     const void* const cached = &handle.get(object); // The source may be this very wrapper, held in another way.
     if (WithSource<Target>(session, [&](const Target& source, const Target& twinSource) {
             handle.set(object, source);
-            handle.set(twin, twinSource);
+            handle.set(OnTwin(twin), twinSource);
         })) {
         session.DropField(ownerId, Origin::Referenced, field);
         session.DropObject(cached);
@@ -302,7 +304,7 @@ public:
             if constexpr (std::is_copy_assignable_v<Object>) {
                 if (WithSource<Object>(session, [&](const Object& source, const Object& twinSource) {
                         object = source;
-                        twin = twinSource;
+                        OnTwin(twin) = twinSource;
                     })) {
                     thing.movedFrom = false;
                     session.Replaced(thing.id, Change::Copy);
@@ -333,6 +335,8 @@ public:
         case 0:
             if constexpr (kIsEntity<Object>) {
                 auto fetched = std::make_shared<Object>(OnHandle(session));
+                if (!Ykr::IsLoaded())
+                    ExpectNotLoaded(fetched->GetStatus(), CallsSdk(*fetched, kFetch), "a fetch");
                 thing.twinOwned = TwinOfFetched(*fetched);
                 thing.owned = std::move(fetched);
             }
@@ -341,14 +345,14 @@ public:
             if constexpr (std::is_copy_constructible_v<Object>) {
                 if (const Thing* const source = session.PickLike(*thing.handler)) {
                     thing.owned = std::make_shared<Object>(*static_cast<const Object*>(source->object));
-                    thing.twinOwned = std::make_shared<Object>(*static_cast<const Object*>(source->twin));
+                    thing.twinOwned = std::make_shared<Object>(*static_cast<const Object*>(OnTwin(source->twin)));
                 }
             }
             break;
         case 2:
             if (Thing* const source = session.PickLike(*thing.handler)) {
                 thing.owned = std::make_shared<Object>(std::move(*static_cast<Object*>(source->object)));
-                thing.twinOwned = std::make_shared<Object>(std::move(*static_cast<Object*>(source->twin)));
+                thing.twinOwned = std::make_shared<Object>(std::move(*static_cast<Object*>(OnTwin(source->twin))));
                 if (source->origin == Origin::ByValue) { // The view moved, and still shows its owner's record.
                     thing.parent = source->parent;
                     thing.origin = Origin::ByValue;
@@ -364,6 +368,7 @@ public:
         if constexpr (std::is_default_constructible_v<Object>) {
             if (!thing.owned) {
                 thing.owned = std::make_shared<Object>();
+                OnTwin(thing);
                 thing.twinOwned = std::make_shared<Object>();
             }
         }
@@ -387,6 +392,7 @@ private:
     }
 
     static std::shared_ptr<Object> TwinOfFetched(const Object& fetched) {
+        OnTwin(fetched);
         if constexpr (std::is_copy_constructible_v<Object>)
             return std::make_shared<Object>(fetched);
         else // A class that cannot be copied has a twin fetched as it was, and lent as it is.
@@ -394,12 +400,16 @@ private:
     }
 
     /// Refetches both, after the SDK changed the entity if a byte says so. The twin's structure is then lent too, until
-    /// it takes a copy of it again, which it can only while it has handed out nothing.
+    /// it takes a copy of it again, which it can only while it has handed out nothing. While nothing is loaded a fetch
+    /// changes nothing.
     static void Refetch(Session& session, Thing& thing, Object& object, Object& twin) {
         if ((session.Byte() & 1U) != 0)
             Fuzz::model.Change(object.GetId());
+        const bool callsSdk = CallsSdk(object, Operation::kFetch);
         const YkrStatus status = object.Fetch();
-        ExpectSame(twin.Fetch() == status, "the status of a fetch");
+        ExpectSame(OnTwin(twin).Fetch() == status, "the status of a fetch");
+        if (!Ykr::IsLoaded())
+            return ExpectNotLoaded(status, callsSdk, "a fetch");
         session.Replaced(thing.id, Change::Refetch);
         OwnTwin(twin);
     }
@@ -409,11 +419,26 @@ private:
         if (Fuzz::model.EntityCount() + 1 >= Fuzz::kMaxEntities)
             return; // Where the SDK makes no more entities, only one of the two would be created.
         const YkrHandle before = object.GetId();
+        const bool callsSdk = CallsSdk(object, Operation::kCommit);
         const YkrStatus status = object.Commit();
         if (object.GetId() != before)
             Fuzz::model.CreateAgain(object.GetId());
-        ExpectSame(twin.Commit() == status, "the status of a commit");
+        ExpectSame(OnTwin(twin).Commit() == status, "the status of a commit");
         Fuzz::model.ForgetCreateAgain();
+        if (!Ykr::IsLoaded())
+            ExpectNotLoaded(status, callsSdk, "a commit");
+    }
+
+    /// Whether a fetch or a commit of the wrapper calls the SDK: a fetch where its class has a get entry point and it
+    /// has a handle, a commit where its class creates and it has no handle, or changes and it has one.
+    static bool CallsSdk(const Object& object, Operation operation) {
+        const Detail::Node* const node = Detail::Access::PrivateOf(object).Get();
+        if (!node)
+            return false;
+        const Detail::Class& type = *node->type;
+        if (operation == kFetch)
+            return type.get && object.GetId();
+        return object.GetId() ? type.modify != nullptr : type.create != nullptr;
     }
 
     /// What a move out of a thing left.
@@ -433,7 +458,7 @@ private:
             if (!source)
                 return;
             object = std::move(*static_cast<Object*>(source->object));
-            twin = std::move(*static_cast<Object*>(source->twin));
+            OnTwin(twin) = std::move(*static_cast<Object*>(source->twin));
             thing.movedFrom = false;
             const std::uint32_t sourceId = source->id;
             if (wasEmpty && source != &thing && source->IsOwnedHere())
@@ -443,6 +468,7 @@ private:
                 session.DropBelow(sourceId);
         } else if constexpr (std::is_default_constructible_v<Object>) {
             object = Object();
+            OnTwin(twin);
             twin = Object();
             thing.movedFrom = false;
             session.DropBelow(id);
@@ -455,6 +481,7 @@ private:
             if ((session.Byte() & 1U) != 0) {
                 Object sink;
                 sink = std::move(object);
+                OnTwin(twin);
                 Object twinSink;
                 twinSink = std::move(twin);
                 session.DropBelow(thing.id);
@@ -462,7 +489,7 @@ private:
             }
         }
         { const Object sink(std::move(object)); }
-        { const Object twinSink(std::move(twin)); }
+        { const Object twinSink(std::move(OnTwin(twin))); }
         MovedOutOf(session, thing);
     }
 
@@ -488,7 +515,7 @@ public:
         if ((session.Byte() & 1U) != 0) {
             const auto value = session.in.Next<Value>();
             *static_cast<Value*>(thing.object) = value;
-            *static_cast<Value*>(thing.twin) = value;
+            *static_cast<Value*>(OnTwin(thing.twin)) = value;
             session.Rewritten(thing.parent);
         } else {
             session.Drop(thing.id);
@@ -548,19 +575,19 @@ public:
         case 0: {
             const std::uint32_t length = session.Length();
             array.resize(length);
-            twin.resize(length);
+            OnTwin(twin).resize(length);
             session.ArrayChanged(id, ArrayChange::Resize);
             break;
         }
         case 1:
             array.clear();
-            twin.clear();
+            OnTwin(twin).clear();
             session.ArrayChanged(id, ArrayChange::Assign);
             break;
         case 2:
             if (WithSource<Array>(session, [&](const Array& source, const Array& twinSource) {
                     array = source;
-                    twin = twinSource;
+                    OnTwin(twin) = twinSource;
                 }))
                 session.ArrayChanged(id, ArrayChange::Assign);
             break;
@@ -578,7 +605,7 @@ public:
                     value = session.in.Next<Value>();
                 const bool null = (session.Byte() & 1U) != 0;
                 array.assign(null ? nullptr : values.data(), static_cast<unsigned int>(values.size()));
-                twin.assign(null ? nullptr : values.data(), static_cast<unsigned int>(values.size()));
+                OnTwin(twin).assign(null ? nullptr : values.data(), static_cast<unsigned int>(values.size()));
                 session.ArrayChanged(id, ArrayChange::Assign);
             }
             break;
@@ -592,8 +619,8 @@ public:
         std::optional<Array> fresh = Fresh<Array>(session);
         Thing thing;
         thing.handler = &HandlerOf<Array>();
-        thing.twinOwned = TwinOf(*fresh);
         thing.owned = std::make_shared<Array>(std::move(*fresh));
+        thing.twinOwned = TwinOf(*static_cast<const Array*>(thing.owned.get()));
         thing.object = thing.owned.get();
         thing.twin = thing.twinOwned.get();
         session.Add(std::move(thing));
@@ -615,6 +642,7 @@ private:
     /// make the twin show what is done to the array, so the twin gets the elements by assignment; an array that
     /// cannot be assigned to is only ever held as its owner's view, whose twin is the twin owner's.
     static std::shared_ptr<Array> TwinOf(const Array& array) {
+        OnTwin(array);
         if constexpr (kIsPlainArray<Array> || !std::is_copy_assignable_v<Array>) {
             return std::make_shared<Array>(array);
         } else {
@@ -630,7 +658,7 @@ private:
             Array fresh = std::move(*Fresh<Array>(session));
             Array twinFresh = fresh;
             array = std::move(fresh);
-            twin = std::move(twinFresh);
+            OnTwin(twin) = std::move(twinFresh);
             session.ArrayChanged(id, ArrayChange::Assign);
             return;
         }
@@ -640,7 +668,7 @@ private:
         const std::uint32_t sourceId = source->id;
         const bool sourceOwnedHere = source->IsOwnedHere();
         array = std::move(*static_cast<Array*>(source->object));
-        twin = std::move(*static_cast<Array*>(source->twin));
+        OnTwin(twin) = std::move(*static_cast<Array*>(source->twin));
         session.ArrayChanged(id, ArrayChange::Assign);
         if (sourceOwnedHere && sourceId != id && session.Find(sourceId))
             session.ArrayChanged(sourceId, ArrayChange::Assign); // Two arrays that own their cells swap them.
@@ -654,17 +682,21 @@ private:
         const bool checked = (session.Byte() & 1U) != 0;
         const auto element = [&](Array& of) -> decltype(auto) { return checked ? of.at(index) : of[index]; };
         if constexpr (std::is_same_v<Array, UTF8StringArray>) {
-            TextViewHandler::Hold(session, thing.id, index, element(array), element(twin));
+            UTF8StringRef view = element(array);
+            TextViewHandler::Hold(session, thing.id, index, std::move(view), element(OnTwin(twin)));
         } else if constexpr (kIsPlainArray<Array>) {
             using Value = typename ArrayKind<Array>::Plain;
             static const ReferenceHandler<Value> handler;
-            Thing reference = ChildOf(thing, handler, &element(array), &element(twin), Origin::Field, 0);
+            auto& value = element(array);
+            Thing reference = ChildOf(thing, handler, &value, &element(OnTwin(twin)), Origin::Field, 0);
             reference.index = index;
             session.Add(std::move(reference));
         } else {
             using Element = typename ArrayKind<Array>::Wrapped;
-            OwnTwin(element(twin));
-            Thing held = ChildOf(thing, HandlerOf<Element>(), &element(array), &element(twin), Origin::Element, 0);
+            auto& wrapper = element(array);
+            auto& twinWrapper = element(OnTwin(twin));
+            OwnTwin(twinWrapper);
+            Thing held = ChildOf(thing, HandlerOf<Element>(), &wrapper, &twinWrapper, Origin::Element, 0);
             held.index = index;
             session.Add(std::move(held));
         }

@@ -1,30 +1,34 @@
 #include "LentEditSession.h"
 
+#include "FailingAllocations.h"
+#include "PlayedSdk.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <new>
 #include <typeinfo>
 
 namespace Ykr::Fuzz::LentEdit {
 
 namespace {
 
-/// The room for kinds of things: the hash of a handler's type, modulo a prime in which the handlers that the target
-/// has today each have a counter of their own. The standard library of GCC hashes the type's name, so a kind is the
-/// same in every process; one whose hash is of an address would count the same states apart in each process.
-constexpr std::size_t kThingKinds = 2039;
-
 /// What the target counts for the fuzzer, in the section whose bytes libFuzzer reads as coverage.
 struct ReachCounters {
     std::uint8_t heldAcrossRestart[kThingKinds][kRestartWays];
     std::uint8_t actedOnAfterRestart[kThingKinds][kRestartWays];
-    /// Indexed by which arrays were held before the restart: 1 the elements, 2 the references, 3 both.
-    std::uint8_t bomGivenBackAfterRestart[4][kRestartWays];
+    /// Indexed by how it changes, and by which arrays were held before the restart: 1 the elements, 2 the references,
+    /// 3 both.
+    std::uint8_t bomChangedAfterRestart[2][4][kRestartWays];
+    /// Indexed by what the step did (Session::stepKind), the kind of the allocation and its number in the step.
+    std::uint8_t ranOut[kThingKinds + kMaxBuilders + 1][2][kCountedAllocations];
 };
 
 __attribute__((used, section("__libfuzzer_extra_counters"))) ReachCounters reachCounters;
 
+/// The standard library of GCC hashes the type's name, so a kind is the same in every process; one whose hash is of an
+/// address would count the same states apart in each process.
 std::size_t KindOf(const Thing& thing) { return typeid(*thing.handler).hash_code() % kThingKinds; }
 
 void Count(std::uint8_t& counter) {
@@ -64,6 +68,13 @@ Variant VariantFrom(Session& session) {
     return value;
 }
 
+void ExpectNotLoaded(YkrStatus status, bool callsSdk, const char* operation) {
+    if (!callsSdk || status == YkrStatusNotLoaded)
+        return;
+    std::fprintf(stderr, "While nothing is loaded, %s answered %d, not -201.\n", operation, status);
+    std::abort();
+}
+
 void Session::ExpectValuesKept() const {
     const auto has = [](const std::vector<std::uint32_t>& ids, std::uint32_t id) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -91,20 +102,62 @@ void Session::Step() {
         if (std::optional<std::string> values = thing.handler->ValuesOf(thing))
             valuesBefore.emplace(id, std::move(*values));
     }
-    const std::uint8_t step = Byte();
+    std::uint8_t step = Byte();
+    std::optional<std::uint8_t> failing;
+    while (step >= kFirstSdkStep && step % 4 == 3) {
+        failing = Byte();
+        step = Byte();
+    }
+    const auto kind = failing && (*failing & 1U) != 0 ? Fuzz::AllocationKind::New : Fuzz::AllocationKind::Allocate;
+    const std::uint32_t index = failing ? *failing >> 1U : 0;
+    if (failing && !(step >= kFirstSdkStep && step % 2 == 0)) // A restart fails nothing.
+        Fuzz::FailAllocation(kind, index);
+    Fuzz::model.MarkStep();
+    bool ranOut = false;
+    try {
+        Act(step);
+    } catch (const std::bad_alloc& /*failed*/) {
+        if (!Fuzz::AllocationFailed())
+            throw;
+        ranOut = true;
+    }
+    Fuzz::StopFailingAllocations();
+    if (failing && Fuzz::AllocationFailed())
+        Count(reachCounters.ranOut[stepKind][static_cast<int>(kind)][std::min(index, kCountedAllocations - 1)]);
+    if (ranOut)
+        ExpectNothingChanged();
+    for (const auto& [id, thing] : things)
+        thing.handler->Read(thing);
+    ExpectValuesKept();
+}
+
+void Session::Act(std::uint8_t step) {
     if (step >= kFirstSdkStep) {
         ActOnSdk(step);
     } else if (const std::size_t choice = step % (things.size() + 1); choice == things.size()) {
         Build();
     } else {
         Thing& thing = std::next(things.begin(), static_cast<std::ptrdiff_t>(choice))->second;
+        stepKind = KindOf(thing);
         if (HeldBeforeRestart(thing))
             Count(reachCounters.actedOnAfterRestart[KindOf(thing)][lastRestartWay]);
         thing.handler->Act(*this, thing);
     }
-    for (const auto& [id, thing] : things)
-        thing.handler->Read(thing);
-    ExpectValuesKept();
+}
+
+void Session::ExpectNothingChanged() {
+    resized.clear(); // Every plain array keeps all its values.
+    rewritten.clear();
+    for (const auto& [id, thing] : things) {
+        const std::uint32_t count = thing.handler->CountOf(thing);
+        if (thing.handler->IsArray() && count != thing.countBefore) {
+            std::fprintf(stderr, "A step that ran out of memory left an array with %u elements, where it had %u.\n",
+                         count, thing.countBefore);
+            std::abort();
+        }
+    }
+    if (Fuzz::model.BackSinceMark())
+        Fuzz::Fail("gave back or freed, in a step that ran out of memory, what the SDK had lent before the step");
 }
 
 void Session::Restarted(std::uint8_t way) {
@@ -116,11 +169,11 @@ void Session::Restarted(std::uint8_t way) {
     }
 }
 
-void Session::GivingBackBom(const Thing* elements, const Thing* references) const {
+void Session::ChangingBom(BomChange change, const Thing* elements, const Thing* references) const {
     const unsigned heldBefore =
         (elements && HeldBeforeRestart(*elements) ? 1U : 0U) | (references && HeldBeforeRestart(*references) ? 2U : 0U);
     if (heldBefore != 0)
-        Count(reachCounters.bomGivenBackAfterRestart[heldBefore][lastRestartWay]);
+        Count(reachCounters.bomChangedAfterRestart[static_cast<int>(change)][heldBefore][lastRestartWay]);
 }
 
 void Session::DestroyAll() {

@@ -20,10 +20,18 @@ constexpr std::size_t kMaxSteps = 64;
 constexpr std::size_t kMaxThings = 80;
 constexpr std::size_t kMaxStandalone = 8;
 constexpr std::uint32_t kMaxLength = 8;
-/// The first value of a step's byte that acts on the SDK rather than on a thing.
+/// The first value of a step's byte that acts on the SDK, or on the step that follows, rather than on a thing.
 constexpr std::uint8_t kFirstSdkStep = 0xf0;
-/// The ways in which a step may restart the SDK or end its run.
-constexpr std::uint8_t kRestartWays = 6;
+/// The room for kinds of things in what the target counts for the fuzzer: the hash of a handler's type, modulo a prime
+/// in which the handlers that the target has today each have a counter of their own.
+constexpr std::size_t kThingKinds = 2039;
+/// The ways in which a step may restart the SDK, end its run, unload it or load it again, as RestartSdk() numbers them.
+constexpr std::uint8_t kRestartWays = 12;
+/// The most builders that a step may choose from.
+constexpr std::size_t kMaxBuilders = 64;
+/// The allocations of a step that the target tells apart where one of them fails, for the fuzzer; those beyond count as
+/// the last.
+constexpr std::uint32_t kCountedAllocations = 64;
 
 class Handler;
 
@@ -152,12 +160,21 @@ public:
     /// States of an input that may take no edge of the code of their own, counted where libFuzzer counts coverage (its
     /// extra counters), so that an input that reaches one first is kept and grown into the steps that follow: a thing
     /// of one kind held across a restart of one way, an operation on a thing held since before the last restart, and a
-    /// bill of materials given back early from arrays held since before it, each by the way of the last restart.
+    /// bill of materials given back early from arrays held since before it, or fetched anew into them, each by the way
+    /// of the last restart. An Unload() is a restart of its own way, so that what is held and acted on while nothing is
+    /// loaded counts apart. Also which allocation of a step failed, by what the step did: failing one allocation of an
+    /// operation or another may leave through the same edges of the code, as where the operation calls one function
+    /// for each of two lists, though it stops at another point.
     /// @{
-    /// The input restarted the SDK or ended its run, in the way that RestartSdk() numbers `way`.
+    /// The input restarted the SDK, ended its run, unloaded it or loaded it, in the way that RestartSdk() numbers
+    /// `way`.
     void Restarted(std::uint8_t way);
-    /// A bill of materials is to be given back early from these arrays, either of which may be null.
-    void GivingBackBom(const Thing* elements, const Thing* references) const;
+    enum class BomChange : std::uint8_t { GivenBack, FetchedAnew };
+    /// A bill of materials is to be given back early from these arrays, or fetched anew into them; either may be null.
+    void ChangingBom(BomChange change, const Thing* elements, const Thing* references) const;
+    /// The step builds with the builder numbered `builder`, or gives a bill of materials back early.
+    void Building(std::size_t builder) { stepKind = kThingKinds + builder; }
+    void GivingBackBom() { stepKind = kThingKinds + kMaxBuilders; }
     /// @}
 
     /// An operation wrote into an array through a reference, or may have changed it in a way that the target does not
@@ -297,8 +314,13 @@ private:
         return children;
     }
 
+    void Act(std::uint8_t step);
     void Build();
     void ActOnSdk(std::uint8_t step);
+    /// After a step that ran out of memory: every array that is held has as many elements as before it, and the SDK
+    /// got nothing back that it lent before the step. The reads that follow compare the rest with the twins, which the
+    /// step did not reach.
+    void ExpectNothingChanged();
     bool HeldBeforeRestart(const Thing& thing) const { return thing.restartsWhenHeld != restarts; }
     void ExpectValuesKept() const;
 
@@ -311,6 +333,9 @@ private:
     std::uint32_t nextId = 1;
     std::uint32_t restarts = 0;
     std::uint8_t lastRestartWay = 0;
+    /// What the step does, for what the target counts: the kind of the thing that it acts on, else kThingKinds plus
+    /// the number of its builder, else kThingKinds plus kMaxBuilders where it gives a bill of materials back early.
+    std::size_t stepKind = 0;
 };
 
 using Change = Session::Change;
@@ -324,5 +349,8 @@ UTF8String TextFrom(Session& session);
 
 Variant VariantFrom(Session& session);
 /// @}
+
+/// While nothing is loaded, an operation that would call the SDK answers -201. `operation` names it for the report.
+void ExpectNotLoaded(YkrStatus status, bool callsSdk, const char* operation);
 
 } // namespace Ykr::Fuzz::LentEdit

@@ -1,6 +1,7 @@
 #pragma once
 
-// The handlers of texts that the lent-edit target holds: pointers to texts, text views, texts of its own and variants.
+// The handlers of texts that the lent-edit target holds: pointers to texts, text views, texts of its own, variants,
+// and the fields of rich texts.
 
 #include <Ykr/Ykr.h>
 
@@ -8,7 +9,9 @@
 #include "LentEditTwins.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 namespace Ykr::Fuzz::LentEdit {
@@ -84,13 +87,13 @@ public:
         case 0: {
             const UTF8String text = TextFrom(session);
             view = text.c_str();
-            twin = text.c_str();
+            OnTwin(twin) = text.c_str();
             break;
         }
         case 1: {
             const UTF8String text = TextFrom(session);
             view = text;
-            twin = text;
+            OnTwin(twin) = text;
             break;
         }
         case 3:
@@ -102,17 +105,17 @@ public:
                 const auto& twinSource = *static_cast<const UTF8StringRef*>(other->twin);
                 if ((session.Byte() & 1U) != 0) {
                     view = source;
-                    twin = twinSource;
+                    OnTwin(twin) = twinSource;
                 } else { // As into a view that a getter returned.
                     std::move(view) = source;
-                    std::move(twin) = twinSource;
+                    std::move(OnTwin(twin)) = twinSource;
                 }
             }
             break;
         case 4:
             if (Thing* const other = session.PickLike(Get())) { // They exchange their fields.
                 view = std::move(*static_cast<UTF8StringRef*>(other->object));
-                twin = std::move(*static_cast<UTF8StringRef*>(other->twin));
+                OnTwin(twin) = std::move(*static_cast<UTF8StringRef*>(other->twin));
                 std::swap(thing.parent, other->parent);
                 std::swap(thing.index, other->index);
                 std::swap(thing.restartsWhenHeld, other->restartsWhenHeld);
@@ -121,18 +124,18 @@ public:
         case 5: {
             const unsigned int length = session.Length();
             view.resize(length);
-            twin.resize(length);
+            OnTwin(twin).resize(length);
             break;
         }
         case 6:
             view.clear();
-            twin.clear();
+            OnTwin(twin).clear();
             break;
         case 7:
             WriteByte(session, view, twin);
             break;
         case 8:
-            TextPointerHandler::Hold(session, holder, slot, view.c_str(), twin.c_str());
+            TextPointerHandler::Hold(session, holder, slot, view.c_str(), OnTwin(twin).c_str());
             return;
         default:
             session.Drop(thing.id);
@@ -161,7 +164,8 @@ private:
                 return text.back();
             }
         };
-        ExpectSame(read(view) == read(twin), "a byte read through a text view");
+        const char real = read(view);
+        ExpectSame(read(OnTwin(twin)) == real, "a byte read through a text view");
     }
 
     /// Through at(), operator[], front() or back(), below the text's size.
@@ -172,7 +176,7 @@ private:
         const std::uint8_t way = session.Byte();
         const unsigned int index = session.Byte() % size;
         const char value = static_cast<char>(session.Byte());
-        for (UTF8StringRef* const text : {&view, &twin}) {
+        for (UTF8StringRef* const text : {&view, &OnTwin(twin)}) {
             switch (way % 4) {
             case 0:
                 text->at(index) = value;
@@ -214,7 +218,7 @@ public:
         auto& twin = *static_cast<OwnText*>(thing.twin);
         switch (session.Byte() % 3) {
         case 0:
-            TextViewHandler::Hold(session, thing.id, 0, UTF8StringRef(own.field), UTF8StringRef(twin.field));
+            TextViewHandler::Hold(session, thing.id, 0, UTF8StringRef(own.field), UTF8StringRef(OnTwin(twin).field));
             break;
         case 1:
             TextPointerHandler::Hold(session, thing.id, 0, own.field, twin.field);
@@ -263,15 +267,15 @@ public:
             return;
         switch (operation) {
         case 0:
-            TextViewHandler::Hold(session, thing.id, 0, variant.AsString(), twin.AsString());
+            TextViewHandler::Hold(session, thing.id, 0, variant.AsString(), OnTwin(twin).AsString());
             break;
         case 1: // Into its own text field: the views stay.
             if (const Thing* const source = session.PickLike(Get())) {
                 variant = *static_cast<const Variant*>(source->object);
-                twin = *static_cast<const Variant*>(source->twin);
+                OnTwin(twin) = *static_cast<const Variant*>(source->twin);
             } else {
                 variant = VariantFrom(session);
-                twin = variant;
+                OnTwin(twin) = variant;
             }
             thing.movedFrom = false;
             session.TextWritten(thing.id, 0);
@@ -281,7 +285,7 @@ public:
                 if (thing.movedFrom)
                     source->movedFrom = true;
                 variant = std::move(*static_cast<Variant*>(source->object));
-                twin = std::move(*static_cast<Variant*>(source->twin));
+                OnTwin(twin) = std::move(*static_cast<Variant*>(source->twin));
                 thing.movedFrom = false;
                 session.DropBelow(source->id);
                 session.DropBelow(thing.id);
@@ -298,16 +302,122 @@ public:
         thing.handler = &Get();
         if (Thing* const source = (session.Byte() & 1U) != 0 ? session.PickLike(Get()) : nullptr) {
             thing.owned = std::make_shared<Variant>(std::move(*static_cast<Variant*>(source->object)));
-            thing.twinOwned = std::make_shared<Variant>(std::move(*static_cast<Variant*>(source->twin)));
+            thing.twinOwned = std::make_shared<Variant>(std::move(*static_cast<Variant*>(OnTwin(source->twin))));
             source->movedFrom = true;
             session.DropBelow(source->id);
         } else {
             thing.owned = std::make_shared<Variant>(VariantFrom(session));
-            thing.twinOwned = std::make_shared<Variant>(*static_cast<const Variant*>(thing.owned.get()));
+            thing.twinOwned = std::make_shared<Variant>(*static_cast<const Variant*>(OnTwin(thing.owned).get()));
         }
         thing.object = thing.owned.get();
         thing.twin = thing.twinOwned.get();
         session.Add(std::move(thing));
+    }
+};
+
+/// A field of a rich text, which the fields hand out as a constant record that lives as long as they do.
+class RichTextFieldHandler final : public Handler {
+public:
+    static const RichTextFieldHandler& Get() {
+        static const RichTextFieldHandler handler;
+        return handler;
+    }
+
+    void Read(const Thing& thing) const override { ReadStructures(Of(thing.object), Of(thing.twin)); }
+
+    /// Reads the field through its getters, or drops it.
+    void Act(Session& session, Thing& thing) const override {
+        if ((session.Byte() & 1U) == 0)
+            return session.Drop(thing.id);
+        const Mkp::RTFField& field = Of(thing.object);
+        const Mkp::RTFField& twin = Of(thing.twin);
+        ExpectSame(field.GetFieldIndex() == twin.GetFieldIndex(), "the index of a field of a rich text");
+        ExpectSameText(field.GetText().c_str(), twin.GetText().c_str());
+        ExpectSameText(field.GetFamilyName().c_str(), twin.GetFamilyName().c_str());
+        ExpectSame(field.GetSymbol() == twin.GetSymbol() && field.GetAttributes() == twin.GetAttributes() &&
+                       std::memcmp(field.GetRGB(), twin.GetRGB(), 3 * sizeof(int)) == 0,
+                   "the style of a field of a rich text");
+        ReadValue(field.GetHeight());
+    }
+
+private:
+    static const Mkp::RTFField& Of(const void* field) { return *static_cast<const Mkp::RTFField*>(field); }
+};
+
+/// The fields of a rich text, as the played SDK's reader splits it. The twin is a second reading of the same text,
+/// for which the played SDK gives the same fields; the fields and their texts are lent to both.
+class RichTextHandler final : public Handler {
+public:
+    /// The fields, and the reader that the SDK made for them, if it made one.
+    struct RichText {
+        explicit RichText(const UTF8String& text) : fields(text), reader(Fuzz::model.TakeLastReader()) {}
+        RichText(const RichText& other) = delete;
+        RichText& operator=(const RichText& other) = delete;
+        /// Fields that go while nothing is loaded cannot delete their reader.
+        ~RichText() {
+            if (!Ykr::IsLoaded())
+                Fuzz::model.ReaderLeft(reader);
+        }
+
+        const Mkp::RTFFields fields;
+        const YkrHandle reader;
+    };
+
+    void Read(const Thing& thing) const override {
+        const Mkp::RTFFields& fields = Of(thing.object);
+        const Mkp::RTFFields& twin = Of(thing.twin);
+        const unsigned int count = fields.GetNumberOfFields();
+        ExpectSame(count == twin.GetNumberOfFields(), "the number of fields of a rich text");
+        for (unsigned int index = 0; index < count; ++index)
+            ReadStructures(fields.Get(index), twin.Get(index));
+    }
+
+    /// Holds a field, which one past the last is refused by both, or drops the fields.
+    void Act(Session& session, Thing& thing) const override {
+        if ((session.Byte() & 1U) == 0)
+            return session.Drop(thing.id);
+        const Mkp::RTFFields& fields = Of(thing.object);
+        const Mkp::RTFFields& twin = Of(thing.twin);
+        const unsigned int count = fields.GetNumberOfFields();
+        const unsigned int index = session.Byte() % (count + 1);
+        if (index == count) {
+            ExpectPastTheLast(fields, index);
+            ExpectPastTheLast(twin, index);
+            return;
+        }
+        Thing field;
+        field.handler = &RichTextFieldHandler::Get();
+        field.object = const_cast<Mkp::RTFField*>(&fields.Get(index));
+        field.twin = const_cast<Mkp::RTFField*>(&twin.Get(index));
+        field.parent = thing.id;
+        field.origin = Origin::Field;
+        field.index = index;
+        session.Add(std::move(field));
+    }
+
+    static void Build(Session& session) {
+        static const RichTextHandler handler;
+        const UTF8String text = TextFrom(session);
+        Thing thing;
+        thing.handler = &handler;
+        thing.owned = std::make_shared<RichText>(text);
+        thing.object = thing.owned.get();
+        OnTwin(thing);
+        thing.twinOwned = std::make_shared<RichText>(text);
+        thing.twin = thing.twinOwned.get();
+        session.Add(std::move(thing));
+    }
+
+private:
+    static const Mkp::RTFFields& Of(const void* richText) { return static_cast<const RichText*>(richText)->fields; }
+
+    static void ExpectPastTheLast(const Mkp::RTFFields& fields, unsigned int index) {
+        try {
+            fields.Get(index);
+        } catch (const std::out_of_range& /*refused*/) {
+            return;
+        }
+        Fuzz::Fail("handed out a field of a rich text past its last");
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <Ykr/Ykr.h>
 
+#include "FailingAllocations.h"
 #include "PlayedSdk.h"
 #include "runtime/ArrayNode.h"
 #include "runtime/Node.h"
@@ -18,11 +19,20 @@ namespace Ykr::Fuzz::LentEdit {
 
 void ExpectSame(bool same, const char* what);
 
+/// Where a step begins to act on a twin: from here on no allocation of the step fails, so that a step that runs out of
+/// memory does so on the thing itself, before any twin changes, and the twins still show the values before the step.
+/// Every operation of a step on a twin goes through it, after the same operation on the thing itself.
+template <class Twin> Twin& OnTwin(Twin& twin) {
+    Fuzz::StopFailingAllocations();
+    return twin;
+}
+
 /// A twin whose structure the SDK lent (the wrapper of a handle slot or field, and any twin after a refetch) takes an
 /// exact copy of it instead, so that what the library does with lent contents is compared with what it does with its
 /// own. Only while it has handed out nothing: an assignment to a whole wrapper ends what it handed out, which the
 /// other would still show.
 template <class Wrapper> void OwnTwin(Wrapper& twin) {
+    OnTwin(twin);
     if constexpr (std::is_copy_constructible_v<Wrapper> && std::is_copy_assignable_v<Wrapper>) {
         const Detail::Node* const node = Detail::Access::PrivateOf(twin).Get();
         if (node && Detail::IsFetched(*node) && !node->firstChild)

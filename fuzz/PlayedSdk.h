@@ -3,11 +3,12 @@
 // The SDK that the fuzz targets play from their input. It is the stand-in, loaded and started, with every entry point
 // replaced: each get entry point whose structure has a size field fills it from the input; each create, set or edit
 // entry point of such a structure reads all that it is given, as the SDK does, and accepts it, a create with a new
-// handle; YkrEntityGetType gives the types that the input chose; and every other entry point refuses. Handles are
-// numbers that the SDK makes up; the library must never read through them, and one that the SDK did not make is
-// refused as invalid. The entities form a tree: each handle in a fetched structure is a new entity, a child of the one
-// being fetched. Handles inside the records of a structure's buffers, which their layouts do not name, hold what the
-// input gave.
+// handle; YkrEntityGetType gives the types that the input chose; the rich-text reader reads its fields from the input;
+// and every other entry point refuses. No allocation inside an entry point fails (FailingAllocations.h). Handles are
+// numbers that the SDK makes up; the library must never read through them, and one that the SDK did not make is refused
+// as invalid. The entities form a tree: each handle in a fetched structure is a new entity, a child of the one being
+// fetched. Handles inside the records of a structure's buffers, which their layouts do not name, hold what the input
+// gave.
 //
 // The blocks that a get entry point lends must come back through the same get entry point with a null handle, each
 // once; anything else aborts, and so does a block that has not come back by ExpectAllBack(). Their bytes are not
@@ -19,19 +20,28 @@
 // it (the one that lent it, with null first arguments, or a free entry point of its own), with the pointer, the count
 // and every byte of the elements and of what they point to as they were lent, once. A null list given back is nothing
 // given back, whatever its count.
+// The rich-text reader that YkrMkpRTFFieldCreate makes hands out its fields through YkrMkpRTFFieldGet, one at a time,
+// lending their texts, which must come back through YkrMkpRTFFieldGet with a null reader before YkrMkpRTFFieldDelete
+// deletes the reader, once; a text that comes back after its reader was deleted, a reader used after it was deleted,
+// and one that a run still going on made and that was not deleted by ExpectAllBack() abort, but for one whose fields
+// went while nothing was loaded, which could not delete it.
 //
 // The SDK keeps what it lends to one run of it, from an Initialize() that starts it to a Terminate(), or to a Load()
 // that finds that it lost its state. A Load() of an SDK that stayed initialised, because something else in the process
 // kept it loaded, goes on with the run, and so does an Initialize() that answers that it runs already. Anything given
 // back to a run that did not lend it, or while the SDK does not run, aborts; so does anything that a run still going
 // on lent and did not get back by ExpectAllBack(). While the SDK does not run it refuses every other call. The
-// entities stay what they were, as if a new run had opened the same model.
+// entities stay what they were, as if a new run had opened the same model. The model sees every block that is freed:
+// the library may free what the SDK lent where the run that lent it has ended, or while nothing is loaded (as a
+// destructor, a resize, an assignment or a clear does then), and is not to give it back afterwards; anything else that
+// frees what the run going on lent aborts.
 //
 // Each fetch of an entity through an entry point reads the input from where the first fetch through that entry point
 // began, so that a second fetch gives the same contents and the same children; a first fetch goes on where the last
 // first fetch ended. Change() makes the next fetch of an entity a first one, as if the SDK had changed it. A fetch,
 // or a list, reads:
 // - a byte: 1 makes the call fail and fill nothing;
+// - for a rich-text reader, a count, as below, of at most kMaxElements, and then as many fields, each as a structure;
 // - a byte whose low bit takes every byte of the structure from the input, but for its size field; else all are zero;
 // - then for each buffer of its layout in turn, with any record in an array or behind a pointer filled in the same way,
 //   but for one that owns no buffers, which takes all its bytes from the input:
@@ -47,11 +57,13 @@
 
 #include <Ykr/Ykr.h>
 
+#include "FailingAllocations.h"
 #include "FuzzInput.h"
 #include "runtime/Loader.h"
 #include "runtime/Record.h"
 
 #include <dlfcn.h>
+#include <sanitizer/allocator_interface.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -108,14 +120,21 @@ struct PlayedEntity {
     std::map<const void*, Fetch> fetches;
 };
 
-/// The model that one input describes, and the memory that the played SDK has lent to the library.
+/// The model that one input describes, and the memory and the rich-text readers that the played SDK has lent to the
+/// library.
 class Model {
 public:
+    Model() = default;
+    Model(const Model& other) = delete;
+    Model& operator=(const Model& other) = delete;
+    ~Model() { freesWatched = false; }
+
     void Reset(const std::uint8_t* data, std::size_t size) {
         input = Input(data, size);
         entities.clear();
         documents = {};
         computations = {};
+        richTexts.clear();
     }
 
     Input& Cursor() { return input; }
@@ -155,10 +174,13 @@ public:
     PlayedEntity& Documents() { return documents; }
     /// What the results of a collision test are fetched from, whatever the groups.
     PlayedEntity& Computations() { return computations; }
+    /// What a rich-text reader reads the fields of a text from: the same for the same text.
+    PlayedEntity& RichText(const char* text) { return richTexts[text]; }
 
     void* Lend(std::size_t size) {
         void* const block = Ykr::Allocate(size);
-        lent[block] = run;
+        const ChangingLent changing(*this);
+        lent[block] = {run, nextSerial++, lendingFor, false};
         return block;
     }
 
@@ -166,17 +188,21 @@ public:
         const auto found = lent.find(block);
         if (found == lent.end())
             Fail("gave back memory that the SDK had not lent, or gave it back twice");
+        if (found->second.freedHere)
+            Fail("gave back memory that the SDK had lent after it had freed it");
         if (!running)
             Fail("gave back memory to an SDK that does not run");
-        if (found->second != run)
+        if (found->second.run != run)
             Fail("gave back to a run of the SDK memory that an earlier run lent");
-        lent.erase(found);
-        Ykr::Free(const_cast<void*>(block));
+        if (const Reader* const reader = FindReader(found->second.reader); reader && reader->deleted)
+            Fail("gave back the texts of a rich-text field after it had deleted their reader");
+        NoteBack(found->second.serial);
+        Forget(found);
     }
 
     /// Remembers a list as it was lent, every byte of what it holds included.
     void LentList(const void* list, std::uint64_t count, std::string bytes) {
-        lists[list] = {count, std::move(bytes), run};
+        lists[list] = {count, std::move(bytes), run, nextSerial++};
     }
 
     /// Checks a list given back against what was lent; false for a null list, which was not lent whatever its count.
@@ -186,6 +212,8 @@ public:
         const auto found = lists.find(list);
         if (found == lists.end())
             Fail("gave back a list that the SDK had not lent, or gave it back twice");
+        if (FreedHere(list))
+            Fail("gave back a list that the SDK had lent after it had freed it");
         if (!running)
             Fail("gave back a list to an SDK that does not run");
         if (found->second.run != run)
@@ -194,9 +222,59 @@ public:
             Fail("gave back a list with another count than it was lent with");
         if (found->second.bytes != bytes)
             Fail("gave back a list that is not as it was lent");
+        NoteBack(found->second.serial);
         lists.erase(found);
         return true;
     }
+
+    /// @name Rich-text readers
+    /// A reader lends the texts of its fields, which come back through YkrMkpRTFFieldGet() with a null reader, before
+    /// the reader is deleted, once.
+    /// @{
+
+    /// The handle that the next reader gets; the texts lent meanwhile are its own.
+    YkrHandle BeginReader() {
+        lendingFor = reinterpret_cast<YkrHandle>(kFirstReader + readers.size() * kHandleSpacing);
+        return lendingFor;
+    }
+    /// Makes the reader that BeginReader() named, with the fields that it is to hand out, in order.
+    void AddReader(std::deque<YkrMkpRTFFieldData> fields) {
+        lastReader = std::exchange(lendingFor, nullptr);
+        readers[lastReader] = {std::move(fields), run, nextSerial++, false, false};
+    }
+    /// Where a reader was not made after all.
+    void ForgetReader() { lendingFor = nullptr; }
+
+    /// The next field of a reader, into `data`; false once it has handed them all out.
+    bool NextField(YkrHandle handle, YkrMkpRTFFieldData& data) {
+        Reader& reader = ReaderOf(handle, "read the fields of");
+        if (reader.fields.empty())
+            return false;
+        data = reader.fields.front();
+        reader.fields.pop_front();
+        return true;
+    }
+
+    void DeleteReader(YkrHandle handle) {
+        Reader& reader = ReaderOf(handle, "deleted");
+        reader.deleted = true;
+        NoteBack(reader.serial);
+        KeepTexts(reader);
+        if (lastReader == handle)
+            lastReader = nullptr;
+    }
+
+    /// The reader that the last rich text that the library read has, or null; it is null once taken.
+    YkrHandle TakeLastReader() { return std::exchange(lastReader, nullptr); }
+    /// The fields that the library read with the reader went while nothing was loaded, so that it could not delete the
+    /// reader: the SDK does not expect it back.
+    void ReaderLeft(YkrHandle handle) {
+        if (const auto found = readers.find(handle); found != readers.end()) {
+            found->second.left = true;
+            KeepTexts(found->second);
+        }
+    }
+    /// @}
 
     bool Running() const { return running; }
     /// Initialize(): a new run, unless one runs already.
@@ -208,40 +286,168 @@ public:
     /// Terminate(), or a Load() that finds that the SDK lost its state.
     void Stop() { running = false; }
 
+    /// Unload() and Load(). While nothing is loaded the library may free what the SDK lent, as a destructor, a resize,
+    /// an assignment or a clear does; anything else that frees what the run going on lent, rather than give it back,
+    /// aborts. What the library freed is not expected back.
+    void Unloaded() { loaded = false; }
+    void Loaded() { loaded = true; }
+
+    /// @name Steps
+    /// @{
+    /// A step begins.
+    void MarkStep() {
+        stepStart = nextSerial;
+        backSinceMark = false;
+    }
+    /// Whether, since MarkStep(), the library gave back or freed anything that the SDK lent before it, or deleted a
+    /// reader made before it.
+    bool BackSinceMark() const { return backSinceMark; }
+    /// @}
+
     /// What the run going on lent must be back. It is forgotten then, and so is what an ended run lent, which the
     /// library had to free itself.
     void ExpectAllBack() {
+        std::size_t keptReaders = 0;
+        for (auto& [handle, reader] : readers) {
+            KeepTexts(reader);
+            keptReaders += running && reader.run == run && !reader.deleted && !reader.left ? 1 : 0;
+        }
         std::size_t kept = 0;
-        for (const auto& [block, lender] : lent)
-            kept += running && lender == run ? 1 : 0;
+        for (const auto& [block, lentBlock] : lent)
+            kept += running && lentBlock.run == run && !lentBlock.freedHere ? 1 : 0;
         for (const auto& [list, lentList] : lists)
-            kept += running && lentList.run == run ? 1 : 0;
-        lent.clear();
+            kept += running && lentList.run == run && !FreedHere(list) ? 1 : 0;
+        {
+            const ChangingLent changing(*this);
+            lent.clear();
+        }
         lists.clear();
-        if (kept == 0)
+        readers.clear();
+        lastReader = nullptr;
+        if (kept == 0 && keptReaders == 0)
             return;
-        std::fprintf(stderr, "%zu blocks or lists lent were not given back.\n", kept);
-        Fail("kept memory that the SDK lent");
+        std::fprintf(stderr, "%zu blocks or lists lent and %zu rich-text readers were not given back.\n", kept,
+                     keptReaders);
+        Fail("kept memory or a reader that the SDK lent");
     }
 
+    /// Sees every block freed in the process, before it is freed.
+    void Freed(const volatile void* block) {
+        if (changingLent || lent.empty())
+            return;
+        const auto found = lent.find(const_cast<const void*>(block));
+        if (found == lent.end() || found->second.freedHere)
+            return;
+        found->second.freedHere = true;
+        if (loaded && running && found->second.run == run)
+            Fail("freed memory that the SDK lent, rather than give it back to the run that lent it");
+        NoteBack(found->second.serial);
+    }
+
+    /// Whether Freed() sees the blocks freed; not once the model is gone.
+    static inline bool freesWatched = false;
+
 private:
+    static constexpr std::uintptr_t kFirstReader = 0x7b000000;
+
+    struct LentBlock {
+        std::uint32_t run;
+        std::uint64_t serial; ///< In the order of all that was lent.
+        YkrHandle reader;     ///< The rich-text reader whose texts it holds, if it does.
+        bool freedHere;
+    };
     struct LentListRecord {
         std::uint64_t count;
         std::string bytes;
         std::uint32_t run;
+        std::uint64_t serial;
     };
+    struct Reader {
+        std::deque<YkrMkpRTFFieldData> fields; ///< Not handed out yet.
+        std::uint32_t run;
+        std::uint64_t serial;
+        bool deleted;
+        bool left; ///< See ReaderLeft().
+    };
+
+    /// While one is alive, the blocks that change `lent` frees are not looked up in it.
+    class ChangingLent {
+    public:
+        explicit ChangingLent(Model& model) : model(model) { model.changingLent = true; }
+        ChangingLent(const ChangingLent& other) = delete;
+        ChangingLent& operator=(const ChangingLent& other) = delete;
+        ~ChangingLent() { model.changingLent = false; }
+
+    private:
+        Model& model;
+    };
+
+    void NoteBack(std::uint64_t serial) { backSinceMark = backSinceMark || serial < stepStart; }
+
+    /// Frees a lent block that the SDK has back.
+    void Forget(std::unordered_map<const void*, LentBlock>::iterator found) {
+        void* const block = const_cast<void*>(found->first);
+        {
+            const ChangingLent changing(*this);
+            lent.erase(found);
+        }
+        Ykr::Free(block);
+    }
+
+    bool FreedHere(const void* block) const {
+        const auto found = lent.find(block);
+        return found != lent.end() && found->second.freedHere;
+    }
+
+    const Reader* FindReader(YkrHandle handle) const {
+        const auto found = readers.find(handle);
+        return found == readers.end() ? nullptr : &found->second;
+    }
+
+    /// A reader that the library may use: one that the SDK made, in the run going on, and did not delete.
+    Reader& ReaderOf(YkrHandle handle, const char* use) {
+        const auto found = readers.find(handle);
+        if (found == readers.end() || found->second.deleted || found->second.run != run || !running) {
+            std::fprintf(stderr, "The library %s a rich-text reader that %s.\n", use,
+                         found == readers.end()  ? "the SDK had not made"
+                         : found->second.deleted ? "it had deleted already"
+                                                 : "an earlier run of the SDK made, or while the SDK does not run");
+            std::abort();
+        }
+        return found->second;
+    }
+
+    /// The texts of the fields that a reader did not hand out stay the SDK's.
+    void KeepTexts(Reader& reader) {
+        for (YkrMkpRTFFieldData& field : reader.fields) {
+            Detail::ForEachOwnedBlock(Detail::LayoutOf<YkrMkpRTFFieldData>(), &field, [&](const void* block) {
+                if (const auto found = lent.find(block); found != lent.end())
+                    Forget(found);
+            });
+        }
+        reader.fields.clear();
+    }
 
     Input input{nullptr, 0};
     /// A deque, since a fetch that makes entities holds its own entity.
     std::deque<PlayedEntity> entities;
     PlayedEntity documents;
     PlayedEntity computations;
+    std::map<std::string, PlayedEntity> richTexts;
     /// Each block lent, with the run that lent it.
-    std::unordered_map<const void*, std::uint32_t> lent;
+    std::unordered_map<const void*, LentBlock> lent;
     std::unordered_map<const void*, LentListRecord> lists;
+    std::map<YkrHandle, Reader> readers;
+    YkrHandle lendingFor = nullptr;
+    YkrHandle lastReader = nullptr;
     YkrHandle nextCreated = nullptr;
+    std::uint64_t nextSerial = 0;
+    std::uint64_t stepStart = 0;
+    bool backSinceMark = false;
+    bool changingLent = false;
     std::uint32_t run = 1;
     bool running = true;
+    bool loaded = true;
 };
 
 inline Model model;
@@ -286,6 +492,9 @@ public:
     }
     /// The elements of a list whose count another list read.
     void* ListOnCount(const Detail::Layout& element, std::uint32_t count) { return Array(element, count); }
+
+    /// A count, read as that of an array is, of at most kMaxElements.
+    std::uint32_t Count() { return static_cast<std::uint32_t>(std::min<std::uint64_t>(NewCount(), kMaxElements)); }
 
 private:
     void FillBuffer(const Detail::Buffer& buffer, void* record, std::vector<std::uint16_t>& countsRead) {
@@ -665,6 +874,42 @@ inline YkrStatus StreamsListedWithValue(const char* path, std::uint32_t /*value*
 }
 /// @}
 
+/// @name The rich-text reader
+/// A reader reads, as it is made, a count and as many fields, each as a structure is, from where the first reader of
+/// the same text began, so that a second reader of a text gives the same fields.
+/// @{
+inline YkrStatus CreateRichTextReader(const char* text, YkrHandle* reader) {
+    if (!text)
+        return kRefused;
+    ReadBytes(text, std::strlen(text) + 1);
+    std::deque<YkrMkpRTFFieldData> fields;
+    const YkrHandle made = model.BeginReader();
+    const YkrStatus status = Played(model.RichText(text), &YkrMkpRTFFieldCreate, [&](Filler& filler) {
+        for (std::uint32_t count = filler.Count(); count != 0; --count)
+            filler.Record(Detail::LayoutOf<YkrMkpRTFFieldData>(), &fields.emplace_back());
+    });
+    if (status != YkrStatusSuccess) {
+        model.ForgetReader();
+        return status;
+    }
+    model.AddReader(std::move(fields));
+    *reader = made;
+    return status;
+}
+
+/// The next field of a reader, or, with a null reader, takes back the texts of one.
+inline YkrStatus NextRichTextField(YkrHandle reader, YkrMkpRTFFieldData* field) {
+    if (!reader)
+        return Get<YkrMkpRTFFieldGet>(reader, field);
+    return model.NextField(reader, *field) ? YkrStatusSuccess : kRefused;
+}
+
+inline YkrStatus DeleteRichTextReader(YkrHandle reader) {
+    model.DeleteReader(reader);
+    return YkrStatusSuccess;
+}
+/// @}
+
 /// @name Starting and ending a run
 /// @{
 inline YkrStatus StartRun(std::int32_t /*major*/, std::int32_t /*minor*/) {
@@ -781,7 +1026,26 @@ template <auto& EntryPoint> void Play(std::string_view name) {
     EntryPoint = Player<EntryPoint, Prototype>::For(name);
 }
 
+/// An entry point as the played SDK answers it, inside which no allocation fails, so that one that fails is always the
+/// library's.
+template <auto& EntryPoint, class Prototype = std::remove_pointer_t<std::remove_reference_t<decltype(EntryPoint)>>>
+struct Spared;
+template <auto& EntryPoint, class Result, class... Parameters> struct Spared<EntryPoint, Result(Parameters...)> {
+    static inline Result (*played)(Parameters...) = nullptr;
+
+    static Result Answer(Parameters... arguments) {
+        const SpareAllocations spare;
+        return played(arguments...);
+    }
+};
+
+template <auto& EntryPoint> void Spare() {
+    Spared<EntryPoint>::played = EntryPoint;
+    EntryPoint = &Spared<EntryPoint>::Answer;
+}
+
 #define YKR_PLAY(name, ...) Play<name>(#name);
+#define YKR_SPARE(name, ...) Spare<name>();
 
 /// Puts the played SDK in place of every entry point that the loaded stand-in bound.
 inline void PlayEntryPoints() {
@@ -802,6 +1066,10 @@ inline void PlayEntryPoints() {
     YkrDllTerminate = &EndRun;
     YkrDllIsInitialized = &IsRunning;
     YkrDllSetCallbacksMemory = &TakeMemoryCallbacks;
+    YkrMkpRTFFieldCreate = &CreateRichTextReader;
+    YkrMkpRTFFieldGet = &NextRichTextField;
+    YkrMkpRTFFieldDelete = &DeleteRichTextReader;
+    YKR_ENTRY_POINTS(YKR_SPARE)
 }
 
 /// The stand-in's own session, which is what a Load() finds before the played SDK takes the place of its entry points.
@@ -836,27 +1104,59 @@ private:
 
 inline StandInSession standInSession;
 
+/// Sees every block that is freed, for the model.
+inline void SeeAllocated(const volatile void* /*block*/, std::size_t /*size*/) {}
+inline void SeeFreed(const volatile void* block) {
+    if (Model::freesWatched)
+        model.Freed(block);
+}
+
 /// Loads and starts the stand-in, and puts the played SDK in place of every entry point.
 inline void StartPlayedSdk() {
     if (Ykr::Load(YKR_STANDIN_DIR) != YkrStatusSuccess || Ykr::Initialize() != YkrStatusSuccess)
         std::abort();
     standInSession.Keep();
     PlayEntryPoints();
+    if (__sanitizer_install_malloc_and_free_hooks(&SeeAllocated, &SeeFreed) == 0)
+        std::abort();
+    Model::freesWatched = true;
 }
 
-/// Unloads the SDK and loads the stand-in again, played. An SDK that keeps its state goes on with the run that was
-/// going on, as one that something else in the process kept loaded does; one that lost it does not run until an
-/// Initialize() starts a new run.
-inline void ReloadPlayedSdk(bool keepsState) {
+/// Unloads the SDK, which goes on as it was until a Load() finds whether it kept its state.
+inline void UnloadPlayedSdk() {
     Ykr::Unload();
-    if (!keepsState)
+    model.Unloaded();
+}
+
+/// Loads the stand-in again, played. An SDK that kept its state goes on with the run that was going on, as one that
+/// something else in the process kept loaded does; one that lost it does not run until an Initialize() starts a new
+/// run.
+inline void LoadPlayedSdk(bool keptState) {
+    if (!keptState)
         model.Stop();
     standInSession.Follow(model.Running());
     if (Ykr::Load(YKR_STANDIN_DIR) != YkrStatusSuccess)
         std::abort();
     PlayEntryPoints();
+    model.Loaded();
+}
+
+/// Unloads the SDK and loads it again at once.
+inline void ReloadPlayedSdk(bool keepsState) {
+    UnloadPlayedSdk();
+    LoadPlayedSdk(keepsState);
+}
+
+/// Loads the SDK if nothing is loaded, and starts a new run of it.
+inline void StartPlayedSdkAfresh() {
+    if (!Ykr::IsLoaded())
+        LoadPlayedSdk(true);
+    Ykr::Terminate();
+    if (Ykr::Initialize() != YkrStatusSuccess)
+        std::abort();
 }
 
 #undef YKR_PLAY
+#undef YKR_SPARE
 
 } // namespace Ykr::Fuzz
