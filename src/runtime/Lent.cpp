@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 
@@ -124,11 +125,15 @@ bool GiveBackToSdk(const Class& type, void* contents, SdkRun lentIn) noexcept {
 
 namespace {
 
+using LedgerMap = std::map<const void*, std::unique_ptr<LentLedger>>;
+
 /// The ledgers of the nodes that keep one, by node, and those begun for contents that are not yet a node's, by the key
 /// of whoever began them: only fetched contents that were written into have one, so a node goes without the room for
-/// it. Never destroyed, since wrappers with static storage may go at exit.
-std::map<const void*, std::unique_ptr<LentLedger>>& Ledgers() {
-    static auto* const ledgers = new std::map<const void*, std::unique_ptr<LentLedger>>;
+/// it. Never destroyed, since wrappers with static storage may go at exit. An empty map holds no memory, so the first
+/// call allocates nothing, also where it comes from a function that cannot fail.
+LedgerMap& Ledgers() noexcept {
+    alignas(LedgerMap) static unsigned char storage[sizeof(LedgerMap)];
+    static LedgerMap* const ledgers = new (storage) LedgerMap;
     return *ledgers;
 }
 
