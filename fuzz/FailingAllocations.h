@@ -1,9 +1,9 @@
 #pragma once
 
-// Lets a fuzz target fail one allocation of the library: of Ykr::Allocate(), through the system's calloc(), or of the
-// global operator new. A target that links FailingAllocations.cpp replaces both for the whole process; while it arms
-// no failure they only count nothing and allocate. An allocation made while an SpareAllocations is alive, as the
-// played SDK's entry points hold one, never fails.
+// Lets a fuzz target fail one allocation: of the system's calloc(), through which Ykr::Allocate() takes its memory, or
+// of the global operator new, whoever makes it but the played SDK. A target that links FailingAllocations.cpp replaces
+// both for the whole process; while it arms no failure they only count nothing and allocate. An allocation made while
+// an SpareAllocations is alive, as the played SDK's entry points hold one, never fails.
 
 #include <cstdint>
 

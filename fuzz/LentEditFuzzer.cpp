@@ -10,20 +10,21 @@
 // follows, and since that holds nothing new it is taken whatever the target holds: an even s restarts the SDK, ends
 // its run, unloads it, or loads it where nothing is loaded (RestartSdk() says how); one that leaves 1 modulo 4 gives a
 // bill of materials back early; and one that leaves 3 makes the step that follows, unless it restarts, fail one
-// allocation of the library, which the next byte b chooses: of Ykr::Allocate() where b is even and of the global
-// operator new where it is odd, the one numbered b / 2, from 0, in that step (FailingAllocations.h). An allocation
-// inside an entry point of the played SDK never fails. Else, with n things held, s modulo n + 1 equal to n builds: a
-// byte chooses a class, and another how its wrapper is built (fetched on a new entity or on the handle of another
-// wrapper, new, copied or moved from one held); or it fetches a list that belongs to no wrapper (the 3D PDF streams,
-// the results of a collision test, the hidden lines or the bill of materials of a model file), or reads the fields of
-// a rich text. Any other value chooses the thing to act on, whose handler reads a byte for the operation and then what
-// the operation needs. A refetch may first let the SDK change the entity, so that counts change. Steps stop where the
-// input ends, or after kMaxSteps. Holding a thing across a restart and acting on it afterwards may take no edge of the
-// code that doing the same within one run does not take, so the target counts, where libFuzzer counts coverage, which
-// kinds of things an input held across which way of restarting or unloading, which it acted on afterwards, and whether
-// it gave back early, or fetched anew into, a bill of materials held since before a restart (what the target counts
-// for the fuzzer, in LentEditSession.h): an input that first reaches such a state is kept, and the fuzzer grows the
-// steps that follow from there.
+// allocation, which the next byte b chooses: of calloc(), through which Ykr::Allocate() takes its memory, where b is
+// even and of the global operator new where it is odd, the one numbered b / 2, from 0, in that step
+// (FailingAllocations.h). The count takes in the target's own allocations in the step, as well as the library's. An
+// allocation inside an entry point of the played SDK never fails. Else, with n things held, s modulo n + 1 equal to n
+// builds: a byte chooses a class, and another how its wrapper is built (fetched on a new entity or on the handle of
+// another wrapper, new, copied or moved from one held); or it fetches a list that belongs to no wrapper (the 3D PDF
+// streams, the results of a collision test, the hidden lines or the bill of materials of a model file), or reads the
+// fields of a rich text. Any other value chooses the thing to act on, whose handler reads a byte for the operation and
+// then what the operation needs. A refetch may first let the SDK change the entity, so that counts change. Steps stop
+// where the input ends, or after kMaxSteps. Holding a thing across a restart and acting on it afterwards may take no
+// edge of the code that doing the same within one run does not take, so the target counts, where libFuzzer counts
+// coverage, which kinds of things an input held across which way of restarting or unloading, which it acted on
+// afterwards, and whether it gave back early, or fetched anew into, a bill of materials held since before a restart
+// (what the target counts for the fuzzer, in LentEditSession.h): an input that first reaches such a state is kept, and
+// the fuzzer grows the steps that follow from there.
 //
 // The values are checked against two models after every step:
 // - Each thing has a twin, to which every operation is applied as well: a wrapper fetched on a handle has a copy, which
@@ -48,8 +49,9 @@
 //   reports a status, GetBOMInfo() and FreeBOMInfo() answer -201 wherever they would call the SDK, and change nothing:
 //   a refetch ends nothing that the wrapper handed out, and the arrays of a bill of materials keep their lists and
 //   element wrappers, while their twins are left as they are. What a destructor, a resize, an assignment or a clear
-//   frees then is the library's to free; the rest goes back to the run that lent it once a Load() finds the SDK still
-//   initialised, or is freed by the library itself once one finds that it lost its state.
+//   frees then is the library's to free. That the rest goes back to the run that lent it once a Load() finds the SDK
+//   still initialised is checked for the lists of a bill of materials; what a -201 fetch or commit might free here is
+//   not told apart from what a destructor frees.
 //
 // What is held lives as long as the library promises, and is dropped exactly when an operation ends it:
 // - a reference or pointer into a buffer (an element of a plain array, the text of a text view) lives until its owner
