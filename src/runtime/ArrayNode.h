@@ -135,6 +135,30 @@ private:
     std::vector<Fetched> fetched;
 };
 
+/// A referenced wrapper readied to move on to the entity whose handle its field gets: the constructor fetches what it
+/// is to show and registers the handle, which may fail, and Apply() moves it on, which allocates nothing but for the
+/// referenced wrappers of its own that a refetch could not ready. Without Apply(), what the SDK lent for it goes back.
+class FieldFollower {
+public:
+    FieldFollower(EntityNode& followed, YkrHandle newHandle);
+    FieldFollower(const FieldFollower& other) = delete;
+    FieldFollower& operator=(const FieldFollower& other) = delete;
+    ~FieldFollower();
+
+    void Apply();
+    bool Follows(const EntityNode& followed) const { return &followed == &entity && !applied; }
+
+private:
+    EntityNode& entity;
+    YkrHandle handle;
+    std::unique_ptr<ScratchRecord> contents;
+    YkrStatus status = 0;
+    bool fetched = false;
+    std::unique_ptr<RefetchPlan> plan;
+    bool reserved = false;
+    bool applied = false;
+};
+
 /// What a refetch does with the element wrappers of every array in a node's tree, at any depth, made while the node
 /// still shows its former contents. An array that the new contents give as many elements keeps its wrappers, which
 /// ElementReassignment takes to the new elements; any other array drops them. If this throws, or goes without
@@ -154,8 +178,13 @@ public:
     /// on the ledger of the lent records that the plan wrote into, if any.
     void Finish(Node& node) noexcept;
 
+    /// Moves a referenced wrapper whose handle field the new contents change on to its new entity, with what the plan
+    /// readied for it; false if the plan has nothing for it.
+    bool Follow(EntityNode& entity);
+
 private:
     void PlanChildren(Node& node, void* record);
+    void PlanFollower(EntityNode& entity, YkrHandle handle);
     void PlanElements(ArrayNode& array, void* elements);
     void FillGap(const ArrayNode& array, void* slot);
     void Undo() noexcept;
@@ -169,6 +198,7 @@ private:
     void* record;
     bool lent;
     std::vector<Kept> kept;
+    std::vector<std::unique_ptr<FieldFollower>> followers; ///< Of the referenced wrappers whose fields change.
 };
 
 /// For a view whose parent shows other contents now. Without `kept`, its element wrappers go.

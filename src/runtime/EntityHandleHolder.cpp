@@ -232,6 +232,16 @@ void EntityHandleHolder::Adopt(YkrHandle handle) { Store(handle, true); }
 
 void EntityHandleHolder::Share(YkrHandle handle) { Store(handle, false); }
 
+void EntityHandleHolder::Reserve(YkrHandle handle) {
+    if (!IsBorrowed())
+        registry.Retain(type, handle);
+}
+
+void EntityHandleHolder::Unreserve(YkrHandle handle) noexcept {
+    if (!IsBorrowed())
+        registry.Release(type, handle);
+}
+
 void EntityHandleHolder::TakeFrom(EntityHandleHolder& source) {
     if (source.IsBorrowed())
         return Share(source.Cell());

@@ -26,8 +26,12 @@ public:
     void BorrowCellOf(EntityHandleHolder& source);
     /// @}
 
-    /// Stores and registers a handle, and marks it as owned.
+    /// Stores and registers a handle, and marks it as owned. It cannot fail for a handle that Reserve() readied.
     void Adopt(YkrHandle handle);
+    /// Registers a handle once more, so that an Adopt() of it that follows allocates nothing; Unreserve() ends that.
+    /// Nothing for a borrowed holder, which registers nothing.
+    void Reserve(YkrHandle handle);
+    void Unreserve(YkrHandle handle) noexcept;
     /// Stores and registers a handle; the owned flag of one that is registered already stays as it is.
     void Share(YkrHandle handle);
     /// Swaps the handles, unless the source's cell is borrowed: that one is only read.

@@ -199,35 +199,20 @@ void SwapInContents(Node& node, ScratchRecord& contents, bool fromGet, RefetchPl
 /// fetches, for itself and for the element wrappers that it keeps, before it takes the new handle, so that running
 /// out of memory leaves it as it was.
 void FollowField(EntityNode& entity, YkrHandle handle) {
-    if (handle != entity.fieldValue && handle != entity.holder.Cell()) {
-        const Class& type = *entity.type;
-        ScratchRecord contents(type.layout);
-        const YkrStatus status = type.get ? GetContents(type, handle, contents.Data()) : YkrStatusSuccess;
-        const bool fetched = type.get && status == YkrStatusSuccess;
-        std::optional<RefetchPlan> plan;
-        try {
-            plan.emplace(entity, contents.Data(), fetched);
-            entity.holder.Adopt(handle);
-        } catch (const std::bad_alloc&) {
-            plan.reset();
-            if (fetched && GiveBackToSdk(type, contents.Data(), CurrentSdkRun()))
-                contents.Forget();
-            throw;
-        }
-        if (type.get)
-            entity.status = status;
-        SwapInContents(entity, contents, fetched, *plan); // After a failure, what the SDK wrote, as for a new wrapper.
-    }
+    if (handle != entity.fieldValue && handle != entity.holder.Cell())
+        FieldFollower(entity, handle).Apply();
     entity.fieldValue = handle;
 }
 
 /// Also in the records of the element wrappers that a refetch kept; an entity on a handle slot has contents of its own.
-void FollowHandleFields(Node& node) {
+/// A wrapper that `plan` readied to follow does so without failing.
+void FollowHandleFields(Node& node, RefetchPlan& plan) {
     for (Node* child = node.firstChild; child; child = child->nextSibling) {
-        if (child->role == Role::Referenced)
+        if (child->role == Role::Referenced && !plan.Follow(AsEntity(*child)))
             FollowField(AsEntity(*child), LoadPointer(FieldAt(node.data, child->position)));
-        else if (child->kind != Node::Kind::Array || AsArray(*child).mode != ARRAY_UNDERLYING_MODE::Handles)
-            FollowHandleFields(*child);
+        else if (child->role != Role::Referenced &&
+                 (child->kind != Node::Kind::Array || AsArray(*child).mode != ARRAY_UNDERLYING_MODE::Handles))
+            FollowHandleFields(*child, plan);
     }
 }
 
@@ -239,7 +224,7 @@ void SwapInContents(Node& node, ScratchRecord& contents, bool fromGet, RefetchPl
         contents.Forget();
     node.lentIn = fromGet && node.ownsData ? CurrentSdkRun() : 0;
     plan.Finish(node);
-    FollowHandleFields(node);
+    FollowHandleFields(node, plan);
 }
 
 /// A new node has no contents to protect, so the SDK fills it in place.
@@ -589,8 +574,64 @@ void RefetchPlan::PlanChildren(Node& node, void* nodeRecord) {
                 PlanChildren(*child, optional);
         } else if (child->role == Role::Embedded) {
             PlanChildren(*child, field);
+        } else if (child->role == Role::Referenced) {
+            PlanFollower(AsEntity(*child), LoadPointer(field));
         }
     }
+}
+
+/// As FollowField() would, but before anything has changed.
+void RefetchPlan::PlanFollower(EntityNode& entity, YkrHandle handle) {
+    if (handle == entity.fieldValue || handle == entity.holder.Cell())
+        return;
+    followers.reserve(followers.size() + 1);
+    followers.push_back(std::make_unique<FieldFollower>(entity, handle));
+}
+
+bool RefetchPlan::Follow(EntityNode& entity) {
+    for (const std::unique_ptr<FieldFollower>& follower : followers) {
+        if (follower->Follows(entity)) {
+            follower->Apply();
+            return true;
+        }
+    }
+    return false;
+}
+
+FieldFollower::FieldFollower(EntityNode& followed, YkrHandle newHandle)
+    : entity(followed), handle(newHandle), contents(std::make_unique<ScratchRecord>(entity.type->layout)) {
+    const Class& type = *entity.type;
+    status = type.get ? GetContents(type, handle, contents->Data()) : YkrStatusSuccess;
+    fetched = type.get && status == YkrStatusSuccess;
+    try {
+        plan = std::make_unique<RefetchPlan>(entity, contents->Data(), fetched);
+        entity.holder.Reserve(handle);
+        reserved = true;
+    } catch (const std::bad_alloc&) {
+        plan.reset();
+        if (fetched && GiveBackToSdk(type, contents->Data(), CurrentSdkRun()))
+            contents->Forget();
+        throw;
+    }
+}
+
+FieldFollower::~FieldFollower() {
+    if (reserved)
+        entity.holder.Unreserve(handle);
+    if (applied)
+        return;
+    plan.reset();
+    if (fetched && GiveBackToSdk(*entity.type, contents->Data(), CurrentSdkRun()))
+        contents->Forget();
+}
+
+void FieldFollower::Apply() {
+    applied = true;
+    entity.holder.Adopt(handle); // Registered already, so this allocates nothing.
+    if (entity.type->get)
+        entity.status = status;
+    SwapInContents(entity, *contents, fetched, *plan); // After a failure, what the SDK wrote, as for a new wrapper.
+    entity.fieldValue = handle;
 }
 
 void RefetchPlan::PlanElements(ArrayNode& array, void* elements) {

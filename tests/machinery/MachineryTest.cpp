@@ -393,15 +393,23 @@ TEST_F(MachineryTest, RunningOutOfMemoryLeavesTheOldValue) {
         EXPECT_EQ(kept.GetId(), handle);
     });
 
-    // A cached wrapper that follows a changed handle shows the old handle and contents or the new ones, never a mix.
+    // A refetch that runs out of memory leaves the wrapper as it was, and the cached wrapper on its handle field too,
+    // which follows the field only with the rest.
+    const YkrHandle first = NewShape("first");
     const YkrHandle second = NewShape("second");
-    Shape editor(NewShape("a", NewShape("first")));
+    Shape editor(NewShape("a", first));
     Shape refetched(editor.GetId());
     const Shape& neighbor = refetched.GetNeighbor();
     editor.SetNeighbor(Shape(second));
+    editor.SetName("b");
     editor.Commit();
     FailEachAllocation([&] { refetched.Fetch(); },
-                       [&] { EXPECT_EQ(neighbor.GetName(), neighbor.GetId() == second ? "second" : "first"); });
+                       [&] {
+                           EXPECT_EQ(refetched.GetName(), "a");
+                           EXPECT_EQ(neighbor.GetId(), first);
+                           EXPECT_EQ(neighbor.GetName(), "first");
+                       });
+    EXPECT_EQ(refetched.GetName(), "b");
     EXPECT_EQ(neighbor.GetName(), "second");
 }
 
