@@ -62,9 +62,13 @@ TEST_F(ListsOfOneCall, RunningOutOfMemoryLeavesBothListsOfABillOfMaterialsAsThey
                 },
                 [&] {
                     EXPECT_EQ(RowsOf(bom), before);
+                    ASSERT_EQ(bom.rows.size(), 3);
+                    ASSERT_EQ(bom.references.size(), 3);
                     EXPECT_EQ(&bom.rows[1], &row);
                     EXPECT_EQ(&std::as_const(bom.references)[2], &reference);
-                    if (operation.rowsAfter == 0) { // What GetBOMInfo() had just lent goes back at once.
+                    // FreeBOMInfo() gives nothing back before both lists are ready to go; GetBOMInfo() gives back at
+                    // once the lists that it has just been lent, so its count is not checked.
+                    if (operation.rowsAfter == 0) {
                         EXPECT_EQ(givenBack, 0);
                     }
                 },

@@ -339,6 +339,7 @@ TEST_F(SdkRestart, WhileNothingIsLoadedABillOfMaterialsStaysAsItIs) {
                 load.unload();
                 EXPECT_EQ(operation.act(*bom), YkrStatusNotLoaded);
                 EXPECT_EQ(RowsOf(*bom), before);
+                ASSERT_EQ(bom->rows.size(), 3);
                 EXPECT_EQ(&std::as_const(bom->rows)[0], &row);
                 ASSERT_EQ(Load(YKR_STANDIN_DIR), YkrStatusSuccess);
                 const auto freeRows = Spy<YkrPDFFreeBOMInfoElementInfo>();
