@@ -12,8 +12,10 @@
 // bill of materials back early; and one that leaves 3 makes the step that follows, unless it restarts, fail one
 // allocation, which the next byte b chooses: of calloc(), through which Ykr::Allocate() takes its memory, where b is
 // even and of the global operator new where it is odd, the one numbered b / 2, from 0, in that step
-// (FailingAllocations.h). The count takes in the target's own allocations in the step, as well as the library's. An
-// allocation inside an entry point of the played SDK never fails. Else, with n things held, s modulo n + 1 equal to n
+// (FailingAllocations.h). The count takes in the target's own allocations in the step, as well as the library's, but
+// for a step that gives a bill of materials back early or fetches one, where it starts at the library's call, so
+// that a small number reaches into the call whatever the target held. An allocation inside an entry point of the
+// played SDK never fails. Else, with n things held, s modulo n + 1 equal to n
 // builds: a byte chooses a class, and another how its wrapper is built (fetched on a new entity or on the handle of
 // another wrapper, new, copied or moved from one held); or it fetches a list that belongs to no wrapper (the 3D PDF
 // streams, the results of a collision test, the hidden lines or the bill of materials of a model file), or reads the
@@ -77,13 +79,16 @@
 
 #include <Ykr/Ykr.h>
 
+#include "FailingAllocations.h"
 #include "LentEditFields.h"
 #include "LentEditSession.h"
+#include "runtime/ArrayNode.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <new>
+#include <optional>
 #include <utility>
 
 namespace Ykr::Fuzz::LentEdit {
@@ -112,6 +117,21 @@ void ExpectBomKept(const Thing* elements, const Thing* references, const char* w
     }
 }
 
+/// Which of the arrays of a bill of materials hold a list that goes back to its releaser and element wrappers on it:
+/// 1 the elements, 2 the references.
+unsigned WrappedLists(const Thing* elements, const Thing* references) {
+    const auto wrapped = [](const Thing* thing, const auto* array) {
+        if (!thing)
+            return false;
+        const Detail::ArrayNode& node = Detail::NodeIn(Detail::Access::PrivateOf(*array));
+        return node.releaser && node.firstChild;
+    };
+    const auto* const rows = elements ? static_cast<const PDF::Bom::ElementInfoArray*>(elements->object) : nullptr;
+    const auto* const rowReferences =
+        references ? static_cast<const PDF::NodesReferencesArray*>(references->object) : nullptr;
+    return (wrapped(elements, rows) ? 1U : 0U) | (wrapped(references, rowReferences) ? 2U : 0U);
+}
+
 /// `operation()` on the arrays of a bill of materials, which keep their counts if it runs out of memory.
 template <class Operation>
 YkrStatus OnBom(const Thing* elements, const Thing* references, const char* name, Operation operation) {
@@ -127,6 +147,7 @@ YkrStatus OnBom(const Thing* elements, const Thing* references, const char* name
 /// into new arrays, or into held ones, whose twins then take a copy of what they hold. While nothing is loaded it
 /// answers -201 and changes nothing.
 void HoldBom(Session& session) {
+    std::optional<SpareAllocations> preparing(std::in_place); // Only the library's call counts.
     const Asm::ModelFile modelFile(Fuzz::model.Add(YkrEntityTypeUnknown));
     const RW::ParamsPrcWriteHelper helper;
     const auto flag = static_cast<signed char>(session.Byte());
@@ -136,6 +157,7 @@ void HoldBom(Session& session) {
     if (!elements || !references) {
         PDF::Bom::ElementInfoArray rows;
         PDF::NodesReferencesArray rowReferences;
+        preparing.reset();
         const YkrStatus status = PDF::Bom::ElementInfo::GetBOMInfo(modelFile, helper, flag, rows, rowReferences);
         if (!Ykr::IsLoaded())
             ExpectNotLoaded(status, true, "GetBOMInfo()");
@@ -145,7 +167,8 @@ void HoldBom(Session& session) {
     }
     auto& rows = *static_cast<PDF::Bom::ElementInfoArray*>(elements->object);
     auto& rowReferences = *static_cast<PDF::NodesReferencesArray*>(references->object);
-    session.ChangingBom(Session::BomChange::FetchedAnew, elements, references);
+    session.ChangingBom(Session::BomChange::FetchedAnew, elements, references, WrappedLists(elements, references));
+    preparing.reset();
     const YkrStatus status = OnBom(elements, references, "GetBOMInfo()", [&] {
         return PDF::Bom::ElementInfo::GetBOMInfo(modelFile, helper, flag, rows, rowReferences);
     });
@@ -164,6 +187,7 @@ void HoldBom(Session& session) {
 /// which own their elements. Both arrays are then empty; but while nothing is loaded it answers -201 and changes
 /// nothing, and the twins are left as they are.
 void FreeBom(Session& session) {
+    std::optional<SpareAllocations> preparing(std::in_place); // Only the library's call counts.
     const Thing* const elements = session.PickLike(HandlerOf<PDF::Bom::ElementInfoArray>());
     const Thing* const references = session.PickLike(HandlerOf<PDF::NodesReferencesArray>());
     const PDF::Bom::ElementInfoArray noRows;
@@ -178,7 +202,8 @@ void FreeBom(Session& session) {
     };
     const std::uint32_t elementsId = elements ? elements->id : 0;
     const std::uint32_t referencesId = references ? references->id : 0;
-    session.ChangingBom(Session::BomChange::GivenBack, elements, references);
+    session.ChangingBom(Session::BomChange::GivenBack, elements, references, WrappedLists(elements, references));
+    preparing.reset();
     const YkrStatus status = OnBom(elements, references, "FreeBOMInfo()", [&] { return pair(false); });
     if (!Ykr::IsLoaded()) {
         ExpectBomKept(elements, references, "While nothing is loaded", "FreeBOMInfo()");

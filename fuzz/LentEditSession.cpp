@@ -23,6 +23,14 @@ struct ReachCounters {
     std::uint8_t bomChangedAfterRestart[2][4][kRestartWays];
     /// Indexed by what the step did (Session::stepKind), the kind of the allocation and its number in the step.
     std::uint8_t ranOut[kThingKinds + kMaxBuilders + 1][2][kCountedAllocations];
+    /// A bill of materials given back early or fetched anew into held arrays, indexed by how it changes, by which
+    /// arrays held a list with element wrappers on it (as below) and by whether the SDK was loaded.
+    std::uint8_t bomChanged[2][4][2];
+    /// Of a step that gave a bill of materials back early or fetched one anew into held arrays, indexed by how it
+    /// changes, by which arrays held a list with element wrappers on it (1 the elements, 2 the references, 3 both), by
+    /// the kind of the
+    /// allocation and by its number in the step.
+    std::uint8_t bomRanOut[2][4][2][kCountedAllocations];
 };
 
 __attribute__((used, section("__libfuzzer_extra_counters"))) ReachCounters reachCounters;
@@ -112,6 +120,7 @@ void Session::Step() {
     const std::uint32_t index = failing ? *failing >> 1U : 0;
     if (failing && !(step >= kFirstSdkStep && step % 2 == 0)) // A restart fails nothing.
         Fuzz::FailAllocation(kind, index);
+    bomChange.reset();
     Fuzz::model.MarkStep();
     bool ranOut = false;
     try {
@@ -122,8 +131,12 @@ void Session::Step() {
         ranOut = true;
     }
     Fuzz::StopFailingAllocations();
-    if (failing && Fuzz::AllocationFailed())
-        Count(reachCounters.ranOut[stepKind][static_cast<int>(kind)][std::min(index, kCountedAllocations - 1)]);
+    if (failing && Fuzz::AllocationFailed()) {
+        const std::uint32_t counted = std::min(index, kCountedAllocations - 1);
+        Count(reachCounters.ranOut[stepKind][static_cast<int>(kind)][counted]);
+        if (bomChange)
+            Count(reachCounters.bomRanOut[static_cast<int>(*bomChange)][bomWrapped][static_cast<int>(kind)][counted]);
+    }
     if (ranOut)
         ExpectNothingChanged();
     for (const auto& [id, thing] : things)
@@ -169,11 +182,14 @@ void Session::Restarted(std::uint8_t way) {
     }
 }
 
-void Session::ChangingBom(BomChange change, const Thing* elements, const Thing* references) const {
-    const unsigned heldBefore =
-        (elements && HeldBeforeRestart(*elements) ? 1U : 0U) | (references && HeldBeforeRestart(*references) ? 2U : 0U);
-    if (heldBefore != 0)
-        Count(reachCounters.bomChangedAfterRestart[static_cast<int>(change)][heldBefore][lastRestartWay]);
+void Session::ChangingBom(BomChange change, const Thing* elements, const Thing* references, unsigned wrappedLists) {
+    const auto heldBefore = [this](const Thing* array) { return array && HeldBeforeRestart(*array); };
+    const unsigned arraysHeldBefore = (heldBefore(elements) ? 1U : 0U) | (heldBefore(references) ? 2U : 0U);
+    if (arraysHeldBefore != 0)
+        Count(reachCounters.bomChangedAfterRestart[static_cast<int>(change)][arraysHeldBefore][lastRestartWay]);
+    bomChange = change;
+    bomWrapped = wrappedLists;
+    Count(reachCounters.bomChanged[static_cast<int>(change)][bomWrapped][Ykr::IsLoaded() ? 1 : 0]);
 }
 
 void Session::DestroyAll() {

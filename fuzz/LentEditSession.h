@@ -164,14 +164,18 @@ public:
     /// of the last restart. An Unload() is a restart of its own way, so that what is held and acted on while nothing is
     /// loaded counts apart. Also which allocation of a step failed, by what the step did: failing one allocation of an
     /// operation or another may leave through the same edges of the code, as where the operation calls one function
-    /// for each of two lists, though it stops at another point.
+    /// for each of two lists, though it stops at another point. A bill of materials given back early or fetched anew
+    /// into held arrays counts by which of them held a list with element wrappers on it too, since only such a list
+    /// allocates to go back or to take new elements, both where it runs out of memory and where it does not.
     /// @{
     /// The input restarted the SDK, ended its run, unloaded it or loaded it, in the way that RestartSdk() numbers
     /// `way`.
     void Restarted(std::uint8_t way);
     enum class BomChange : std::uint8_t { GivenBack, FetchedAnew };
     /// A bill of materials is to be given back early from these arrays, or fetched anew into them; either may be null.
-    void ChangingBom(BomChange change, const Thing* elements, const Thing* references) const;
+    /// `wrappedLists` says which of them hold a list that goes back to its releaser and element wrappers on it: 1 the
+    /// elements, 2 the references.
+    void ChangingBom(BomChange change, const Thing* elements, const Thing* references, unsigned wrappedLists);
     /// The step builds with the builder numbered `builder`, or gives a bill of materials back early.
     void Building(std::size_t builder) { stepKind = kThingKinds + builder; }
     void GivingBackBom() { stepKind = kThingKinds + kMaxBuilders; }
@@ -336,6 +340,10 @@ private:
     /// What the step does, for what the target counts: the kind of the thing that it acts on, else kThingKinds plus
     /// the number of its builder, else kThingKinds plus kMaxBuilders where it gives a bill of materials back early.
     std::size_t stepKind = 0;
+    /// Whether the step changes a bill of materials, as ChangingBom() says, and which of its arrays held a list with
+    /// element wrappers on it then: 1 the elements, 2 the references.
+    std::optional<BomChange> bomChange;
+    unsigned bomWrapped = 0;
 };
 
 using Change = Session::Change;
