@@ -28,8 +28,7 @@ struct ReachCounters {
     std::uint8_t bomChanged[2][4][2];
     /// Of a step that gave a bill of materials back early or fetched one anew into held arrays, indexed by how it
     /// changes, by which arrays held a list with element wrappers on it (1 the elements, 2 the references, 3 both), by
-    /// the kind of the
-    /// allocation and by its number in the step.
+    /// the kind of the allocation and by its number in the step.
     std::uint8_t bomRanOut[2][4][2][kCountedAllocations];
 };
 

@@ -165,8 +165,9 @@ public:
     /// loaded counts apart. Also which allocation of a step failed, by what the step did: failing one allocation of an
     /// operation or another may leave through the same edges of the code, as where the operation calls one function
     /// for each of two lists, though it stops at another point. A bill of materials given back early or fetched anew
-    /// into held arrays counts by which of them held a list with element wrappers on it too, since only such a list
-    /// allocates to go back or to take new elements, both where it runs out of memory and where it does not.
+    /// into held arrays counts by which of them held a list with element wrappers on it too, since such a list
+    /// allocates to go back or to take new elements where one without wrappers need not, both where it runs out of
+    /// memory and where it does not.
     /// @{
     /// The input restarted the SDK, ended its run, unloaded it or loaded it, in the way that RestartSdk() numbers
     /// `way`.

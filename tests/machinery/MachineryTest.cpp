@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 namespace Ykr::Test {
 
@@ -396,21 +397,26 @@ TEST_F(MachineryTest, RunningOutOfMemoryLeavesTheOldValue) {
     // A refetch that runs out of memory leaves the wrapper as it was, and the cached wrapper on its handle field too,
     // which follows the field only with the rest.
     const YkrHandle first = NewShape("first");
-    const YkrHandle second = NewShape("second");
     Shape editor(NewShape("a", first));
     Shape refetched(editor.GetId());
     const Shape& neighbor = refetched.GetNeighbor();
-    editor.SetNeighbor(Shape(second));
-    editor.SetName("b");
-    editor.Commit();
-    FailEachAllocation([&] { refetched.Fetch(); },
-                       [&] {
-                           EXPECT_EQ(refetched.GetName(), "a");
-                           EXPECT_EQ(neighbor.GetId(), first);
-                           EXPECT_EQ(neighbor.GetName(), "first");
-                       });
-    EXPECT_EQ(refetched.GetName(), "b");
-    EXPECT_EQ(neighbor.GetName(), "second");
+    for (const Failing failing : {Failing::Allocate, Failing::OperatorNewInLibrary}) {
+        const std::string name = refetched.GetName().c_str();
+        const YkrHandle former = neighbor.GetId();
+        const std::string formerName = neighbor.GetName().c_str();
+        editor.SetNeighbor(Shape(NewShape((name + " next").c_str())));
+        editor.SetName((name + "+").c_str());
+        editor.Commit();
+        FailEachAllocation([&] { refetched.Fetch(); },
+                           [&] {
+                               EXPECT_STREQ(refetched.GetName().c_str(), name.c_str());
+                               EXPECT_EQ(neighbor.GetId(), former);
+                               EXPECT_STREQ(neighbor.GetName().c_str(), formerName.c_str());
+                           },
+                           failing);
+        EXPECT_STREQ(refetched.GetName().c_str(), (name + "+").c_str());
+        EXPECT_STREQ(neighbor.GetName().c_str(), (name + " next").c_str());
+    }
 }
 
 TEST_F(MachineryTest, GettersAllocateOnceAndLongChainsNeedNoStack) {

@@ -477,18 +477,19 @@ TEST_F(PdfScene, TheBillOfMaterialsGoesBackOnceAlsoAfterAFailure) {
         elementStatus = YkrStatusSuccess;
         status = YkrStatusSuccess;
         EXPECT_EQ(PDF::Bom::ElementInfo::GetBOMInfo(model, helper, -1, elements, references), YkrStatusSuccess);
-        referenceStatus = kSdkFailure; // The rows go back, and the references stay as they are.
+        EXPECT_EQ(PDF::Bom::ElementInfo::FreeBOMInfo(elements, references), YkrStatusSuccess);
+        EXPECT_EQ(elements.size(), 0);
+        EXPECT_EQ(references.size(), 0);
+        EXPECT_EQ(PDF::Bom::ElementInfo::GetBOMInfo(model, helper, -1, elements, references), YkrStatusSuccess);
+        referenceStatus = kSdkFailure; // The rows go back; the references keep their list and their releaser.
         EXPECT_EQ(PDF::Bom::ElementInfo::FreeBOMInfo(elements, references), kSdkFailure);
         EXPECT_EQ(elements.size(), 0);
         ASSERT_EQ(references.size(), 1);
         EXPECT_EQ(std::as_const(references)[0].GetUUIDsForNodes().size(), 0U);
         referenceStatus = YkrStatusSuccess;
-        EXPECT_EQ(PDF::Bom::ElementInfo::FreeBOMInfo(elements, references), YkrStatusSuccess);
-        EXPECT_EQ(elements.size(), 0);
-        EXPECT_EQ(references.size(), 0);
     }
-    EXPECT_THAT(released, testing::ElementsAre("rows 1", "rows 1", "references 1", "rows 1", "references 1", "rows 0",
-                                               "references 1"));
+    EXPECT_THAT(released, testing::ElementsAre("rows 1", "rows 1", "references 1", "rows 1", "references 1", "rows 1",
+                                               "references 1", "references 1"));
 }
 
 TEST_F(PdfScene, UpdatingADocumentPassesStructuresAndTheCellOfTheHelper) {
