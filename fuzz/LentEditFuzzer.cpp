@@ -14,19 +14,21 @@
 // even and of the global operator new where it is odd, the one numbered b / 2, from 0, in that step
 // (FailingAllocations.h). The count takes in the target's own allocations in the step, as well as the library's, but
 // for a step that gives a bill of materials back early or fetches one, where it starts at the library's call, so
-// that a small number reaches into the call whatever the target held. An allocation inside an entry point of the
-// played SDK never fails. Else, with n things held, s modulo n + 1 equal to n
-// builds: a byte chooses a class, and another how its wrapper is built (fetched on a new entity or on the handle of
-// another wrapper, new, copied or moved from one held); or it fetches a list that belongs to no wrapper (the 3D PDF
-// streams, the results of a collision test, the hidden lines or the bill of materials of a model file), or reads the
-// fields of a rich text. Any other value chooses the thing to act on, whose handler reads a byte for the operation and
-// then what the operation needs. A refetch may first let the SDK change the entity, so that counts change. Steps stop
-// where the input ends, or after kMaxSteps. Holding a thing across a restart and acting on it afterwards may take no
-// edge of the code that doing the same within one run does not take, so the target counts, where libFuzzer counts
-// coverage, which kinds of things an input held across which way of restarting or unloading, which it acted on
-// afterwards, and whether it gave back early, or fetched anew into, a bill of materials held since before a restart
-// (what the target counts for the fuzzer, in LentEditSession.h): an input that first reaches such a state is kept, and
-// the fuzzer grows the steps that follow from there.
+// that a small number reaches into the call whatever the target held. Such a step, where no byte before it failed an
+// allocation, reads one of its own that may fail one of the first sixteen of each kind in the call
+// (Session::MayFailInCall()), since those calls allocate only while their lists hold element wrappers, which a
+// failing step seldom meets. An allocation inside an entry point of the played SDK never fails. Else, with n things
+// held, s modulo n + 1 equal to n builds: a byte chooses a class, and another how its wrapper is built (fetched on a
+// new entity or on the handle of another wrapper, new, copied or moved from one held); or it fetches a list that
+// belongs to no wrapper (the 3D PDF streams, the results of a collision test, the hidden lines or the bill of materials
+// of a model file), or reads the fields of a rich text. Any other value chooses the thing to act on, whose handler
+// reads a byte for the operation and then what the operation needs. A refetch may first let the SDK change the entity,
+// so that counts change. Steps stop where the input ends, or after kMaxSteps. Holding a thing across a restart and
+// acting on it afterwards may take no edge of the code that doing the same within one run does not take, so the target
+// counts, where libFuzzer counts coverage, which kinds of things an input held across which way of restarting or
+// unloading, which it acted on afterwards, and whether it gave back early, or fetched anew into, a bill of materials
+// held since before a restart (what the target counts for the fuzzer, in LentEditSession.h): an input that first
+// reaches such a state is kept, and the fuzzer grows the steps that follow from there.
 //
 // The values are checked against two models after every step:
 // - Each thing has a twin, to which every operation is applied as well: a wrapper fetched on a handle has a copy, which
@@ -168,6 +170,7 @@ void HoldBom(Session& session) {
     auto& rows = *static_cast<PDF::Bom::ElementInfoArray*>(elements->object);
     auto& rowReferences = *static_cast<PDF::NodesReferencesArray*>(references->object);
     session.ChangingBom(Session::BomChange::FetchedAnew, elements, references, WrappedLists(elements, references));
+    session.MayFailInCall();
     preparing.reset();
     const YkrStatus status = OnBom(elements, references, "GetBOMInfo()", [&] {
         return PDF::Bom::ElementInfo::GetBOMInfo(modelFile, helper, flag, rows, rowReferences);
@@ -203,6 +206,7 @@ void FreeBom(Session& session) {
     const std::uint32_t elementsId = elements ? elements->id : 0;
     const std::uint32_t referencesId = references ? references->id : 0;
     session.ChangingBom(Session::BomChange::GivenBack, elements, references, WrappedLists(elements, references));
+    session.MayFailInCall();
     preparing.reset();
     const YkrStatus status = OnBom(elements, references, "FreeBOMInfo()", [&] { return pair(false); });
     if (!Ykr::IsLoaded()) {

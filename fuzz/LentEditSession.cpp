@@ -38,6 +38,11 @@ __attribute__((used, section("__libfuzzer_extra_counters"))) ReachCounters reach
 /// address would count the same states apart in each process.
 std::size_t KindOf(const Thing& thing) { return typeid(*thing.handler).hash_code() % kThingKinds; }
 
+/// The kind of allocation that the byte of a failing step chooses.
+Fuzz::AllocationKind KindOf(std::uint8_t failing) {
+    return (failing & 1U) != 0 ? Fuzz::AllocationKind::New : Fuzz::AllocationKind::Allocate;
+}
+
 void Count(std::uint8_t& counter) {
     if (counter != UINT8_MAX)
         ++counter;
@@ -110,15 +115,13 @@ void Session::Step() {
             valuesBefore.emplace(id, std::move(*values));
     }
     std::uint8_t step = Byte();
-    std::optional<std::uint8_t> failing;
+    failing.reset();
     while (step >= kFirstSdkStep && step % 4 == 3) {
         failing = Byte();
         step = Byte();
     }
-    const auto kind = failing && (*failing & 1U) != 0 ? Fuzz::AllocationKind::New : Fuzz::AllocationKind::Allocate;
-    const std::uint32_t index = failing ? *failing >> 1U : 0;
     if (failing && !(step >= kFirstSdkStep && step % 2 == 0)) // A restart fails nothing.
-        Fuzz::FailAllocation(kind, index);
+        Fuzz::FailAllocation(KindOf(*failing), *failing >> 1U);
     bomChange.reset();
     Fuzz::model.MarkStep();
     bool ranOut = false;
@@ -131,7 +134,8 @@ void Session::Step() {
     }
     Fuzz::StopFailingAllocations();
     if (failing && Fuzz::AllocationFailed()) {
-        const std::uint32_t counted = std::min(index, kCountedAllocations - 1);
+        const auto kind = KindOf(*failing);
+        const std::uint32_t counted = std::min<std::uint32_t>(*failing >> 1U, kCountedAllocations - 1);
         Count(reachCounters.ranOut[stepKind][static_cast<int>(kind)][counted]);
         if (bomChange)
             Count(reachCounters.bomRanOut[static_cast<int>(*bomChange)][bomWrapped][static_cast<int>(kind)][counted]);
@@ -141,6 +145,14 @@ void Session::Step() {
     for (const auto& [id, thing] : things)
         thing.handler->Read(thing);
     ExpectValuesKept();
+}
+
+void Session::MayFailInCall() {
+    const std::uint8_t choice = Byte();
+    if (failing || (choice & 0x80U) == 0)
+        return;
+    failing = static_cast<std::uint8_t>(choice & 0x1fU);
+    Fuzz::FailAllocation(KindOf(*failing), *failing >> 1U);
 }
 
 void Session::Act(std::uint8_t step) {

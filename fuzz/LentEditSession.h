@@ -182,6 +182,11 @@ public:
     void GivingBackBom() { stepKind = kThingKinds + kMaxBuilders; }
     /// @}
 
+    /// Where the step fails no allocation yet, a byte may choose one of the first allocations of the library's call
+    /// that follows to fail: one in two values do, of operator new where the value is odd, numbered by its bits 1 to 4.
+    /// For the steps whose calls allocate only in a narrow state, which a failing step before them would seldom meet.
+    void MayFailInCall();
+
     /// An operation wrote into an array through a reference, or may have changed it in a way that the target does not
     /// follow: its values are not checked against those before the step.
     void Rewritten(std::uint32_t id) { rewritten.push_back(id); }
@@ -345,6 +350,8 @@ private:
     /// element wrappers on it then: 1 the elements, 2 the references.
     std::optional<BomChange> bomChange;
     unsigned bomWrapped = 0;
+    /// What the step fails, as the byte before it chose, or MayFailInCall().
+    std::optional<std::uint8_t> failing;
 };
 
 using Change = Session::Change;
