@@ -155,7 +155,6 @@ private:
     YkrStatus status = 0;
     bool fetched = false;
     std::unique_ptr<RefetchPlan> plan;
-    bool reserved = false;
     bool applied = false;
 };
 

@@ -208,11 +208,12 @@ void FollowField(EntityNode& entity, YkrHandle handle) {
 /// A wrapper that `plan` readied to follow does so without failing.
 void FollowHandleFields(Node& node, RefetchPlan& plan) {
     for (Node* child = node.firstChild; child; child = child->nextSibling) {
-        if (child->role == Role::Referenced && !plan.Follow(AsEntity(*child)))
-            FollowField(AsEntity(*child), LoadPointer(FieldAt(node.data, child->position)));
-        else if (child->role != Role::Referenced &&
-                 (child->kind != Node::Kind::Array || AsArray(*child).mode != ARRAY_UNDERLYING_MODE::Handles))
+        if (child->role == Role::Referenced) {
+            if (!plan.Follow(AsEntity(*child)))
+                FollowField(AsEntity(*child), LoadPointer(FieldAt(node.data, child->position)));
+        } else if (child->kind != Node::Kind::Array || AsArray(*child).mode != ARRAY_UNDERLYING_MODE::Handles) {
             FollowHandleFields(*child, plan);
+        }
     }
 }
 
@@ -584,8 +585,8 @@ void RefetchPlan::PlanChildren(Node& node, void* nodeRecord) {
 void RefetchPlan::PlanFollower(EntityNode& entity, YkrHandle handle) {
     if (handle == entity.fieldValue || handle == entity.holder.Cell())
         return;
-    followers.reserve(followers.size() + 1);
-    followers.push_back(std::make_unique<FieldFollower>(entity, handle));
+    auto follower = std::make_unique<FieldFollower>(entity, handle);
+    followers.push_back(std::move(follower)); // If this throws, the follower gives back what it fetched.
 }
 
 bool RefetchPlan::Follow(EntityNode& entity) {
@@ -606,7 +607,6 @@ FieldFollower::FieldFollower(EntityNode& followed, YkrHandle newHandle)
     try {
         plan = std::make_unique<RefetchPlan>(entity, contents->Data(), fetched);
         entity.holder.Reserve(handle);
-        reserved = true;
     } catch (const std::bad_alloc&) {
         plan.reset();
         if (fetched && GiveBackToSdk(type, contents->Data(), CurrentSdkRun()))
@@ -616,8 +616,7 @@ FieldFollower::FieldFollower(EntityNode& followed, YkrHandle newHandle)
 }
 
 FieldFollower::~FieldFollower() {
-    if (reserved)
-        entity.holder.Unreserve(handle);
+    entity.holder.Unreserve(handle); // A follower exists only once its handle is reserved.
     if (applied)
         return;
     plan.reset();
