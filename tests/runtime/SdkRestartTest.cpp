@@ -388,6 +388,8 @@ TEST_F(SdkRestart, WhileNothingIsLoadedNoOperationChangesWhatTheSdkLent) {
         Ri::RepresentationItem item;
         Asm::ModelFile model;
         HLR::RepresentationItemArray lines;
+        UTF8String nodeId;
+        FileInformation information;
     };
     const struct {
         const char* name;
@@ -402,6 +404,18 @@ TEST_F(SdkRestart, WhileNothingIsLoadedNoOperationChangesWhatTheSdkLent) {
         {"Asm::ProductOccurrence::DeepCopy",
          [](Held& held) { return Asm::ProductOccurrence().DeepCopy(held.occurrence); },
          [](Held& held) { return std::to_string(held.occurrence.GetViews().size()); }},
+        {"Fetch of a wrapper", [](Held& held) { return held.occurrence.Fetch(); },
+         [](Held& held) { return std::to_string(held.occurrence.GetViews().size()); }},
+        {"Commit of a wrapper", [](Held& held) { return held.occurrence.Commit(); },
+         [](Held& held) { return std::to_string(held.occurrence.GetViews().size()); }},
+        {"Entity::GetPDFNodeIdFromRead, into a text",
+         [](Held& held) {
+             const Entity occurrence(held.occurrence.GetId());
+             return occurrence.GetPDFNodeIdFromRead(occurrence, RW::ParamsPrcWriteHelper(), held.nodeId);
+         },
+         [](Held& held) { return std::string(held.nodeId.is_null() ? "(null)" : held.nodeId.c_str()); }},
+        {"FileInformation::Get, into a structure", [](Held& held) { return held.information.Get("model.prc"); },
+         [](Held& held) { return std::string(held.information.GetModelName().c_str()); }},
         {"Root::Base::AttributeRemoveAll", [](Held& held) { return held.attributed.AttributeRemoveAll(); },
          [](Held& held) { return std::string(held.attributed.GetAttributes().at(0).GetTitle().c_str()); }},
         {"Ri::RepresentationItem::ComputeTessellation",
@@ -425,7 +439,10 @@ TEST_F(SdkRestart, WhileNothingIsLoadedNoOperationChangesWhatTheSdkLent) {
                       Root::Base(SeedAttributed()),
                       Ri::RepresentationItem(SeedTessellatedItem()),
                       Asm::ModelFile::Load(StandIn::kSampleModelName),
+                      {},
+                      UTF8String("node"),
                       {}};
+            held.information.SetModelName("model");
             const YkrHandle faces[] = {SeedFace(), SeedFace()};
             {
                 const auto lend = Stub<YkrTopoBrepDataGetFaces>([&](YkrHandle, std::uint32_t* count, YkrHandle** out) {
