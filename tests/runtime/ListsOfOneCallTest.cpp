@@ -88,6 +88,14 @@ template <class Element> Element* SystemArray(std::initializer_list<Element> ele
     return array;
 }
 
+/// The first coordinates of an array of points.
+template <class Points> std::string XsIn(const Points& points) {
+    std::vector<double> values;
+    for (unsigned int index = 0; index < points.size(); ++index)
+        values.push_back(points[index].GetX());
+    return testing::PrintToString(values);
+}
+
 std::vector<std::string> TextsIn(const UTF8StringArray& texts) {
     std::vector<std::string> values;
     for (unsigned int index = 0; index < texts.size(); ++index)
@@ -121,6 +129,27 @@ TEST_F(ListsOfOneCall, RunningOutOfMemoryLeavesEveryOutputOfOneCallAsItWas) {
             *second = SystemArray({FakeHandle(5), FakeHandle(6)});
             return YkrStatusSuccess;
         });
+    const auto evaluate = Stub<YkrCrvEvaluatePointAndNormal>(
+        [](YkrHandle, double, unsigned int, const YkrHandle*, unsigned int count, auto* points, auto* normals) {
+            for (unsigned int index = 0; index < count; ++index) {
+                points[index].X = 1;
+                normals[index].X = -1;
+            }
+            return YkrStatusSuccess;
+        });
+    const auto projectOnCurve = Stub<YkrCrvProjectPoint>([](YkrHandle, auto*, auto* count, auto** found, auto** far) {
+        *count = 2;
+        *found = SystemArray({1.0, 2.0});
+        *far = SystemArray({3.0, 4.0});
+        return YkrStatusSuccess;
+    });
+    const auto projectOnSurface =
+        Stub<YkrSurfProjectPoint>([](YkrHandle, auto*, auto* count, auto** found, auto** far) {
+            *count = 2;
+            *found = SystemArray<YkrVector2dData>({{24, 1, 2}, {24, 3, 4}});
+            *far = SystemArray({5.0, 6.0});
+            return YkrStatusSuccess;
+        });
     const auto names = [](const char* text) {
         UTF8StringArray texts;
         texts.resize(1);
@@ -133,8 +162,15 @@ TEST_F(ListsOfOneCall, RunningOutOfMemoryLeavesEveryOutputOfOneCallAsItWas) {
     UnsignedLongArray ids;
     EntityArray entities;
     UTF8StringArray first, second, third;
-    Ri::RepresentationItemArray firstItems, secondItems;
+    // Outputs that are views of structures: changing one allocates, so that one step is all or nothing only if every
+    // output is ready before the first changes.
+    Ri::Set firstSet, secondSet;
+    Ri::PointSet pointOwner, normalOwner;
+    Crv::Nurbs parameterOwner, distanceOwner;
+    Drawing::Vertices solutionOwner;
     const Asm::ModelFile model(SeedEntity());
+    const Crv::Base curve(FakeHandle(11));
+    const Surf::Base surface(FakeHandle(12));
     const struct {
         const char* name;
         std::function<void()> fill; ///< Gives the outputs what they hold before the call.
@@ -159,15 +195,43 @@ TEST_F(ListsOfOneCall, RunningOutOfMemoryLeavesEveryOutputOfOneCallAsItWas) {
              return testing::PrintToString(TextsIn(first)) + testing::PrintToString(TextsIn(second)) +
                     testing::PrintToString(TextsIn(third));
          }},
-        {"CutWithMultiPlanarSections",
+        {"CutWithMultiPlanarSections, into views",
          [&] {
-             firstItems = items(8);
-             secondItems = items(9);
+             firstSet.GetRepItems() = items(8);
+             secondSet.GetRepItems() = items(9);
          },
-         [&] { return Ri::RepresentationItem::CutWithMultiPlanarSections({}, {}, {}, firstItems, secondItems); },
          [&] {
-             return testing::PrintToString(HandlesIn(firstItems)) + testing::PrintToString(HandlesIn(secondItems));
+             return Ri::RepresentationItem::CutWithMultiPlanarSections({}, {}, {}, firstSet.GetRepItems(),
+                                                                       secondSet.GetRepItems());
+         },
+         [&] {
+             return testing::PrintToString(HandlesIn(firstSet.GetRepItems())) +
+                    testing::PrintToString(HandlesIn(secondSet.GetRepItems()));
          }},
+        {"Crv::Base::EvaluatePointAndNormal, into views",
+         [&] {
+             pointOwner.GetPts() = ArrayOf<Vector3dArray>(Vector3d(7, 0, 0));
+             normalOwner.GetPts() = ArrayOf<Vector3dArray>(Vector3d(8, 0, 0));
+         },
+         [&] { return curve.EvaluatePointAndNormal(0, {}, 2, pointOwner.GetPts(), normalOwner.GetPts()); },
+         [&] { return XsIn(pointOwner.GetPts()) + XsIn(normalOwner.GetPts()); }},
+        {"Crv::Base::ProjectPoint, into views",
+         [&] {
+             parameterOwner.GetKnots() = ArrayOf<DoubleArray>(7.0);
+             distanceOwner.GetKnots() = ArrayOf<DoubleArray>(8.0);
+         },
+         [&] { return curve.ProjectPoint({}, parameterOwner.GetKnots(), distanceOwner.GetKnots()); },
+         [&] {
+             return testing::PrintToString(ValuesIn(parameterOwner.GetKnots())) +
+                    testing::PrintToString(ValuesIn(distanceOwner.GetKnots()));
+         }},
+        {"Surf::Base::ProjectPoint, into views",
+         [&] {
+             solutionOwner.GetPoints() = ArrayOf<Vector2dArray>(Vector2d(7, 0));
+             distanceOwner.GetKnots() = ArrayOf<DoubleArray>(8.0);
+         },
+         [&] { return surface.ProjectPoint({}, solutionOwner.GetPoints(), distanceOwner.GetKnots()); },
+         [&] { return XsIn(solutionOwner.GetPoints()) + testing::PrintToString(ValuesIn(distanceOwner.GetKnots())); }},
     };
     for (const auto& operation : cases) { // None of them allocates with operator new on the library's side.
         SCOPED_TRACE(operation.name);
