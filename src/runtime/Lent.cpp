@@ -213,18 +213,6 @@ void KeepCopyOfLent(const Class& type, ScratchRecord& contents) {
 
 namespace {
 
-/// Makes the contents of a fetched node the library's at once: an exact copy takes their place, everything handed out
-/// shows the copy, and the SDK gets back what it lent.
-void TakeOverFetched(Node& owner) {
-    const Layout& layout = owner.type->layout;
-    ScratchRecord lent(layout);
-    CloneRecord(layout, lent.Data(), owner.data, Fidelity::Exact);
-    SwapBytes(lent.Data(), owner.data, layout.size);
-    RepointViews(owner);
-    if (ReturnToSdk(owner, lent.Data()))
-        lent.Forget();
-}
-
 bool LiesWithin(const void* address, const void* begin, std::size_t size) {
     const std::less<const void*> before;
     return !before(address, begin) && before(address, FieldAt(begin, size));
@@ -373,12 +361,29 @@ bool HoldsLentContents(Node& node) {
     return owner && HoldsLent(*owner);
 }
 
-void TakeOver(Node& node) {
+void TakeOver(Node& node) { TakeOverPlan(node).Apply(); }
+
+TakeOverPlan::TakeOverPlan(Node& node) : owner(node) {
+    const Layout& layout = node.type->layout;
     if (!node.ownsData) {
-        WritableBuffers(node, node.data, node.type->layout, AllBuffersOf(node.type->layout));
+        WritableBuffers(node, node.data, layout, AllBuffersOf(layout));
     } else if (IsFetched(node)) {
-        TakeOverFetched(node);
+        copy.emplace(layout);
+        CloneRecord(layout, copy->Data(), node.data, Fidelity::Exact);
     }
+}
+
+/// The contents of a fetched node become the library's: the copy takes their place, everything handed out shows it,
+/// and the SDK gets back what it lent.
+void TakeOverPlan::Apply() noexcept {
+    if (!copy)
+        return;
+    ScratchRecord& lent = *copy;
+    SwapBytes(lent.Data(), owner.data, owner.type->layout.size);
+    RepointViews(owner);
+    if (ReturnToSdk(owner, lent.Data()))
+        lent.Forget();
+    copy.reset();
 }
 
 void* WritableField(Node& node, void* field, FormerValue former) {

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,23 @@ bool HoldsLentContents(Node& node);
 /// For an assignment to the whole node. A node that holds its own storage gives the SDK back all that it lent at
 /// once, and its contents become the library's; a view lets go of the lent buffers of its own record.
 void TakeOver(Node& node);
+/// TakeOver() in two steps, for an operation that must give the SDK nothing back if it fails: made ahead of all else
+/// that can fail, the plan copies what the node was lent, and Apply() then takes the copy and gives the SDK back what
+/// it lent, which cannot fail. A plan that is not applied frees its copy and changes nothing. A view lets go of its
+/// lent buffers in the plan already, which changes none of its values and gives nothing back.
+class TakeOverPlan {
+public:
+    explicit TakeOverPlan(Node& node);
+    TakeOverPlan(const TakeOverPlan& other) = delete;
+    TakeOverPlan& operator=(const TakeOverPlan& other) = delete;
+    void Apply() noexcept;
+    /// Whether Apply() gives the SDK back what the node was lent in the run going on, or frees what an ended run lent.
+    bool GivesBack() const { return copy.has_value(); }
+
+private:
+    Node& owner;
+    std::optional<ScratchRecord> copy; ///< An exact copy of what a fetched node holds, to take its place.
+};
 /// For a pointer field in the node's own record, or in an element of an array that the record or an array node holds.
 /// Returns the field, which stays where it is.
 void* WritableField(Node& node, void* field, FormerValue former = FormerValue::Kept);

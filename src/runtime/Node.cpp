@@ -256,16 +256,43 @@ Node& NewDetachedCopy(Node& source) {
     return copy;
 }
 
-/// The source may be a descendant of the target, and is then gone afterwards.
+/// Registers ahead the handle that an assignment or a move stores in an entity node, so that storing it allocates
+/// nothing once the node has given the SDK back what it lent.
+class HandleReservation {
+public:
+    HandleReservation(Node& target, Node& source, bool needed)
+        : holder(needed && target.kind == Node::Kind::Entity ? &AsEntity(target).holder : nullptr),
+          handle(holder ? AsEntity(source).holder.Cell() : nullptr) {
+        if (holder)
+            holder->Reserve(handle);
+    }
+    HandleReservation(const HandleReservation& other) = delete;
+    HandleReservation& operator=(const HandleReservation& other) = delete;
+    ~HandleReservation() {
+        if (holder)
+            holder->Unreserve(handle);
+    }
+
+private:
+    EntityHandleHolder* holder;
+    YkrHandle handle;
+};
+
+/// The source may be a descendant of the target, and is then gone afterwards. All that can fail comes before the
+/// target gives the SDK back what it was lent.
 void CopyAssign(Node& target, Node& source) {
     if (&target == &source)
         return;
     const Layout& layout = target.type->layout;
-    if (target.ownsData)
-        TakeOver(target);
-    const BufferSet lent = LentBuffers(target, target.data, layout, AllBuffersOf(layout));
     ScratchRecord copy(layout);
     CloneRecord(layout, copy.Data(), source.data, Fidelity::DataCopy);
+    std::optional<TakeOverPlan> takeOver;
+    if (target.ownsData)
+        takeOver.emplace(target);
+    const HandleReservation reserved(target, source, takeOver && takeOver->GivesBack());
+    if (takeOver)
+        takeOver->Apply();
+    const BufferSet lent = LentBuffers(target, target.data, layout, AllBuffersOf(layout));
     if (target.kind == Node::Kind::Entity)
         AsEntity(target).holder.Share(AsEntity(source).holder.Cell());
     ForgetBuffers(target.data, layout, lent);
@@ -283,11 +310,18 @@ bool MovesWhole(const Layout& layout) {
 void MoveContents(Node& target, Node& source) {
     const Layout& layout = target.type->layout;
     const bool carriesLent = target.ownsData && source.ownsData && MovesWhole(layout);
-    for (Node* const side : {&target, &source}) {
-        if (!side->ownsData)
-            WritableBuffers(*side, side->data, layout, AllBuffersOf(layout));
-        else if (!carriesLent)
-            TakeOver(*side);
+    std::optional<TakeOverPlan> takeOvers[2];
+    if (!carriesLent) { // Both are ready before either gives the SDK anything back.
+        takeOvers[0].emplace(target);
+        takeOvers[1].emplace(source);
+    }
+    const auto givesBack = [](const std::optional<TakeOverPlan>& takeOver) {
+        return takeOver && takeOver->GivesBack();
+    };
+    const HandleReservation reserved(target, source, givesBack(takeOvers[0]) || givesBack(takeOvers[1]));
+    for (std::optional<TakeOverPlan>& takeOver : takeOvers) {
+        if (takeOver)
+            takeOver->Apply();
     }
     if (target.kind == Node::Kind::Entity) {
         AsEntity(target).holder.TakeFrom(AsEntity(source).holder);

@@ -476,7 +476,16 @@ TEST_F(LentContentsTest, RunningOutOfMemoryInARefetchLeavesTheOldValue) {
         [] { EXPECT_EQ(LedgerFaults(), ""); });
 }
 
+// ... and gives the SDK back nothing that it lent before: the shape's contents go back only once the write can no
+// longer fail, and what goes back is at most what the write itself fetched.
 TEST_F(LentContentsTest, RunningOutOfMemoryInATakeOverLeavesTheOldValue) {
+    int fetched = 0;
+    int givenBack = 0;
+    const auto lend = ShapeGet;
+    const auto get = Stub<ShapeGet>([&](YkrHandle entity, ShapeData* data) {
+        (entity ? fetched : givenBack) += 1;
+        return lend(entity, data);
+    });
     for (const Write& write : kWrites) {
         SCOPED_TRACE(write.path);
         const std::array<YkrHandle, 2> shapes = StartAfresh();
@@ -486,10 +495,12 @@ TEST_F(LentContentsTest, RunningOutOfMemoryInATakeOverLeavesTheOldValue) {
             [&] {
                 Shape shape(handle);
                 const std::string before = Describe(shape);
+                fetched = givenBack = 0;
                 try {
                     write.write(shape, other);
                 } catch (const std::bad_alloc&) {
                     EXPECT_EQ(Describe(shape), before);
+                    EXPECT_LE(givenBack, fetched);
                     throw;
                 }
             },
