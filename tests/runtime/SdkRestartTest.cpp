@@ -376,10 +376,11 @@ YkrHandle SeedTessellatedItem() {
     return Seed(item);
 }
 
-// The same for every way in which an operation with a status gives back or refetches what the SDK lent: a hand-over
-// into the caller's array, a new entity received into a wrapper, and a change in the SDK that ends cached wrappers and
-// refetches. While nothing is loaded each returns -201 and changes nothing; once the SDK, which stayed initialised, is
-// loaded again, all that they hold goes back to it as lent.
+// The same for every way in which an operation with a status changes what the caller holds, lent or not: a hand-over
+// into the caller's array, a new entity received into a wrapper, a change in the SDK that ends cached wrappers and
+// refetches, a fetch, a commit, a text or a structure filled in, and a part found by a connector. While nothing is
+// loaded each returns -201 and changes nothing; once the SDK, which stayed initialised, is loaded again, all that they
+// hold goes back to it as lent.
 TEST_F(SdkRestart, WhileNothingIsLoadedNoOperationChangesWhatTheSdkLent) {
     struct Held {
         Topo::FaceArray faces;
@@ -388,8 +389,9 @@ TEST_F(SdkRestart, WhileNothingIsLoadedNoOperationChangesWhatTheSdkLent) {
         Ri::RepresentationItem item;
         Asm::ModelFile model;
         HLR::RepresentationItemArray lines;
-        UTF8String nodeId;
+        UTF8String text;
         FileInformation information;
+        Asm::PartDefinition part;
     };
     const struct {
         const char* name;
@@ -411,11 +413,23 @@ TEST_F(SdkRestart, WhileNothingIsLoadedNoOperationChangesWhatTheSdkLent) {
         {"Entity::GetPDFNodeIdFromRead, into a text",
          [](Held& held) {
              const Entity occurrence(held.occurrence.GetId());
-             return occurrence.GetPDFNodeIdFromRead(occurrence, RW::ParamsPrcWriteHelper(), held.nodeId);
+             return occurrence.GetPDFNodeIdFromRead(occurrence, RW::ParamsPrcWriteHelper(), held.text);
          },
-         [](Held& held) { return std::string(held.nodeId.is_null() ? "(null)" : held.nodeId.c_str()); }},
+         [](Held& held) { return std::string(held.text.is_null() ? "(null)" : held.text.c_str()); }},
+        {"FRM::Feature::GetEnumData, into a text",
+         [](Held& held) {
+             int value = 0;
+             return FRM::Feature().GetEnumData(value, held.text);
+         },
+         [](Held& held) { return std::string(held.text.is_null() ? "(null)" : held.text.c_str()); }},
         {"FileInformation::Get, into a structure", [](Held& held) { return held.information.Get("model.prc"); },
-         [](Held& held) { return std::string(held.information.GetModelName().c_str()); }},
+         [](Held& held) {
+             const UTF8String name = held.information.GetModelName();
+             return std::string(name.is_null() ? "(null)" : name.c_str());
+         }},
+        {"Asm::ProductOccurrenceConnector::GetPart, into a fetched part",
+         [](Held& held) { return Asm::ProductOccurrenceConnector(held.occurrence).GetPart(held.part); },
+         [](Held& held) { return std::to_string(reinterpret_cast<std::uintptr_t>(held.part.GetId())); }},
         {"Root::Base::AttributeRemoveAll", [](Held& held) { return held.attributed.AttributeRemoveAll(); },
          [](Held& held) { return std::string(held.attributed.GetAttributes().at(0).GetTitle().c_str()); }},
         {"Ri::RepresentationItem::ComputeTessellation",
@@ -441,7 +455,8 @@ TEST_F(SdkRestart, WhileNothingIsLoadedNoOperationChangesWhatTheSdkLent) {
                       Asm::ModelFile::Load(StandIn::kSampleModelName),
                       {},
                       UTF8String("node"),
-                      {}};
+                      {},
+                      Asm::PartDefinition(Seed(YkrAsmPartDefinitionData{}))};
             held.information.SetModelName("model");
             const YkrHandle faces[] = {SeedFace(), SeedFace()};
             {

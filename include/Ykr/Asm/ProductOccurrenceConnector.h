@@ -40,7 +40,8 @@ public:
 
     /// Gives `part` the part definition that the occurrence shows, with its status: its own if valid; else the first
     /// valid one along its prototypes; else, if the occurrence has no children of its own, the one that its external
-    /// data shows, found in the same way. When none is valid, `part` gets the last one tried. Always gives 0.
+    /// data shows, found in the same way. When none is valid, `part` gets the last one tried. Gives 0, or -201 while
+    /// nothing is loaded, and then leaves `part` as it is.
     YkrStatus GetPart(PartDefinition& part) const;
 
 private:

@@ -49,7 +49,8 @@ public:
     FeatureGeomEntities ExtractGeomEntities() const;
     /// @}
 
-    /// `text` is replaced whatever the status, by the null string if the SDK gives none.
+    /// `text` is replaced whatever the status, by the null string if the SDK gives none; while nothing is loaded, -201
+    /// comes back and `text` stays as it is.
     YkrStatus GetEnumData(int& value, UTF8String& text) const;
 };
 

@@ -113,6 +113,8 @@ void ProductOccurrenceConnector::SetProductOccurrenceFather(const ProductOccurre
 const ProductOccurrence* ProductOccurrenceConnector::GetProductOccurrenceFather() const { return father; }
 
 YkrStatus ProductOccurrenceConnector::GetPart(PartDefinition& part) const {
+    if (!IsLoaded()) // The part keeps what it holds, which may be lent by a run that goes on.
+        return YkrStatusNotLoaded;
     const PartDefinition& found = FindPart(GetEntity());
     const YkrStatus status = found.GetStatus();
     part = found;

@@ -57,6 +57,8 @@ FeatureGeomEntities Feature::ExtractGeomEntities() const {
 }
 
 YkrStatus Feature::GetEnumData(int& value, UTF8String& text) const {
+    if (!IsLoaded()) // The text stays as it was.
+        return YkrStatusNotLoaded;
     char* sdkText = nullptr;
     const YkrStatus status = Call(YkrFRMEnumDataGet, GetId(), &value, &sdkText);
     text = sdkText;
