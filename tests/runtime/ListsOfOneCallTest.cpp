@@ -162,11 +162,11 @@ TEST_F(ListsOfOneCall, RunningOutOfMemoryLeavesEveryOutputOfOneCallAsItWas) {
     UnsignedLongArray ids;
     EntityArray entities;
     UTF8StringArray first, second, third;
-    // Outputs that are views of structures: changing one allocates, so that one step is all or nothing only if every
-    // output is ready before the first changes.
+    // Outputs that are views of structures. Where a structure has other arrays on the same count, a change of length
+    // resizes them too, which allocates: one step is all or nothing only if every output is ready before the first
+    // changes.
     Ri::Set firstSet, secondSet;
-    Ri::PointSet pointOwner, normalOwner;
-    Crv::Nurbs parameterOwner, distanceOwner;
+    Surf::Blend03 firstBlend, secondBlend;
     Drawing::Vertices solutionOwner;
     const Asm::ModelFile model(SeedEntity());
     const Crv::Base curve(FakeHandle(11));
@@ -208,30 +208,32 @@ TEST_F(ListsOfOneCall, RunningOutOfMemoryLeavesEveryOutputOfOneCallAsItWas) {
              return testing::PrintToString(HandlesIn(firstSet.GetRepItems())) +
                     testing::PrintToString(HandlesIn(secondSet.GetRepItems()));
          }},
-        {"Crv::Base::EvaluatePointAndNormal, into views",
+        {"Crv::Base::EvaluatePointAndNormal, into views with arrays on their counts",
          [&] {
-             pointOwner.GetPts() = ArrayOf<Vector3dArray>(Vector3d(7, 0, 0));
-             normalOwner.GetPts() = ArrayOf<Vector3dArray>(Vector3d(8, 0, 0));
+             firstBlend.GetPositions() = ArrayOf<Vector3dArray>(Vector3d(7, 0, 0));
+             secondBlend.GetTangent() = ArrayOf<Vector3dArray>(Vector3d(8, 0, 0));
          },
-         [&] { return curve.EvaluatePointAndNormal(0, {}, 2, pointOwner.GetPts(), normalOwner.GetPts()); },
-         [&] { return XsIn(pointOwner.GetPts()) + XsIn(normalOwner.GetPts()); }},
-        {"Crv::Base::ProjectPoint, into views",
+         [&] { return curve.EvaluatePointAndNormal(0, {}, 2, firstBlend.GetPositions(), secondBlend.GetTangent()); },
+         [&] { return XsIn(firstBlend.GetPositions()) + XsIn(secondBlend.GetTangent()); }},
+        {"Crv::Base::ProjectPoint, into views with arrays on their counts",
          [&] {
-             parameterOwner.GetKnots() = ArrayOf<DoubleArray>(7.0);
-             distanceOwner.GetKnots() = ArrayOf<DoubleArray>(8.0);
+             firstBlend.GetParameters() = ArrayOf<DoubleArray>(7.0);
+             secondBlend.GetRail2AnglesV() = ArrayOf<DoubleArray>(8.0);
          },
-         [&] { return curve.ProjectPoint({}, parameterOwner.GetKnots(), distanceOwner.GetKnots()); },
+         [&] { return curve.ProjectPoint({}, firstBlend.GetParameters(), secondBlend.GetRail2AnglesV()); },
          [&] {
-             return testing::PrintToString(ValuesIn(parameterOwner.GetKnots())) +
-                    testing::PrintToString(ValuesIn(distanceOwner.GetKnots()));
+             return testing::PrintToString(ValuesIn(firstBlend.GetParameters())) +
+                    testing::PrintToString(ValuesIn(secondBlend.GetRail2AnglesV()));
          }},
-        {"Surf::Base::ProjectPoint, into views",
+        {"Surf::Base::ProjectPoint, into views, the second with arrays on its count",
          [&] {
              solutionOwner.GetPoints() = ArrayOf<Vector2dArray>(Vector2d(7, 0));
-             distanceOwner.GetKnots() = ArrayOf<DoubleArray>(8.0);
+             secondBlend.GetRail2AnglesV() = ArrayOf<DoubleArray>(8.0);
          },
-         [&] { return surface.ProjectPoint({}, solutionOwner.GetPoints(), distanceOwner.GetKnots()); },
-         [&] { return XsIn(solutionOwner.GetPoints()) + testing::PrintToString(ValuesIn(distanceOwner.GetKnots())); }},
+         [&] { return surface.ProjectPoint({}, solutionOwner.GetPoints(), secondBlend.GetRail2AnglesV()); },
+         [&] {
+             return XsIn(solutionOwner.GetPoints()) + testing::PrintToString(ValuesIn(secondBlend.GetRail2AnglesV()));
+         }},
     };
     for (const auto& operation : cases) { // None of them allocates with operator new on the library's side.
         SCOPED_TRACE(operation.name);
