@@ -85,7 +85,8 @@ inline constexpr std::size_t kMaxHandedOverTogether = 3;
 /// The same for several pairs of arrays in one step: `pairs` holds `count` pairs of a source and its target. If memory
 /// runs out, every target is as it was, and a list that a target held goes back only once every target shows its new
 /// elements. A target given twice gets the last source given for it. Two targets that are views of one structure on
-/// one count, which a caller may pass, are handed over in turn, since a change of one resizes the other.
+/// one count, which a caller may pass, are handed over in turn, since a change of one resizes the other: that is all
+/// or nothing only as long as the second hand-over allocates nothing once the first has resized it.
 void HandOverTogether(ArrayNode* const* pairs, std::size_t count);
 
 /// Empties an array, which shows no copy of a list, without freeing its elements.

@@ -257,20 +257,25 @@ Node& NewDetachedCopy(Node& source) {
 }
 
 /// Registers ahead the handle that an assignment or a move stores in an entity node, so that storing it allocates
-/// nothing once the node has given the SDK back what it lent.
+/// nothing once the node has given the SDK back what it lent. End() it as soon as the handle is stored: the node may be
+/// gone once its children are rebound.
 class HandleReservation {
 public:
     HandleReservation(Node& target, Node& source, bool needed)
-        : holder(needed && target.kind == Node::Kind::Entity ? &AsEntity(target).holder : nullptr),
+        : holder(needed && target.kind == Node::Kind::Entity && !AsEntity(target).holder.IsBorrowed()
+                     ? &AsEntity(target).holder
+                     : nullptr),
           handle(holder ? AsEntity(source).holder.Cell() : nullptr) {
         if (holder)
             holder->Reserve(handle);
     }
     HandleReservation(const HandleReservation& other) = delete;
     HandleReservation& operator=(const HandleReservation& other) = delete;
-    ~HandleReservation() {
+    ~HandleReservation() { End(); }
+
+    void End() noexcept {
         if (holder)
-            holder->Unreserve(handle);
+            std::exchange(holder, nullptr)->Unreserve(handle);
     }
 
 private:
@@ -289,12 +294,13 @@ void CopyAssign(Node& target, Node& source) {
     std::optional<TakeOverPlan> takeOver;
     if (target.ownsData)
         takeOver.emplace(target);
-    const HandleReservation reserved(target, source, takeOver && takeOver->GivesBack());
+    HandleReservation reserved(target, source, takeOver && takeOver->GivesBack());
     if (takeOver)
         takeOver->Apply();
     const BufferSet lent = LentBuffers(target, target.data, layout, AllBuffersOf(layout));
     if (target.kind == Node::Kind::Entity)
         AsEntity(target).holder.Share(AsEntity(source).holder.Cell());
+    reserved.End();
     ForgetBuffers(target.data, layout, lent);
     ExchangeRecords(layout, target.data, copy.Data());
     RebindChildren(target, Change::Assignment);
@@ -318,7 +324,7 @@ void MoveContents(Node& target, Node& source) {
     const auto givesBack = [](const std::optional<TakeOverPlan>& takeOver) {
         return takeOver && takeOver->GivesBack();
     };
-    const HandleReservation reserved(target, source, givesBack(takeOvers[0]) || givesBack(takeOvers[1]));
+    HandleReservation reserved(target, source, givesBack(takeOvers[0]) || givesBack(takeOvers[1]));
     for (std::optional<TakeOverPlan>& takeOver : takeOvers) {
         if (takeOver)
             takeOver->Apply();
@@ -327,6 +333,7 @@ void MoveContents(Node& target, Node& source) {
         AsEntity(target).holder.TakeFrom(AsEntity(source).holder);
         std::swap(AsEntity(target).status, AsEntity(source).status);
     }
+    reserved.End();
     MoveRecord(layout, target.data, source.data);
     if (carriesLent)
         SwapLending(target, source);

@@ -8,6 +8,7 @@
 #include <Ykr/HLR/RepresentationItem.h>
 #include <Ykr/HLR/SectionFace.h>
 #include <Ykr/MD/FCF/DraftingRow.h>
+#include <Ykr/MD/ToleranceSizeValue.h>
 
 #include <array>
 #include <cstring>
@@ -506,6 +507,53 @@ TEST_F(LentContentsTest, RunningOutOfMemoryInATakeOverLeavesTheOldValue) {
             },
             [] { EXPECT_EQ(LedgerFaults(), ""); });
     }
+}
+
+// A move between a fetched wrapper and a view of a fetched structure readies both sides before the wrapper gives its
+// contents back: running out of memory gives nothing back and leaves the value. A view moved into its own cached
+// wrapper, which the move ends, is safe too.
+TEST_F(LentContentsTest, AMoveBetweenAFetchedWrapperAndAViewGivesBackOnlyOnceItCannotFail) {
+    char before[] = "before";
+    char main[] = "main";
+    char second[] = "second";
+    YkrMDDimensionValueData value;
+    value.BeforeText = before;
+    const YkrHandle valueHandle = Seed(value);
+    YkrMDDimensionValueData chamfer;
+    chamfer.BeforeText = second;
+    YkrMDToleranceSizeValueData size;
+    size.MainValue.BeforeText = main;
+    size.MainValue.ChamferDimSecondValue = Seed(chamfer);
+    const YkrHandle sizeHandle = Seed(size);
+    int fetched = 0;
+    int givenBack = 0;
+    const auto lend = YkrMDDimensionValueGet;
+    const auto get = Stub<YkrMDDimensionValueGet>([&](YkrHandle entity, YkrMDDimensionValueData* data) {
+        (entity ? fetched : givenBack) += 1;
+        return lend(entity, data);
+    });
+    EXPECT_GT(FailEachAllocation(
+                  [&] {
+                      MD::Dim::Value target(valueHandle);
+                      MD::ToleranceSizeValue owner(sizeHandle);
+                      fetched = givenBack = 0;
+                      try {
+                          target = std::move(owner.GetMainValue());
+                      } catch (const std::bad_alloc&) {
+                          EXPECT_LE(givenBack, fetched);
+                          EXPECT_STREQ(target.GetBeforeText().c_str(), "before");
+                          throw;
+                      }
+                      EXPECT_STREQ(target.GetBeforeText().c_str(), "main");
+                  },
+                  [] { EXPECT_EQ(LedgerFaults(), ""); }),
+              0U);
+    {
+        MD::ToleranceSizeValue owner(sizeHandle);
+        MD::Dim::Value& cached = owner.GetMainValue().GetChamferDimSecondValue();
+        cached = std::move(owner.GetMainValue());
+    }
+    EXPECT_EQ(LedgerFaults(), "");
 }
 
 TEST_F(LentContentsTest, WhatWasHandedOutShowsTheStructureOnceItIsTheLibrarys) {

@@ -480,6 +480,30 @@ TEST_F(SdkRestart, WhileNothingIsLoadedNoOperationChangesWhatTheSdkLent) {
     }
 }
 
+// A position that holds what the run lent stays so through a question asked while nothing is loaded, and goes back
+// to its run once the SDK is loaded again. Its structure holds no buffer, which the ledger would see: the get entry
+// point counts what comes back.
+TEST_F(SdkRestart, WhileNothingIsLoadedAScreenLocationKeepsTheFetchedPosition) {
+    YkrMDPosition2DData data;
+    data.Position.X = 5;
+    auto position = std::make_unique<MD::Position2D>(Seed(data));
+    const Mkp::Definition markup(Seed(YkrMarkupDefinitionData{}));
+    Vector2d offset;
+    YkrBool onScreen = 0;
+    ASSERT_EQ(Unload(), YkrStatusSuccess);
+    EXPECT_EQ(markup.PositionIsScreenLocation(onScreen, *position, offset), YkrStatusNotLoaded);
+    ASSERT_EQ(Load(YKR_STANDIN_DIR), YkrStatusSuccess);
+    int givenBack = 0;
+    const auto lend = YkrMDPosition2DGet;
+    const auto get = Stub<YkrMDPosition2DGet>([&](YkrHandle entity, YkrMDPosition2DData* contents) {
+        givenBack += entity == nullptr;
+        return lend(entity, contents);
+    });
+    EXPECT_EQ(position->GetPosition().GetX(), 5);
+    position.reset();
+    EXPECT_EQ(givenBack, 1);
+}
+
 // A second early free of one bill of materials in one run hands the SDK nothing, which the stand-in takes as nothing
 // given back.
 TEST_F(SdkRestart, ASecondFreeOfTheBillOfMaterialsInOneRunHandsTheSdkNothing) {

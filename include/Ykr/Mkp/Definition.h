@@ -33,7 +33,8 @@ public:
     YkrBool GetLeaderNotIntersectWithBox() const;
     void SetLeaderNotIntersectWithBox(signed char leaderNotIntersectWithBox);
 
-    /// Asks whether the markup is placed on the screen, and where. The SDK writes over the outputs, also if it fails.
+    /// Asks whether the markup is placed on the screen, and where. The SDK writes over the outputs, also if it fails;
+    /// while nothing is loaded, -201 comes back and the outputs stay as they are.
     YkrStatus PositionIsScreenLocation(YkrBool& isScreenLocation, MD::Position2D& position, Vector2d& offset) const;
 };
 

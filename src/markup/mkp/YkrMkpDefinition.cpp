@@ -32,6 +32,8 @@ void Definition::SetLeaderNotIntersectWithBox(signed char leaderNotIntersectWith
 
 YkrStatus Definition::PositionIsScreenLocation(YkrBool& isScreenLocation, MD::Position2D& position,
                                                Vector2d& offset) const {
+    if (!IsLoaded()) // The position may hold what a run that goes on lent.
+        return YkrStatusNotLoaded;
     // The outputs are filled apart and then taken over, so that the position's cached plane follows, and an offset
     // that views the position is not overwritten by it.
     YkrMDPosition2DData filledPosition = *DataOf(position);
