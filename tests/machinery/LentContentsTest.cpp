@@ -480,13 +480,7 @@ TEST_F(LentContentsTest, RunningOutOfMemoryInARefetchLeavesTheOldValue) {
 // ... and gives the SDK back nothing that it lent before: the shape's contents go back only once the write can no
 // longer fail, and what goes back is at most what the write itself fetched.
 TEST_F(LentContentsTest, RunningOutOfMemoryInATakeOverLeavesTheOldValue) {
-    int fetched = 0;
-    int givenBack = 0;
-    const auto lend = ShapeGet;
-    const auto get = Stub<ShapeGet>([&](YkrHandle entity, ShapeData* data) {
-        (entity ? fetched : givenBack) += 1;
-        return lend(entity, data);
-    });
+    LendingCount<ShapeGet> lending;
     for (const Write& write : kWrites) {
         SCOPED_TRACE(write.path);
         const std::array<YkrHandle, 2> shapes = StartAfresh();
@@ -496,12 +490,12 @@ TEST_F(LentContentsTest, RunningOutOfMemoryInATakeOverLeavesTheOldValue) {
             [&] {
                 Shape shape(handle);
                 const std::string before = Describe(shape);
-                fetched = givenBack = 0;
+                lending.fetched = lending.givenBack = 0;
                 try {
                     write.write(shape, other);
                 } catch (const std::bad_alloc&) {
                     EXPECT_EQ(Describe(shape), before);
-                    EXPECT_LE(givenBack, fetched);
+                    EXPECT_LE(lending.givenBack, lending.fetched);
                     throw;
                 }
             },
@@ -525,22 +519,16 @@ TEST_F(LentContentsTest, AMoveBetweenAFetchedWrapperAndAViewGivesBackOnlyOnceItC
     size.MainValue.BeforeText = main;
     size.MainValue.ChamferDimSecondValue = Seed(chamfer);
     const YkrHandle sizeHandle = Seed(size);
-    int fetched = 0;
-    int givenBack = 0;
-    const auto lend = YkrMDDimensionValueGet;
-    const auto get = Stub<YkrMDDimensionValueGet>([&](YkrHandle entity, YkrMDDimensionValueData* data) {
-        (entity ? fetched : givenBack) += 1;
-        return lend(entity, data);
-    });
+    LendingCount<YkrMDDimensionValueGet> lending;
     EXPECT_GT(FailEachAllocation(
                   [&] {
                       MD::Dim::Value target(valueHandle);
                       MD::ToleranceSizeValue owner(sizeHandle);
-                      fetched = givenBack = 0;
+                      lending.fetched = lending.givenBack = 0;
                       try {
                           target = std::move(owner.GetMainValue());
                       } catch (const std::bad_alloc&) {
-                          EXPECT_LE(givenBack, fetched);
+                          EXPECT_LE(lending.givenBack, lending.fetched);
                           EXPECT_STREQ(target.GetBeforeText().c_str(), "before");
                           throw;
                       }

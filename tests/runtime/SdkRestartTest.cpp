@@ -493,15 +493,10 @@ TEST_F(SdkRestart, WhileNothingIsLoadedAScreenLocationKeepsTheFetchedPosition) {
     ASSERT_EQ(Unload(), YkrStatusSuccess);
     EXPECT_EQ(markup.PositionIsScreenLocation(onScreen, *position, offset), YkrStatusNotLoaded);
     ASSERT_EQ(Load(YKR_STANDIN_DIR), YkrStatusSuccess);
-    int givenBack = 0;
-    const auto lend = YkrMDPosition2DGet;
-    const auto get = Stub<YkrMDPosition2DGet>([&](YkrHandle entity, YkrMDPosition2DData* contents) {
-        givenBack += entity == nullptr;
-        return lend(entity, contents);
-    });
+    const LendingCount<YkrMDPosition2DGet> lending;
     EXPECT_EQ(position->GetPosition().GetX(), 5);
     position.reset();
-    EXPECT_EQ(givenBack, 1);
+    EXPECT_EQ(lending.givenBack, 1);
 }
 
 // A second early free of one bill of materials in one run hands the SDK nothing, which the stand-in takes as nothing

@@ -80,6 +80,23 @@ template <auto& EntryPoint> ScopedStub<EntryPoint> StubStatus(YkrStatus status) 
 /// Counts the calls of an entry point, and lets them through.
 template <auto& EntryPoint> ScopedStub<EntryPoint> Spy() { return Stub<EntryPoint>(EntryPoint); }
 
+/// Counts, while it lives, what a get entry point lends and what comes back to it with a null handle, and lets both
+/// through.
+template <auto& Get> class LendingCount {
+public:
+    LendingCount()
+        : spy([this](YkrHandle entity, auto* contents) {
+              (entity ? fetched : givenBack) += 1;
+              return spy.Original(entity, contents);
+          }) {}
+
+    int fetched = 0;
+    int givenBack = 0;
+
+private:
+    ScopedStub<Get> spy;
+};
+
 YkrHandle SeedRecord(YkrHandle entity, YkrEEntityType type, const StandIn::Structure& structure, const void* data);
 
 /// Puts a deep copy of a structure into the stand-in, on the given entity or on a new one, and returns the handle.
