@@ -156,6 +156,7 @@ private:
     YkrStatus status = 0;
     bool fetched = false;
     std::unique_ptr<RefetchPlan> plan;
+    std::optional<HandleReservation> reservation; ///< Of the new handle, from the constructor on.
     bool applied = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 namespace Ykr::Detail {
 namespace {
@@ -232,14 +233,16 @@ void EntityHandleHolder::Adopt(YkrHandle handle) { Store(handle, true); }
 
 void EntityHandleHolder::Share(YkrHandle handle) { Store(handle, false); }
 
-void EntityHandleHolder::Reserve(YkrHandle handle) {
-    if (!IsBorrowed())
-        registry.Retain(type, handle);
+HandleReservation::HandleReservation(EntityHandleHolder& reservedFor, YkrHandle reserved) : handle(reserved) {
+    if (reservedFor.IsBorrowed())
+        return;
+    registry.Retain(reservedFor.type, handle);
+    holder = &reservedFor;
 }
 
-void EntityHandleHolder::Unreserve(YkrHandle handle) noexcept {
-    if (!IsBorrowed())
-        registry.Release(type, handle);
+void HandleReservation::End() noexcept {
+    if (holder)
+        registry.Release(std::exchange(holder, nullptr)->type, handle);
 }
 
 void EntityHandleHolder::TakeFrom(EntityHandleHolder& source) {

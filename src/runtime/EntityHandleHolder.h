@@ -26,12 +26,9 @@ public:
     void BorrowCellOf(EntityHandleHolder& source);
     /// @}
 
-    /// Stores and registers a handle, and marks it as owned. It cannot fail for a handle that Reserve() readied.
+    /// Stores and registers a handle, and marks it as owned. It cannot fail for a handle that a HandleReservation
+    /// readied.
     void Adopt(YkrHandle handle);
-    /// Registers a handle once more, so that an Adopt() of it that follows allocates nothing; Unreserve() ends that.
-    /// Nothing for a borrowed holder, which registers nothing.
-    void Reserve(YkrHandle handle);
-    void Unreserve(YkrHandle handle) noexcept;
     /// Stores and registers a handle; the owned flag of one that is registered already stays as it is.
     void Share(YkrHandle handle);
     /// Swaps the handles, unless the source's cell is borrowed: that one is only read.
@@ -50,6 +47,7 @@ public:
     void ReleaseOwnership() const;
 
 private:
+    friend class HandleReservation;
     struct SharedCell;
 
     void Store(YkrHandle handle, bool markOwned);
@@ -62,6 +60,24 @@ private:
     YkrHandle registeredHandle = nullptr;
     bool registered = false;
     bool converted = false;
+};
+
+/// Registers a handle once more for a holder, so that an Adopt() or a Share() of it that follows allocates nothing,
+/// until End() or the destructor. A borrowed holder registers nothing, and then neither does this; one made empty
+/// reserves nothing. End() it before the holder may go.
+class HandleReservation {
+public:
+    HandleReservation() = default;
+    HandleReservation(EntityHandleHolder& holder, YkrHandle handle);
+    HandleReservation(const HandleReservation& other) = delete;
+    HandleReservation& operator=(const HandleReservation& other) = delete;
+    ~HandleReservation() { End(); }
+
+    void End() noexcept;
+
+private:
+    EntityHandleHolder* holder = nullptr; ///< Null once the reservation ends, or if it registered nothing.
+    YkrHandle handle = nullptr;
 };
 
 } // namespace Ykr::Detail

@@ -256,32 +256,13 @@ Node& NewDetachedCopy(Node& source) {
     return copy;
 }
 
-/// Registers ahead the handle that an assignment or a move stores in an entity node, so that storing it allocates
-/// nothing once the node has given the SDK back what it lent. End() it as soon as the handle is stored: the node may be
-/// gone once its children are rebound.
-class HandleReservation {
-public:
-    HandleReservation(Node& target, Node& source, bool needed)
-        : holder(needed && target.kind == Node::Kind::Entity && !AsEntity(target).holder.IsBorrowed()
-                     ? &AsEntity(target).holder
-                     : nullptr),
-          handle(holder ? AsEntity(source).holder.Cell() : nullptr) {
-        if (holder)
-            holder->Reserve(handle);
-    }
-    HandleReservation(const HandleReservation& other) = delete;
-    HandleReservation& operator=(const HandleReservation& other) = delete;
-    ~HandleReservation() { End(); }
-
-    void End() noexcept {
-        if (holder)
-            std::exchange(holder, nullptr)->Unreserve(handle);
-    }
-
-private:
-    EntityHandleHolder* holder;
-    YkrHandle handle;
-};
+/// Registers ahead the handle that an assignment or a move stores in an entity node, where the node is to give the SDK
+/// back what it lent first, so that storing the handle cannot fail then.
+HandleReservation ReserveStoredHandle(Node& target, Node& source, bool needed) {
+    if (!needed || target.kind != Node::Kind::Entity)
+        return {};
+    return {AsEntity(target).holder, AsEntity(source).holder.Cell()};
+}
 
 /// The source may be a descendant of the target, and is then gone afterwards. All that can fail comes before the
 /// target gives the SDK back what it was lent.
@@ -294,7 +275,7 @@ void CopyAssign(Node& target, Node& source) {
     std::optional<TakeOverPlan> takeOver;
     if (target.ownsData)
         takeOver.emplace(target);
-    HandleReservation reserved(target, source, takeOver && takeOver->GivesBack());
+    HandleReservation reserved = ReserveStoredHandle(target, source, takeOver && takeOver->GivesBack());
     if (takeOver)
         takeOver->Apply();
     const BufferSet lent = LentBuffers(target, target.data, layout, AllBuffersOf(layout));
@@ -324,7 +305,8 @@ void MoveContents(Node& target, Node& source) {
     const auto givesBack = [](const std::optional<TakeOverPlan>& takeOver) {
         return takeOver && takeOver->GivesBack();
     };
-    HandleReservation reserved(target, source, givesBack(takeOvers[0]) || givesBack(takeOvers[1]));
+    HandleReservation reserved =
+        ReserveStoredHandle(target, source, givesBack(takeOvers[0]) || givesBack(takeOvers[1]));
     for (std::optional<TakeOverPlan>& takeOver : takeOvers) {
         if (takeOver)
             takeOver->Apply();
@@ -647,7 +629,7 @@ FieldFollower::FieldFollower(EntityNode& followed, YkrHandle newHandle)
     fetched = type.get && status == YkrStatusSuccess;
     try {
         plan = std::make_unique<RefetchPlan>(entity, contents->Data(), fetched);
-        entity.holder.Reserve(handle);
+        reservation.emplace(entity.holder, handle);
     } catch (const std::bad_alloc&) {
         plan.reset();
         if (fetched && GiveBackToSdk(type, contents->Data(), CurrentSdkRun()))
@@ -657,7 +639,6 @@ FieldFollower::FieldFollower(EntityNode& followed, YkrHandle newHandle)
 }
 
 FieldFollower::~FieldFollower() {
-    entity.holder.Unreserve(handle); // A follower exists only once its handle is reserved.
     if (applied)
         return;
     plan.reset();
