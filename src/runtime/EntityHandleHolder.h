@@ -68,7 +68,7 @@ private:
 class HandleReservation {
 public:
     HandleReservation() = default;
-    HandleReservation(EntityHandleHolder& holder, YkrHandle handle);
+    HandleReservation(EntityHandleHolder& reservedFor, YkrHandle reserved);
     HandleReservation(const HandleReservation& other) = delete;
     HandleReservation& operator=(const HandleReservation& other) = delete;
     ~HandleReservation() { End(); }
