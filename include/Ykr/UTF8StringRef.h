@@ -8,9 +8,22 @@ namespace Ykr {
 
 namespace Detail {
 struct Node;
-}
+struct TextKeeper;
+} // namespace Detail
 
-/// A writable view of one text field of an SDK structure or array; it must not outlive that field.
+/// A writable view of one text field of an SDK structure or array.
+///
+/// A view that a caller builds on a field of its own must not outlive that field. A view that the library hands out
+/// (an element of a text array, at any depth, a cell of a PDF::DataTable, the text of a Variant) keeps what handed it
+/// out from being freed under it, and never reads or writes freed memory. While the array, wrapper or variant that
+/// handed it out lives and the view's slot exists, it reads and writes that slot as it stands now: after a refetch, or
+/// a resize that keeps the slot, it shows the slot's new text. Once the slot is gone (a shrink, a clear, a refetch with
+/// fewer texts), the view reads no text: c_str() is null, size() is 0, at() and every write throw std::out_of_range,
+/// and clear() does nothing; it shows the slot again if the same array gets it back. Once what handed it out is gone
+/// (the element wrapper that it came through ended, as when its array changes size, is cleared, is assigned another
+/// count or gives its list back early; the structure's wrapper, the table or the variant destroyed), the view reads
+/// no text and refuses writes for good, even where a new wrapper comes on the same slot. No write goes into a copy
+/// that nothing else shows.
 ///
 /// Assigning replaces the field's text, with memory from Allocate(); a null or empty text leaves the field null. The
 /// view counts the bytes of the field's buffer, the terminator included, and 0 for a null field; its size is one less.
@@ -62,8 +75,15 @@ public:
 
 private:
     friend UTF8StringRef TextSlotView(Detail::Node& holder, std::uint32_t position, std::uint32_t index) noexcept;
+    friend UTF8StringRef KeptTextView(char*& field, Detail::TextKeeper& keeper) noexcept;
 
     UTF8StringRef(Detail::Node& holder, std::uint32_t position, std::uint32_t index) noexcept;
+    UTF8StringRef(char*& field, Detail::TextKeeper& keeper) noexcept;
+
+    /// Whether what handed the view out has ended: the view then reads no text and refuses writes.
+    bool HolderEnded() const;
+    void HoldHolder() const noexcept;
+    void LetGoOfHolder() noexcept;
 
     char*& Field() const;
     /// The field, once it is the library's to change; every write goes through here.
@@ -86,7 +106,12 @@ private:
             std::uint32_t index;
         } slot; ///< For a view that the library handed out.
     } place;
-    Detail::Node* holder; ///< Null for a view that a caller built.
+    /// For a view on a slot that the library handed out: the node that holds the texts, whose memory the view keeps
+    /// alive. Null otherwise.
+    Detail::Node* holder;
+    /// For a view on a field that the library handed out of something other than a node, which the view keeps alive
+    /// likewise. Null otherwise, as for a view that a caller built on a field of its own.
+    Detail::TextKeeper* keeper = nullptr;
 
     /// The buffer whose byte count the view keeps, null if none, and the number under which the library recorded it;
     /// the record loses the buffer when it is freed.
@@ -98,5 +123,7 @@ private:
 /// A view of text `index` of the texts that a pointer field of the holder's structure leads to; for an array, of its
 /// element `index`.
 UTF8StringRef TextSlotView(Detail::Node& holder, std::uint32_t position, std::uint32_t index) noexcept;
+/// A view of a text field of a holder that is not a node, which keeps `keeper` for it.
+UTF8StringRef KeptTextView(char*& field, Detail::TextKeeper& keeper) noexcept;
 
 } // namespace Ykr

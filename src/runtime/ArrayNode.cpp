@@ -302,11 +302,10 @@ void FreeWrapperSlots(ArrayNode& array) noexcept {
     array.wrapperSlots = 0;
 }
 
-void DisposeArray(ArrayNode& array) noexcept {
+void EndArray(ArrayNode& array) noexcept {
     if (array.OwnsCells())
         ReleaseOwnElements(array);
     FreeWrapperSlots(array);
-    delete &array;
 }
 
 ArrayPtr::ArrayPtr(const Layout& element)

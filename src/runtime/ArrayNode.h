@@ -34,7 +34,7 @@ struct ArrayNode : ArrayCells, Node, Pooled {
     void* lentElements = nullptr;
 };
 
-static_assert(sizeof(ArrayNode) == 160, "the run of a list fills what would be padding");
+static_assert(sizeof(ArrayNode) == 168, "the run of a list fills what would be padding");
 
 inline ArrayNode& AsArray(Node& node) { return static_cast<ArrayNode&>(node); }
 
@@ -212,7 +212,8 @@ void* ElementsToKeep(const ArrayNode& view, void* record);
 void RepointArray(ArrayNode& array) noexcept;
 /// For a view that outlives its parent: it goes on with a copy of the elements, or empty if memory is short.
 void DetachArray(ArrayNode& array) noexcept;
-void DisposeArray(ArrayNode& array) noexcept;
+/// Releases what the array holds; its memory stays with the node.
+void EndArray(ArrayNode& array) noexcept;
 void FreeWrapperSlots(ArrayNode& array) noexcept;
 /// @}
 

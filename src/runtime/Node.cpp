@@ -54,15 +54,32 @@ void ReleaseOwnStorage(Node& node) noexcept {
         ReleaseRecord(node.type->layout, OwnStorage(node));
 }
 
-/// For a node that has no children left.
-void Dispose(Node& node) noexcept {
+/// The memory of a node whose contents are gone.
+void FreeNode(Node& node) noexcept {
     if (node.kind == Node::Kind::Array)
-        return DisposeArray(AsArray(node));
-    ReleaseOwnStorage(node);
-    const std::size_t size = NodeSize(*node.type);
-    if (node.kind == Node::Kind::Entity)
-        AsEntity(node).~EntityNode();
-    FreeNodeMemory(&node, size);
+        return FreeNodeMemory(&AsArray(node), sizeof(ArrayNode));
+    FreeNodeMemory(&node, NodeSize(*node.type));
+}
+
+/// For a node that has no children left. Its memory stays, ended, while text views on it live: they read that it
+/// ended, and nothing else of it.
+void Dispose(Node& node) noexcept {
+    if (node.kind == Node::Kind::Array) {
+        EndArray(AsArray(node));
+    } else {
+        ReleaseOwnStorage(node);
+        if (node.kind == Node::Kind::Entity) { // What stays for the views is a plain header of the same size.
+            const Class& type = *node.type;
+            const std::uint32_t views = node.textViews;
+            AsEntity(node).~EntityNode();
+            new (&node) Node{};
+            node.type = &type;
+            node.textViews = views;
+        }
+    }
+    if (node.textViews == 0)
+        return FreeNode(node);
+    node.ended = true;
 }
 
 enum class Change {
@@ -449,6 +466,13 @@ Node& NewView(const Class& type, void* record) {
 void Release(Node& node) noexcept {
     if (--node.references == 0)
         Destroy(node);
+}
+
+void HoldTextView(Node& holder) noexcept { ++holder.textViews; }
+
+void ReleaseTextView(Node& holder) noexcept {
+    if (--holder.textViews == 0 && holder.ended)
+        FreeNode(holder);
 }
 
 void Attach(Node& parent, Node& child, Role role, std::uint32_t position) noexcept {

@@ -57,9 +57,13 @@ struct Node {
     /// Not 0 for fetched contents, which go back through the class's get entry point: the run of the SDK that lent
     /// them.
     SdkRun lentIn = 0;
+    /// The text views that the library handed out on the node's texts and that are still alive. They keep the node's
+    /// memory, not its contents: once its owners let it go, it is `ended`, and stays only until the last view goes.
+    std::uint32_t textViews = 0;
+    bool ended = false;
     alignas(void*) char publicObject[2 * sizeof(void*)]{};
 };
-static_assert(sizeof(Node) == 72, "the flags and the run fill what would be padding");
+static_assert(sizeof(Node) == 80, "the flags, the run and the count of text views fill what would be padding");
 
 /// Whether the node holds contents that a get entry point lent.
 inline bool IsFetched(const Node& node) { return node.lentIn != 0; }
@@ -92,6 +96,14 @@ Node& NewView(const Class& type, void* record);
 
 /// Gives one reference back. The last one destroys the node and its children, without recursion.
 void Release(Node& node) noexcept;
+
+/// @name Text views on a node
+/// A text view that the library hands out counts itself on the node that holds its texts, so that it never reads
+/// freed memory: a node that its owners let go while views remain keeps its memory, ended, until the last of them.
+/// @{
+void HoldTextView(Node& holder) noexcept;
+void ReleaseTextView(Node& holder) noexcept;
+/// @}
 
 /// Makes `child` a child of `parent`, which takes over its reference.
 void Attach(Node& parent, Node& child, Role role, std::uint32_t position) noexcept;

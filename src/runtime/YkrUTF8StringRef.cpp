@@ -5,6 +5,7 @@
 #include "runtime/ArrayNode.h"
 #include "runtime/Index.h"
 #include "runtime/KeptCounts.h"
+#include "runtime/TextKeeper.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -99,16 +100,45 @@ UTF8StringRef::UTF8StringRef(char*& text) noexcept : place{&text}, holder(nullpt
 UTF8StringRef::UTF8StringRef(Detail::Node& slotHolder, std::uint32_t position, std::uint32_t index) noexcept
     : holder(&slotHolder) {
     place.slot = {position, index};
+    HoldHolder();
+}
+
+UTF8StringRef::UTF8StringRef(char*& field, Detail::TextKeeper& fieldKeeper) noexcept
+    : place{&field}, holder(nullptr), keeper(&fieldKeeper) {
+    HoldHolder();
 }
 
 UTF8StringRef::UTF8StringRef(UTF8StringRef&& other) noexcept
-    : place(other.place), holder(other.holder), keptBuffer(std::exchange(other.keptBuffer, nullptr)),
-      keptSerial(other.keptSerial), keptCount(other.keptCount) {}
+    : place(other.place), holder(other.holder), keeper(other.keeper),
+      keptBuffer(std::exchange(other.keptBuffer, nullptr)), keptSerial(other.keptSerial), keptCount(other.keptCount) {
+    HoldHolder(); // The other view still shows the field.
+}
 
-UTF8StringRef::~UTF8StringRef() { DropKeptCount(); }
+UTF8StringRef::~UTF8StringRef() {
+    DropKeptCount();
+    LetGoOfHolder();
+}
 
 UTF8StringRef TextSlotView(Detail::Node& holder, std::uint32_t position, std::uint32_t index) noexcept {
     return {holder, position, index};
+}
+
+UTF8StringRef KeptTextView(char*& field, Detail::TextKeeper& keeper) noexcept { return {field, keeper}; }
+
+bool UTF8StringRef::HolderEnded() const { return holder ? holder->ended : keeper && keeper->ended; }
+
+void UTF8StringRef::HoldHolder() const noexcept {
+    if (holder)
+        Detail::HoldTextView(*holder);
+    else if (keeper)
+        ++keeper->views;
+}
+
+void UTF8StringRef::LetGoOfHolder() noexcept {
+    if (holder)
+        Detail::ReleaseTextView(*holder);
+    else if (keeper && --keeper->views == 0 && keeper->ended)
+        keeper->release(*keeper);
 }
 
 UTF8StringRef& UTF8StringRef::operator=(const char* text) { return Store(text, LengthOf(text), LengthOf(text)); }
@@ -126,6 +156,7 @@ UTF8StringRef& UTF8StringRef::operator=(const UTF8StringRef& other) && { return 
 UTF8StringRef& UTF8StringRef::operator=(UTF8StringRef&& other) & noexcept {
     std::swap(place, other.place);
     std::swap(holder, other.holder);
+    std::swap(keeper, other.keeper);
     std::swap(keptBuffer, other.keptBuffer);
     std::swap(keptSerial, other.keptSerial);
     std::swap(keptCount, other.keptCount);
@@ -172,12 +203,15 @@ std::size_t TextsIn(Detail::Node& holder, std::uint32_t position) {
     return 0;
 }
 
-/// What a view reads once its slot is gone, as after a shrink or a refetch with fewer texts: no text.
+/// What a view reads once its slot is gone, as after a shrink or a refetch with fewer texts, or once what handed it
+/// out has ended: no text.
 char* missingSlot = nullptr;
 
 } // namespace
 
 char*& UTF8StringRef::Field() const {
+    if (HolderEnded())
+        return missingSlot = nullptr;
     if (!holder)
         return *place.field;
     using namespace Detail;

@@ -1,13 +1,19 @@
 #include <Ykr/Variant.h>
 
 #include "runtime/Allocator.h"
+#include "runtime/TextKeeper.h"
 
 #include <utility>
 
 namespace Ykr {
 
-/// The text stands apart from the numbers, so that using the wrong accessor can neither crash nor leak.
-struct Variant::Private : Detail::Allocated {
+/// The text stands apart from the numbers, so that using the wrong accessor can neither crash nor leak. The views of
+/// its text keep it, ended, until the last of them goes.
+struct Variant::Private : Detail::Allocated, Detail::TextKeeper {
+    Private() noexcept {
+        release = [](Detail::TextKeeper& keeper) noexcept { delete static_cast<Private*>(&keeper); };
+    }
+
     union {
         double real;
         std::int32_t integer;
@@ -48,9 +54,10 @@ Variant& Variant::operator=(Variant&& other) noexcept {
 }
 
 Variant::~Variant() {
-    if (d)
-        Free(d->text);
-    delete d;
+    if (!d)
+        return;
+    Free(std::exchange(d->text, nullptr));
+    Detail::EndTextKeeper(*d);
 }
 
 Variant::Type_t Variant::GetType() const { return d->type; }
@@ -62,6 +69,6 @@ std::int32_t& Variant::AsTime() { return d->number.integer; }
 double Variant::AsReal() const { return d->number.real; }
 double& Variant::AsReal() { return d->number.real; }
 UTF8String Variant::AsString() const { return d->text; }
-UTF8StringRef Variant::AsString() { return UTF8StringRef(d->text); }
+UTF8StringRef Variant::AsString() { return KeptTextView(d->text, *d); }
 
 } // namespace Ykr
