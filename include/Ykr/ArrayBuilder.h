@@ -14,7 +14,10 @@ namespace Ykr {
 /// temporary, replaces every element by a deep copy.
 ///
 /// The wrapper of an element is built on first access and belongs to the array: writing or assigning to it changes
-/// the element. It ends when the array changes its size or is assigned to, or when the parent is fetched again.
+/// the element. It ends when the array changes its size, is cleared, is assigned another count or gives its list back
+/// early (PDF::Bom::ElementInfo::FreeBOMInfo). An assignment or a refetch of the parent that gives the array as many
+/// elements keeps it, and it shows the new element in its slot. Moving out of it copies the element, and throws
+/// std::bad_alloc, with the element as it was, where memory runs out.
 template <class Element, ARRAY_UNDERLYING_MODE Mode, class Count> class ArrayBuilder {
 public:
     ArrayBuilder() : d(Detail::Access::ClassOf<Element>(), Mode, std::is_signed_v<Count>) {}

@@ -316,16 +316,12 @@ ArrayPtr::ArrayPtr(const Class& element, ARRAY_UNDERLYING_MODE mode, bool signed
 
 ArrayPtr::ArrayPtr(const ArrayPtr& other) : cells(other.cells ? &NewCopyOrView(NodeIn(other)) : nullptr) {}
 
-ArrayPtr::ArrayPtr(ArrayPtr&& other) noexcept : cells(other.cells) {
-    if (!cells || !IsHandedOut(NodeIn(other), &other)) {
-        other.cells = nullptr;
-        return;
-    }
-    try {
+/// As for a wrapper: an array that a getter handed out stays with its parent, and the new one gets a copy.
+ArrayPtr::ArrayPtr(ArrayPtr&& other) : cells(other.cells) {
+    if (cells && IsHandedOut(NodeIn(other), &other))
         cells = &NewOwningCopy(NodeIn(other));
-    } catch (const std::bad_alloc&) {
-        ++NodeIn(other).references; // A move cannot fail, so this becomes a second view.
-    }
+    else
+        other.cells = nullptr;
 }
 
 ArrayPtr& ArrayPtr::operator=(const ArrayPtr& other) {

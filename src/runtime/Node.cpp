@@ -780,17 +780,13 @@ YkrStatus CommitNode(Node& entity) {
 
 NodePtr::NodePtr(const NodePtr& other) : node(other.node ? &NewCopy(*other.node, Fidelity::DataCopy) : nullptr) {}
 
-NodePtr::NodePtr(NodePtr&& other) noexcept : node(other.node) {
-    if (!node || !IsHandedOut(*node, &other)) {
-        other.node = nullptr;
-        return;
-    }
-    try {
+/// What a getter or an array handed out stays with its parent, so the new wrapper gets a copy of its own: if memory
+/// runs out for it, std::bad_alloc comes out and nothing has changed.
+NodePtr::NodePtr(NodePtr&& other) : node(other.node) {
+    if (node && IsHandedOut(*node, &other))
         node = &NewDetachedCopy(*node);
-    } catch (const std::bad_alloc&) {
-        ++node->references; // A move cannot fail, so this becomes a second view, which is copied if it outlives its
-                            // parent.
-    }
+    else
+        other.node = nullptr;
 }
 
 NodePtr& NodePtr::operator=(const NodePtr& other) {

@@ -343,21 +343,21 @@ TEST_F(ListsWithAReleaser, WritesAfterReadsTakeOverWhatTheyWriteAndTheListGoesBa
              EXPECT_EQ(layers[0].GetLayerName(), "base");
              EXPECT_EQ(layers[1].GetLayerName(), "renamed");
          }},
-        {"an element that lives on through a second view while the list goes back early",
+        {"an element moved out, also when memory runs out, while the list goes back early",
          [](auto& lists) {
              PDF::Bom::ElementInfoArray rows;
              PDF::NodesReferencesArray references;
              ASSERT_EQ(PDF::Bom::ElementInfo::GetBOMInfo(lists.model, lists.helper, 0, rows, references), 0);
              const UTF8String read = std::as_const(references)[0].GetUUIDsForNodes()[0];
-             // A move out of an element copies it; where memory runs out, it shares the element instead.
+             // A move out of an element copies it, or throws and leaves the element as it was.
              std::optional<PDF::NodesReferences> moved;
-             FailEachAllocation([&] {
-                 if (moved && &moved->GetUUIDsForNodes() == &references[0].GetUUIDsForNodes())
-                     return;
-                 moved.reset();
-                 moved.emplace(std::move(references[0]));
-             });
-             ASSERT_EQ(&moved->GetUUIDsForNodes(), &references[0].GetUUIDsForNodes());
+             FailEachAllocation(
+                 [&] {
+                     moved.reset();
+                     moved.emplace(std::move(references[0]));
+                 },
+                 [&] { EXPECT_EQ(std::as_const(references)[0].GetUUIDsForNodes()[0], read); });
+             ASSERT_NE(&moved->GetUUIDsForNodes(), &references[0].GetUUIDsForNodes());
              EXPECT_EQ(PDF::Bom::ElementInfo::FreeBOMInfo(rows, references), YkrStatusSuccess);
              EXPECT_EQ(std::as_const(*moved).GetUUIDsForNodes()[0], read);
          }},

@@ -118,4 +118,26 @@ std::size_t FailEachAllocation(const std::function<void()>& action, const std::f
     }
 }
 
+std::size_t FailEachAllocationOfFreshRuns(const std::function<void()>& prepare, const std::function<void()>& action,
+                                          const std::function<void(bool threw)>& check, Failing failing) {
+    Allocations& allocations = failing == Failing::OperatorNewInLibrary ? news : callocs;
+    for (std::size_t passing = 0;; ++passing) {
+        prepare();
+        libraryOnly = failing != Failing::Allocate;
+        const std::size_t failingOne = allocations.failing = allocations.made + passing;
+        bool threw = false;
+        try {
+            action();
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        allocations.failing = kNever;
+        libraryOnly = false;
+        const bool failedOne = allocations.made > failingOne;
+        check(threw);
+        if (!failedOne)
+            return passing;
+    }
+}
+
 } // namespace Ykr::Test

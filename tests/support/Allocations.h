@@ -43,6 +43,13 @@ enum class Failing {
 std::size_t FailEachAllocation(const std::function<void()>& action, const std::function<void()>& afterFailure = {},
                                Failing failing = Failing::Allocate);
 
+/// Runs `action` with its first allocation failing, then with its second, and so on, as FailEachAllocation() does, but
+/// from a fresh start each time: `prepare` runs before each run, none of its allocations failing, and `check` after it,
+/// told whether std::bad_alloc came out; neither may throw it. Returns the number of allocations of `action`.
+std::size_t FailEachAllocationOfFreshRuns(const std::function<void()>& prepare, const std::function<void()>& action,
+                                          const std::function<void(bool threw)>& check,
+                                          Failing failing = Failing::Allocate);
+
 /// Where the stand-in counts how deep calls into its entry points are nested, so that no allocation of its own is
 /// failed where only the library's are to be.
 void WatchSdkCallDepth(const int* depth);

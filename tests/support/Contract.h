@@ -76,7 +76,7 @@ template <class Wrapper, class Data> ClassCase DescribeCase(Kind kind, void* (*m
             *static_cast<Wrapper*>(target) = *static_cast<const Wrapper*>(source);
         };
     }
-    static_assert(std::is_nothrow_move_constructible_v<Wrapper>);
+    static_assert(std::is_move_constructible_v<Wrapper>);
     tested.move = [](void* source) -> void* { return new Wrapper(std::move(*static_cast<Wrapper*>(source))); };
     tested.moveAssign = [](void* target, void* source) {
         *static_cast<Wrapper*>(target) = std::move(*static_cast<Wrapper*>(source));

@@ -25,7 +25,8 @@ public:
     ArrayPtr(const Class& element, ARRAY_UNDERLYING_MODE mode, bool signedCount);
     explicit ArrayPtr(ArrayCells& owned) noexcept : cells(&owned) {}
     ArrayPtr(const ArrayPtr& other);
-    ArrayPtr(ArrayPtr&& other) noexcept;
+    /// Moving out of an array that a getter handed out copies it, and may throw std::bad_alloc.
+    ArrayPtr(ArrayPtr&& other);
     ArrayPtr& operator=(const ArrayPtr& other);
     ArrayPtr& operator=(ArrayPtr&& other);
     ~ArrayPtr();

@@ -15,7 +15,8 @@ class YKR_API NodePtr {
 public:
     explicit NodePtr(Node& owned) noexcept : node(&owned) {}
     NodePtr(const NodePtr& other);
-    NodePtr(NodePtr&& other) noexcept;
+    /// Moving out of a wrapper that a getter or an array handed out copies it, and may throw std::bad_alloc.
+    NodePtr(NodePtr&& other);
     NodePtr& operator=(const NodePtr& other);
     NodePtr& operator=(NodePtr&& other);
     ~NodePtr();

@@ -13,7 +13,8 @@
 ///
 /// A value owns one SDK structure, or is a view that reads and writes a structure inside its parent. A copy is deep
 /// and always owns its structure; assigning to a view writes through. Constructing from a wrapper that a getter or an
-/// array handed out, by moving, copies it, so that the parent stays whole; move assignment from one swaps contents,
+/// array handed out, by moving, copies it, so that the parent stays whole (and throws std::bad_alloc, with nothing
+/// changed, where memory runs out for the copy); move assignment from one swaps contents,
 /// which leaves the parent whole too, with the target's old contents in that member.
 #define YKR_VALUE_MEMBERS(Name) \
 private: \
@@ -53,5 +54,5 @@ public: \
 /// Takes the copy operations away from an entity or value class.
 #define YKR_MOVE_ONLY(Name) \
 public: \
-    Name(Name&& other) noexcept = default; \
+    Name(Name&& other) = default; \
     Name& operator=(Name&& other) = default;
