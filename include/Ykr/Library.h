@@ -43,13 +43,17 @@ YKR_API const Version& GetLoadedVersion();
 /// Starts the SDK and gives it Allocate() and Free(); -200 if it runs already.
 /// @throws std::logic_error if the SDK is not loaded.
 YKR_API YkrStatus Initialize();
-/// Ends the PDF library and the SDK; 0 if it does not run. @throws std::logic_error if the SDK is not loaded.
+/// Ends the PDF library and the SDK; 0 if it does not run. @throws std::logic_error if the SDK is not loaded, having
+/// changed nothing: the PDF library is left to the next Load() of an SDK that is still initialised to end.
 YKR_API YkrStatus Terminate();
 /// @throws std::logic_error if the SDK is not loaded.
 YKR_API bool IsInitialized();
 
 /// Needed before any work on PDF documents; 0 if done already.
 YKR_API YkrStatus InitializePDFLibAndResourceDirectory(const char* directory);
+/// 0 if the PDF library was not started or was ended since, without a call. While the SDK is not loaded, -201: the
+/// PDF library goes on with the SDK, which Unload() does not terminate, and a call after the next Load() ends it, if
+/// that Load() finds the SDK still initialised.
 YKR_API YkrStatus TerminatePDFLib();
 YKR_API bool IsPDFLibInitialized();
 /// @}

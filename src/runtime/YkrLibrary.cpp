@@ -25,6 +25,8 @@ Detail::SdkRun runGoingOn = 0; ///< 0 while the SDK does not run; kept while not
 /// The run going on while the SDK is loaded, and 0 while it is not: the run that what the SDK lends now belongs to.
 /// Kept apart so that every fetch and give-back reads one variable.
 Detail::SdkRun runLending = 0;
+/// Whether the PDF library was started and not ended since. Kept while nothing is loaded, as the run is; a Load() that
+/// finds the SDK not initialised clears it.
 bool pdfLibInitialized = false;
 Version loadedVersion{};
 unsigned int apiFlags = 1;
@@ -151,7 +153,12 @@ YkrStatus InitializePDFLibAndResourceDirectory(const char* directory) {
 }
 
 YkrStatus TerminatePDFLib() {
-    return std::exchange(pdfLibInitialized, false) ? Call(YkrPDFTerminatePDFLib) : YkrStatusSuccess;
+    if (!pdfLibInitialized)
+        return YkrStatusSuccess;
+    if (!sdkLoaded) // It runs on with the SDK, for the next Load() of one still initialised to end.
+        return YkrStatusNotLoaded;
+    pdfLibInitialized = false;
+    return Call(YkrPDFTerminatePDFLib);
 }
 
 bool IsPDFLibInitialized() {

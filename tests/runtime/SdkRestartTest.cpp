@@ -6,6 +6,8 @@
 #include "Lists.h"
 
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 // What the SDK lent before it was started again is freed here, never given to the new run: the stand-in's ledger, which
 // every test checks at its end, sees what a run gets back that it did not lend, and the leak check what is not freed.
@@ -528,26 +530,56 @@ TEST_F(SdkRestart, ASecondFreeOfTheBillOfMaterialsInOneRunHandsTheSdkNothing) {
     EXPECT_EQ(LedgerFaults(), "");
 }
 
-// The PDF library goes on with the run: across Unload and Load of an SDK that stays initialised it is still started,
-// and an SDK that lost its state has to start it again.
+/// What a start-up or shut-down call answers: its status, or the text of the std::logic_error that it throws.
+std::string AnswerOf(YkrStatus (*call)()) {
+    try {
+        return std::to_string(call());
+    } catch (const std::logic_error& error) {
+        return error.what();
+    }
+}
+
+// The PDF library goes on with the run. Across Unload and Load of an SDK that stays initialised it is still started,
+// whatever was called while nothing was loaded, and the next TerminatePDFLib ends it, once; an SDK that lost its state
+// has to start it again.
 TEST_F(SdkRestart, ThePdfLibraryGoesOnWithTheRun) {
     const struct {
         const char* name;
-        void (*restart)();
-        int starts;
-    } cases[] = {{"Unload and Load", UnloadAndLoad, 0},
-                 {"Unload, ForgetSession, Load and Initialize", UnloadLoadAndInitialize, 1}};
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.name);
-        ASSERT_EQ(InitializePDFLibAndResourceDirectory("resources"), YkrStatusSuccess);
-        test.restart();
-        const auto start = Spy<YkrPDFInitializePDFLibAndResourceDirectory>();
-        EXPECT_EQ(InitializePDFLibAndResourceDirectory("resources"), YkrStatusSuccess);
-        EXPECT_EQ(start.Calls(), test.starts);
-        EXPECT_TRUE(IsPDFLibInitialized());
-        const auto end = Spy<YkrPDFTerminatePDFLib>();
-        EXPECT_EQ(TerminatePDFLib(), YkrStatusSuccess);
-        EXPECT_EQ(end.Calls(), 1);
+        YkrStatus (*call)();
+        const char* answer;
+    } whileNothingIsLoaded[] = {
+        {"Unload again", Unload, "0"},
+        {"Initialize", Initialize, "YkrLIBS must be loaded"},
+        {"InitializePDFLibAndResourceDirectory", [] { return InitializePDFLibAndResourceDirectory("resources"); }, "0"},
+        {"TerminatePDFLib", TerminatePDFLib, "-201"},
+        {"Terminate", Terminate, "YkrLIBS must be loaded"},
+    };
+    const struct {
+        const char* name;
+        void (*unload)();
+        int starts; ///< Of the SDK's PDF library, by the InitializePDFLibAndResourceDirectory() after the Load().
+    } loads[] = {{"a Load that finds the SDK initialised", [] { ASSERT_EQ(Unload(), YkrStatusSuccess); }, 0},
+                 {"a Load that finds the SDK not initialised", UnloadForGood, 1}};
+    for (const auto& call : whileNothingIsLoaded) {
+        for (const auto& load : loads) {
+            SCOPED_TRACE(std::string(call.name) + " while nothing is loaded, then " + load.name);
+            ASSERT_EQ(InitializePDFLibAndResourceDirectory("resources"), YkrStatusSuccess);
+            load.unload();
+            EXPECT_EQ(AnswerOf(call.call), call.answer);
+            ASSERT_EQ(Load(YKR_STANDIN_DIR), YkrStatusSuccess);
+            if (!IsInitialized()) {
+                ASSERT_EQ(Initialize(), YkrStatusSuccess);
+            }
+            const auto start = Spy<YkrPDFInitializePDFLibAndResourceDirectory>();
+            const auto end = Spy<YkrPDFTerminatePDFLib>();
+            EXPECT_EQ(InitializePDFLibAndResourceDirectory("resources"), YkrStatusSuccess);
+            EXPECT_EQ(start.Calls(), load.starts);
+            EXPECT_TRUE(IsPDFLibInitialized());
+            EXPECT_EQ(TerminatePDFLib(), YkrStatusSuccess);
+            EXPECT_EQ(TerminatePDFLib(), YkrStatusSuccess);
+            EXPECT_EQ(end.Calls(), 1);
+            EXPECT_FALSE(IsPDFLibInitialized());
+        }
     }
 }
 
