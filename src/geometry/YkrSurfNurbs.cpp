@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <utility>
 
 namespace Ykr::Surf {
@@ -81,10 +82,12 @@ void Nurbs::SetControlPointsSize(unsigned int uSize, unsigned int vSize) const {
     YkrSurfNurbsData& surface = *DataOf(*this);
 
     auto points = ResizedGrid(surface, surface.ControlPoints, uSize, vSize, Detail::kDefaultOf<YkrVector3dData>);
-    if (IsRational()) {
-        auto weights = ResizedGrid(surface, surface.Weights, uSize, vSize, kNeutralWeight);
-        Free(std::exchange(surface.Weights, static_cast<double*>(weights.Release())));
-    }
+    std::optional<Detail::ElementBlock> weights;
+    if (IsRational())
+        weights = ResizedGrid(surface, surface.Weights, uSize, vSize, kNeutralWeight);
+    Detail::DropCells(*d.Get()); // The views of points go on with copies of the points as they stood.
+    if (weights)
+        Free(std::exchange(surface.Weights, static_cast<double*>(weights->Release())));
     Free(std::exchange(surface.ControlPoints, static_cast<YkrVector3dData*>(points.Release())));
     surface.ControlPointsUSize = uSize;
     surface.ControlPointsVSize = vSize;
@@ -94,7 +97,7 @@ bool Nurbs::IsRational() const { return d->Weights != nullptr; }
 
 Vector3d Nurbs::GetControlPoint(unsigned int u, unsigned int v) const {
     const std::size_t index = GridIndex(*DataOf(*this), u, v);
-    return ViewOf<Vector3d>(d->ControlPoints[index]);
+    return CellOf<Vector3d>(d, d->ControlPoints, index);
 }
 
 void Nurbs::SetControlPoint(unsigned int u, unsigned int v, const Vector3d& point) {

@@ -126,9 +126,13 @@ void StoreRecord(const Detail::NodePtr& d, Detail::DataType<Wrapper>*& field, co
     Detail::AssignOptional(*d.Get(), &field, *PrivateOf(record).Get());
 }
 
-/// A view to return by value; it lives no longer than the record.
-template <class Wrapper> Wrapper ViewOf(Detail::DataType<Wrapper>& record) {
-    return Detail::Access::Wrap<Wrapper>(Detail::NewView(Detail::Access::ClassOf<Wrapper>(), &record));
+/// A view of record `index` of the array or grid that `field` leads to, to return by value. It shows that record
+/// until the wrapper's contents change (a refetch, an assignment, a change of the grid) or the wrapper goes, and then
+/// goes on with a copy of the record as it stood.
+template <class Wrapper>
+Wrapper CellOf(const Detail::NodePtr& d, Detail::DataType<Wrapper>* const& field, std::size_t index) {
+    return Detail::Access::Wrap<Wrapper>(
+        Detail::NewCell(*d.Get(), Detail::Access::ClassOf<Wrapper>(), &field[index], index));
 }
 /// @}
 

@@ -8,10 +8,12 @@
 #include "runtime/NodePool.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -105,9 +107,10 @@ void DetachView(Node& view) noexcept {
     RebindChildren(view, Change::Refetch);
 }
 
-/// Takes a parent's reference away. True if it was the last; otherwise the node lives on alone.
+/// Takes a parent's reference away. True if it was the last; otherwise the node lives on alone. A cell holds no
+/// reference of its parent's, and lives on alone.
 bool Disown(Node& child) noexcept {
-    if (--child.references == 0)
+    if (child.role != Role::Cell && --child.references == 0)
         return true;
     if (child.kind == Node::Kind::Array)
         DetachArray(AsArray(child));
@@ -119,7 +122,17 @@ bool Disown(Node& child) noexcept {
     return false;
 }
 
+/// Takes a child out of its parent's list.
+void Unlink(Node& child) noexcept {
+    Node** link = &child.parent->firstChild;
+    while (*link != &child)
+        link = &(*link)->nextSibling;
+    *link = child.nextSibling;
+}
+
 void Destroy(Node& root) noexcept {
+    if (root.role == Role::Cell && root.parent) // Its parent still lists it.
+        Unlink(root);
     root.parent = nullptr;
     for (Node* node = &root; node;) {
         if (Node* const child = node->firstChild) {
@@ -191,7 +204,8 @@ void RebindOptional(Node& view, void* record, Change change, const RefetchPlan* 
 /// for those that the plan keeps.
 void RebindChildren(Node& node, Change change, const RefetchPlan* plan) noexcept {
     DropChildren(node, [change](const Node& child) {
-        return child.role == Role::Spare || (child.role == Role::Referenced && change == Change::Assignment);
+        return child.role == Role::Spare || child.role == Role::Cell ||
+               (child.role == Role::Referenced && change == Change::Assignment);
     });
     for (Node* child = node.firstChild; child; child = child->nextSibling) {
         void* const field = FieldAt(node.data, child->position);
@@ -374,10 +388,27 @@ void RepointElement(ArrayNode& array, Node& element) noexcept {
         element.data = array.mode == ARRAY_UNDERLYING_MODE::Records ? slot : LoadPointer(slot);
 }
 
+/// The buffer of the parent's structure whose records a cell of this class views.
+const Buffer* CellBuffer(const Node& parent, const Class& type) {
+    for (const Buffer& buffer : parent.type->layout) {
+        if (buffer.element == &type.layout && (buffer.kind == Buffer::Kind::Array || buffer.kind == Buffer::Kind::Grid))
+            return &buffer;
+    }
+    return nullptr;
+}
+
+void* CellRecord(const Node& parent, const Class& type, std::size_t index) {
+    return FieldAt(LoadPointer(FieldAt(parent.data, CellBuffer(parent, type)->pointer)), index * type.layout.size);
+}
+
 /// The parent shows the copy already.
 void RepointView(Node& view) noexcept {
     if (view.role == Role::Element)
         return RepointElement(AsArray(*view.parent), view);
+    if (view.role == Role::Cell && !view.ownsData) {
+        view.data = CellRecord(*view.parent, *view.type, view.position);
+        return;
+    }
     if (HasOwnStorage(view))
         return;
     if (view.kind == Node::Kind::Array)
@@ -504,6 +535,18 @@ void* OptionalChild(Node& parent, const Class& type, void* pointerField) {
 void* ReferencedChild(Node& parent, const Class& type, YkrHandle& field) {
     const auto make = [&]() -> Node& { return NewNodeOnHandle(type, field); };
     return ChildAt(parent, type, Role::Referenced, &field, make).publicObject;
+}
+
+Node& NewCell(Node& parent, const Class& type, void* record, std::size_t index) {
+    if (index > UINT32_MAX || !CellBuffer(parent, type) || CellRecord(parent, type, index) != record)
+        throw std::logic_error("a record view on what its parent's description does not name");
+    Node& view = NewView(type, record);
+    Attach(parent, view, Role::Cell, static_cast<std::uint32_t>(index));
+    return view;
+}
+
+void DropCells(Node& parent) noexcept {
+    DropChildren(parent, [](const Node& child) { return child.role == Role::Cell; });
 }
 
 void AssignEmbedded(Node& parent, void* record, Node& source) {

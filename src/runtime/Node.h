@@ -36,6 +36,10 @@ enum class Role : std::uint8_t {
     Row,        ///< A view of one row of a jagged array.
     Spare,      ///< The cells that a grid of the parent has no room for at present; never handed out.
     Element,    ///< An element of the parent, which is an array.
+    /// A view of one record of an array or grid of records that a pointer field of the parent leads to, handed out by
+    /// value: the parent lists it but holds no reference to it, and `position` is the record's index. It shows the
+    /// record until the parent's contents change or the parent goes, and then goes on with a copy of it.
+    Cell,
 };
 
 /// The private part of a value, and the beginning of every other. It is one allocation, which also holds the structure
@@ -121,6 +125,12 @@ void* EmbeddedChild(Node& parent, const Class& type, void* record);
 void* OptionalChild(Node& parent, const Class& type, void* pointerField);
 void* ReferencedChild(Node& parent, const Class& type, YkrHandle& field);
 /// @}
+
+/// A view of `record`, record `index` of an array or grid of the parent's structure, for a value that is handed out by
+/// value; it comes with one reference, which the value takes over.
+Node& NewCell(Node& parent, const Class& type, void* record, std::size_t index);
+/// For a change of an array or grid by a class's own code: the views of its records go on with copies first.
+void DropCells(Node& parent) noexcept;
 
 void AssignEmbedded(Node& parent, void* record, Node& source);
 /// Allocates the record if it is absent.

@@ -1,6 +1,8 @@
 #include "support/Allocations.h"
 #include "support/Contract.h"
 
+#include <optional>
+
 namespace Ykr::Test {
 
 INSTANTIATE_TEST_SUITE_P(Nurbs, EntityContract,
@@ -219,6 +221,38 @@ TEST_F(NurbsTest, ControlPointsWriteThroughAndAreChecked) {
     EXPECT_THROW(grid.SetControlPoint(2, 0, view), std::out_of_range);
     EXPECT_THROW(grid.GetWeight(2, 0), std::out_of_range);
     EXPECT_THROW(grid.SetWeight(0, 3, 1), std::out_of_range);
+}
+
+/// A view of a point never reads freed memory: once its point is gone, it goes on with a copy of it as it stood.
+TEST_F(NurbsTest, AControlPointViewGoesOnWithACopyOnceItsPointIsGone) {
+    std::optional<Surf::Nurbs> grid;
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"a resize of the grid", [&] { grid->SetControlPointsSize(1, 1); }},
+        {"an assignment to the surface", [&] { *grid = Surf::Nurbs(); }},
+        {"a refetch",
+         [&] {
+             EXPECT_EQ(grid->Commit(), YkrStatusSuccess);
+             EXPECT_EQ(grid->Fetch(), YkrStatusSuccess);
+         }},
+        {"the surface destroyed", [&] { grid.reset(); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.change);
+        grid = RationalGrid();
+        Vector3d view = grid->GetControlPoint(1, 2);
+        view.SetX(8);
+        EXPECT_EQ(Peek<YkrSurfNurbsData>(*grid).ControlPoints[5].X, 8);
+        test.apply();
+        EXPECT_THAT(CoordinatesOf(view), ElementsAre(8, 2, 7));
+        view.SetY(9); // Into the copy, which nothing else shows.
+        EXPECT_THAT(CoordinatesOf(view), ElementsAre(8, 9, 7));
+        if (grid && grid->GetControlPointsSize() == 6) {
+            EXPECT_THAT(CoordinatesOf(grid->GetControlPoint(1, 2)), ElementsAre(8, 2, 7));
+        }
+    }
 }
 
 TEST_F(NurbsTest, ResizeWithoutMemoryLeavesTheGrid) {

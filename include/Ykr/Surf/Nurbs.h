@@ -49,8 +49,9 @@ public:
     /// Each throws std::out_of_range for a (u, v) outside the grid.
     /// @{
 
-    /// A view that writes through to the surface. It must not be used once the grid is resized, or the surface is
-    /// refetched, converted into, assigned to or destroyed. To keep the point, copy the view from a named variable.
+    /// A view that writes through to the surface's point, until the grid is resized or the surface is refetched,
+    /// converted into, assigned to or destroyed: from then on it goes on with a copy of the point as it stood, which
+    /// nothing else shows.
     Vector3d GetControlPoint(unsigned int u, unsigned int v) const;
     void SetControlPoint(unsigned int u, unsigned int v, const Vector3d& point);
 
