@@ -93,5 +93,58 @@ TEST_F(ElementMoves, AnElementSwapEitherSwapsOrThrowsWhenMemoryRunsOut) {
     }
 }
 
+/// The other moves that must copy: out of an array that a getter handed out, and a move assignment from an element.
+TEST_F(ElementMoves, TheOtherMovesThatCopyLeaveTheSourceAsItWasWhenMemoryRunsOut) {
+    const YkrHandle handle = [] {
+        YkrMarkupTextData data;
+        const char* lines[] = {"first", "second"};
+        data.LineCount = 2;
+        data.Lines = const_cast<char**>(lines);
+        return Seed(data);
+    }();
+    for (const Failing failing : {Failing::AllocateInLibrary, Failing::OperatorNewInLibrary}) {
+        SCOPED_TRACE(failing == Failing::AllocateInLibrary ? "Ykr::Allocate failing" : "operator new failing");
+        std::optional<Markup::Text> text;
+        std::optional<UTF8StringArray> lines;
+        FailEachAllocationOfFreshRuns(
+            [&] {
+                lines.reset();
+                text.emplace(handle);
+            },
+            [&] { lines.emplace(std::move(text->GetLines())); },
+            [&](bool threw) {
+                EXPECT_NE(lines.has_value(), threw);
+                EXPECT_EQ(std::as_const(*text).GetLines()[1], "second");
+                if (lines) {
+                    text->GetLines()[1] = "written";
+                    EXPECT_EQ(std::as_const(*lines)[1], "second");
+                }
+            },
+            failing);
+
+        std::optional<ListedLayers> listed;
+        std::optional<Asm::Layer> target;
+        FailEachAllocationOfFreshRuns(
+            [&] {
+                target.emplace();
+                target->SetLayerName("target");
+                listed.emplace();
+            },
+            [&] { *target = std::move(listed->layers[1]); },
+            [&](bool threw) {
+                EXPECT_EQ(target->GetLayerName(), threw ? "target" : "top");
+                const UTF8String left = std::as_const(listed->layers)[1].GetLayerName();
+                EXPECT_TRUE(left == "top" || left == "target") << left.c_str(); // A move assignment may swap.
+                listed->layers[1].SetLayerName("written");
+                EXPECT_EQ(target->GetLayerName(), threw ? "target" : "top");
+            },
+            failing);
+        target.reset();
+        listed.reset();
+        text.reset();
+        EXPECT_EQ(LedgerFaults(), "");
+    }
+}
+
 } // namespace
 } // namespace Ykr::Test
