@@ -123,6 +123,8 @@ YkrStatus Initialize() {
     if (status != YkrStatusSuccess)
         return status;
     StartRun();
+    pdfLibInitialized = false; // An SDK that was not initialised runs no PDF library, whoever terminated it.
+
     return SetCallbacksMemory(Allocate, Free);
 }
 

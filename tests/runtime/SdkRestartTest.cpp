@@ -583,6 +583,18 @@ TEST_F(SdkRestart, ThePdfLibraryGoesOnWithTheRun) {
     }
 }
 
+/// An SDK that was terminated behind the library's back took its PDF library with it: the Initialize() that starts it
+/// anew lets the next InitializePDFLibAndResourceDirectory() start that too.
+TEST_F(SdkRestart, APdfLibraryEndsWithAnSdkTerminatedBehindTheLibrary) {
+    ASSERT_EQ(InitializePDFLibAndResourceDirectory("resources"), YkrStatusSuccess);
+    ASSERT_EQ(YkrDllTerminate(), YkrStatusSuccess);
+    ASSERT_EQ(Initialize(), YkrStatusSuccess);
+    const auto start = Spy<YkrPDFInitializePDFLibAndResourceDirectory>();
+    EXPECT_EQ(InitializePDFLibAndResourceDirectory("resources"), YkrStatusSuccess);
+    EXPECT_EQ(start.Calls(), 1);
+    EXPECT_TRUE(IsPDFLibInitialized());
+}
+
 // The destructor of RTFFields deletes the reader that its constructor created, but only in the run that created it,
 // since a reader of an earlier run went with that run, as did what it lent: the stand-in's ledger sees a reader or a
 // text that the run which lent it does not get back, and one that goes to a later run.
