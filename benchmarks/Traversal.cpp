@@ -1,7 +1,8 @@
-// The walk of a whole model, and the expansion of a tessellation into triangles.
+// The walk of a whole model, and the decoding of a tessellation's indexes, by kind and into triangles.
 
 #include "Measure.h"
 
+#include <array>
 #include <vector>
 
 namespace Ykr::Bench {
@@ -194,7 +195,41 @@ void CopyOfTheTriangles(benchmark::State& state) {
     });
 }
 
+/// The twelve lists by kind of the whole tessellation in one call, where only the first receives anything.
+void IndicesByKind(benchmark::State& state) {
+    const Tess::Tess3D mesh = NewMesh(static_cast<unsigned int>(state.range()));
+    const Tess::Tess3DConnector connector(mesh);
+    Measure(state, kTriangles, [&] {
+        std::array<std::vector<unsigned int>, 12> kinds;
+        connector.Indices(kinds[0], kinds[1], kinds[2], kinds[3], kinds[4], kinds[5], kinds[6], kinds[7], kinds[8],
+                          kinds[9], kinds[10], kinds[11]);
+        return kinds[0].size();
+    });
+}
+
+/// Each face through a connector of its own, into the same lists, which pays for a call on each face.
+void IndicesOfEachFace(benchmark::State& state, bool byKind) {
+    const Tess::Tess3D mesh = NewMesh(static_cast<unsigned int>(state.range()));
+    const Tess::Tess3DConnector connector(mesh);
+    const Tess::FaceArray& faces = mesh.GetFaceTessData();
+    Measure(state, kTriangles, [&] {
+        std::array<std::vector<unsigned int>, 12> kinds;
+        for (unsigned int index = 0; index < faces.size(); ++index) {
+            const Tess::FaceConnector face(faces[index], index, connector);
+            if (byKind)
+                face.Indices(kinds[0], kinds[1], kinds[2], kinds[3], kinds[4], kinds[5], kinds[6], kinds[7], kinds[8],
+                             kinds[9], kinds[10], kinds[11]);
+            else
+                face.IndicesAsTriangle(kinds[0], kinds[6]);
+        }
+        return kinds[0].size();
+    });
+}
+
 BENCHMARK(IndicesAsTriangle)->Arg(1)->Arg(1'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(IndicesByKind)->Arg(1)->Arg(1'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IndicesOfEachFace, ByKind, true)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IndicesOfEachFace, AsTriangles, false)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyOfTheTriangles)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,10 @@
+#include "support/Allocations.h"
 #include "support/Sdk.h"
 
 #include <array>
+#include <functional>
+#include <numeric>
+#include <optional>
 #include <tuple>
 
 namespace Ykr::Test {
@@ -257,6 +261,158 @@ TEST_F(TessellationIndexes, ArraysThatTheSdkCountsButDoesNotGiveCannotBeDecoded)
         unsigned int count = 7;
         EXPECT_EQ((connector.*array)(coordinates, count), 0);
         EXPECT_EQ(std::make_pair(coordinates, count), std::make_pair(static_cast<double*>(nullptr), 0U));
+    }
+}
+
+/// The vectors of the caller's that a decoder appends to, each with an index of its own in it before the call, and so
+/// no room for more.
+struct CallersVectors {
+    CallersVectors() {
+        for (unsigned int kind = 0; kind < lists.size(); ++kind)
+            lists[kind] = {900 + kind};
+    }
+
+    std::size_t Entries() const {
+        return std::accumulate(lists.begin(), lists.end(), runs.size(),
+                               [](std::size_t sum, const Indexes& list) { return sum + list.size(); });
+    }
+
+    std::array<Indexes, 12> lists;
+    std::vector<int> runs{-9};
+};
+
+/// Calls a decoder of twelve vectors with those of `vectors`.
+template <class Decoder> YkrStatus IntoTwelve(CallersVectors& vectors, const Decoder& decode) {
+    auto& lists = vectors.lists;
+    return decode(lists[0], lists[1], lists[2], lists[3], lists[4], lists[5], lists[6], lists[7], lists[8], lists[9],
+                  lists[10], lists[11]);
+}
+
+TEST_F(TessellationIndexes, RunningOutOfMemoryLeavesEveryVectorAsItWasAndADecodeErrorKeepsWhatCameBefore) {
+    const FaceData threeKinds = {
+        0x0222, {1, 1, 1}, {100, 0, 101, 1, 102, 2, 103, 3, 4, 5, 100, 200, 0, 101, 201, 1, 102, 202, 2}};
+    const FaceData fans = {0x0044, {1, 4, 1, kOneNormal | 4}, {100, 0, 101, 1, 102, 2, 103, 3, 104, 4, 5, 6, 7}};
+    // A triangle, then a one-normal fan without its flag, which only FaceConnector::IndicesAsTriangle() reads.
+    const FaceData unflagged = {0x0042, {1, 1, 3}, {100, 0, 101, 1, 102, 2, 103, 3, 104, 4, 105, 5}};
+    // Fetched anew for every call, so that each call also builds the wrappers of the faces and of their arrays.
+    const YkrHandle whole = Committed(MeshOf({threeKinds, fans})).GetId();
+    const YkrHandle broken = Committed(MeshOf({threeKinds, fans, unflagged})).GetId();
+    Indexes wireSizes = {2, 7, 8, 1, 5};
+    YkrTess3DWireData wireData;
+    wireData.SizesWiresCount = static_cast<std::uint32_t>(wireSizes.size());
+    wireData.SizesWires = wireSizes.data();
+    const YkrHandle wire = SeedTessellation(wireData, YkrTessBaseData{});
+
+    using Decode = std::function<YkrStatus(const Tess::Tess3DConnector& mesh, CallersVectors& vectors)>;
+    const auto faceOf = [](const Tess::Tess3DConnector& mesh, unsigned int index) {
+        return Tess::FaceConnector(mesh.GetEntity().GetFaceTessData()[index], index, mesh);
+    };
+    const struct {
+        const char* name;
+        YkrHandle mesh;
+        Decode decode;
+        YkrStatus status;
+        std::size_t appended; ///< In all, by a call that memory suffices for; a decode error keeps what came before.
+    } decoders[] = {
+        {"FaceConnector::Indices", broken,
+         [&](const Tess::Tess3DConnector& mesh, CallersVectors& vectors) {
+             const Tess::FaceConnector face = faceOf(mesh, 0);
+             return IntoTwelve(vectors, [&](auto&... lists) { return face.Indices(lists...); });
+         },
+         0, 19},
+        {"FaceConnector::Indices of a face that cannot be decoded", broken,
+         [&](const Tess::Tess3DConnector& mesh, CallersVectors& vectors) {
+             const Tess::FaceConnector face = faceOf(mesh, 2);
+             return IntoTwelve(vectors, [&](auto&... lists) { return face.Indices(lists...); });
+         },
+         -1, 6},
+        {"FaceConnector::IndicesAsTriangle", broken,
+         [&](const Tess::Tess3DConnector& mesh, CallersVectors& vectors) {
+             return faceOf(mesh, 2).IndicesAsTriangle(vectors.lists[0], vectors.lists[1]);
+         },
+         0, 12},
+        {"Tess3DConnector::IndicesPerFace", broken,
+         [](const Tess::Tess3DConnector& mesh, CallersVectors& vectors) {
+             return IntoTwelve(vectors, [&](auto&... lists) { return mesh.IndicesPerFace(1, lists...); });
+         },
+         0, 13},
+        {"Tess3DConnector::IndicesPerFaceAsTriangle", broken,
+         [](const Tess::Tess3DConnector& mesh, CallersVectors& vectors) {
+             return mesh.IndicesPerFaceAsTriangle(0, vectors.lists[0], vectors.lists[1]);
+         },
+         0, 21},
+        {"Tess3DConnector::IndicesPerFaceAsTriangle of a face that cannot be decoded", broken,
+         [](const Tess::Tess3DConnector& mesh, CallersVectors& vectors) {
+             return mesh.IndicesPerFaceAsTriangle(2, vectors.lists[0], vectors.lists[1]);
+         },
+         -1, 6},
+        {"Tess3DConnector::Indices", whole,
+         [](const Tess::Tess3DConnector& mesh, CallersVectors& vectors) {
+             return IntoTwelve(vectors, [&](auto&... lists) { return mesh.Indices(lists...); });
+         },
+         0, 32},
+        {"Tess3DConnector::Indices up to a face that cannot be decoded, into one vector for all kinds", broken,
+         [](const Tess::Tess3DConnector& mesh, CallersVectors& vectors) {
+             Indexes& all = vectors.lists[0];
+             return mesh.Indices(all, all, all, all, all, all, all, all, all, all, all, all);
+         },
+         -1, 38},
+        {"Tess3DConnector::IndicesAsTriangle", whole,
+         [](const Tess::Tess3DConnector& mesh, CallersVectors& vectors) {
+             return mesh.IndicesAsTriangle(vectors.lists[0], vectors.lists[1]);
+         },
+         0, 45},
+        {"Tess3DConnector::IndicesAsTriangle up to a face that cannot be decoded", broken,
+         [](const Tess::Tess3DConnector& mesh, CallersVectors& vectors) {
+             return mesh.IndicesAsTriangle(vectors.lists[0], vectors.lists[1]);
+         },
+         -1, 51},
+        {"Tess3DWireConnector::Indices", nullptr,
+         [&](const Tess::Tess3DConnector& /*mesh*/, CallersVectors& vectors) {
+             const Tess::Tess3DWire tessellation(wire);
+             return Tess::Tess3DWireConnector(tessellation).Indices(vectors.runs);
+         },
+         0, 3},
+    };
+    const CallersVectors before;
+    for (const auto& decoder : decoders) {
+        const auto call = [&](CallersVectors& vectors) {
+            const Tess::Tess3D tessellation(decoder.mesh);
+            const Tess::Tess3DConnector mesh(tessellation);
+            return decoder.decode(mesh, vectors);
+        };
+        CallersVectors decoded;
+        EXPECT_EQ(call(decoded), decoder.status) << decoder.name;
+        EXPECT_EQ(decoded.Entries(), before.Entries() + decoder.appended) << decoder.name;
+
+        for (const Failing failing : {Failing::AllocateInLibrary, Failing::OperatorNewInLibrary}) {
+            SCOPED_TRACE(std::string(decoder.name) + (failing == Failing::AllocateInLibrary
+                                                          ? ", failing Ykr::Allocate"
+                                                          : ", failing operator new"));
+            std::optional<CallersVectors> vectors;
+            int checked = 0;
+            FailEachAllocation(
+                [&] {
+                    vectors.reset();
+                    vectors.emplace(); // A failure of the test's own leaves nothing to check.
+                    EXPECT_EQ(call(*vectors), decoder.status);
+                    EXPECT_EQ(vectors->lists, decoded.lists);
+                    EXPECT_EQ(vectors->runs, decoded.runs);
+                },
+                [&] {
+                    if (vectors) {
+                        ++checked;
+                        EXPECT_EQ(vectors->lists, before.lists);
+                        EXPECT_EQ(vectors->runs, before.runs);
+                    }
+                },
+                failing);
+            // Every decoder's vectors grow; the wrappers that it builds take their nodes from Ykr::Allocate() only
+            // where nodes come from the heap, under AddressSanitizer.
+            if (failing == Failing::OperatorNewInLibrary) {
+                EXPECT_GT(checked, 0);
+            }
+        }
     }
 }
 

@@ -24,7 +24,9 @@ namespace Ykr::Tess {
 ///
 /// They give -1 where a one-normal fan or strip lacks its flag 0x40000000 (as triangles, this holds for the one-normal
 /// strips without texture, 0x0080, alone, which are read with a normal for each vertex), and where the sizes or the
-/// index stream end before the face does. What was appended before stays. The index values themselves are not checked.
+/// index stream end before the face does. What was appended before stays. Where memory runs out (std::bad_alloc),
+/// every vector has the size and the values that it had before the call, also for the decoders of every face; only its
+/// capacity may have grown. The index values themselves are not checked.
 class YKR_API Tess3DConnector final : public Connector<Tess3D> {
 public:
     /// Fetches the points of the tessellation, which the connector holds until it is destroyed.

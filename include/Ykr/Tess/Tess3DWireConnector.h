@@ -24,6 +24,7 @@ public:
     /// by that many indexes, which are passed over. A last length that claims more indexes than remain is appended all
     /// the same, and ends the list. A tessellation without wire sizes is one wire through all its points, or nothing if
     /// it has none. Gives 0; or -1, and appends nothing, if the tessellation counts wire sizes that it does not give.
+    /// Where memory runs out (std::bad_alloc), `runs` holds what it held before.
     YkrStatus Indices(std::vector<int>& runs) const;
 
 private:

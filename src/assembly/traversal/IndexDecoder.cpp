@@ -1,6 +1,7 @@
 #include "assembly/traversal/IndexDecoder.h"
 
 #include "runtime/Accessors.h"
+#include "runtime/Appends.h"
 
 namespace Ykr::Detail {
 namespace {
@@ -97,10 +98,20 @@ void Append(IndexList& list, const unsigned int* entries, std::uint64_t count) {
     list.insert(list.end(), entries, entries + count);
 }
 
-/// Where the expansion puts its triangles: at the end of two lists, or, without them, into two counts alone.
+/// The caller's lists of triangles: the untextured kinds', then the textured ones'.
+using TriangleLists = CallersContainers<IndexList, 2>;
+
+/// Where the expansion puts its triangles: at the end of the caller's two lists, or, without them, into two counts
+/// alone.
 class Triangles {
 public:
-    Triangles(IndexList* plain, IndexList* textured) : lists{plain, textured} {}
+    explicit Triangles(TriangleLists* callers) : callers(callers) {}
+
+    /// Picks the list of a kind, before its entries.
+    void Begin(const Kind& kind) {
+        if (callers)
+            lists[kind.textured] = &callers->ToAppendTo(kind.textured);
+    }
 
     /// Entries that are already triangles as they stand.
     void Copy(const Kind& kind, const unsigned int* entries, std::uint64_t count) {
@@ -132,7 +143,8 @@ private:
         }
     }
 
-    std::array<IndexList*, 2> lists;
+    TriangleLists* callers;
+    std::array<IndexList*, 2> lists{}; ///< Each from its kind's Begin() on.
     std::array<std::uint64_t, 2> counts{};
 };
 
@@ -225,6 +237,7 @@ bool Expand(const Tess::Face& face, const UnsignedLongArray& stream, Unflagged u
     for (const Kind& kind : kKinds) {
         if ((face.GetUsedEntitiesFlags() & kind.flag) == 0)
             continue;
+        output.Begin(kind);
         const bool read = kind.shape == Shape::Triangles ? ExpandTriangles(reader, kind, output)
                                                          : ExpandFansOrStrips(reader, kind, unflagged, output);
         if (!read)
@@ -233,13 +246,14 @@ bool Expand(const Tess::Face& face, const UnsignedLongArray& stream, Unflagged u
     return true;
 }
 
-} // namespace
+/// The caller's lists by kind.
+using KindLists = CallersContainers<IndexList, std::tuple_size_v<IndexListsByKind>>;
 
-YkrStatus DecodeByKind(const Tess::Face& face, const UnsignedLongArray& stream, const IndexListsByKind& outputs) {
+YkrStatus AppendByKind(const Tess::Face& face, const UnsignedLongArray& stream, KindLists& outputs) {
     FaceReader reader(face, stream);
     if (!reader.HasSizes())
         return reader.SizesMissing() ? kUndecodable : YkrStatusSuccess;
-    for (std::size_t position = 0; position < outputs.size(); ++position) {
+    for (std::size_t position = 0; position < std::size(kKinds); ++position) {
         const Kind& kind = kKinds[position];
         if ((face.GetUsedEntitiesFlags() & kind.flag) == 0)
             continue;
@@ -247,24 +261,69 @@ YkrStatus DecodeByKind(const Tess::Face& face, const UnsignedLongArray& stream, 
         const unsigned int* entries = nullptr;
         if (!CountEntries(reader, kind, count) || !reader.Take(count, entries))
             return kUndecodable;
-        Append(*outputs[position], entries, count);
+        Append(outputs.ToAppendTo(position), entries, count);
     }
     return YkrStatusSuccess;
 }
 
-YkrStatus DecodeAsTriangles(const Tess::Face& face, const UnsignedLongArray& stream, Unflagged unflagged,
-                            IndexList& triangles, IndexList& textured) {
-    Triangles output(&triangles, &textured);
-    return Expand(face, stream, unflagged, output) ? YkrStatusSuccess : kUndecodable;
+/// The number of indexes that the expansion of the faces appends to each list, up to the first face that cannot be
+/// decoded, which the expansion does not pass either.
+std::array<std::uint64_t, 2> CountAsTriangles(const Tess::FaceArray& faces, const UnsignedLongArray& stream,
+                                              Unflagged unflagged) {
+    Triangles counted(nullptr);
+    for (unsigned int face = 0; face < faces.size(); ++face) {
+        if (!Expand(faces[face], stream, unflagged, counted))
+            break;
+    }
+    return {counted.Count(false), counted.Count(true)};
 }
 
-bool CountAsTriangles(const Tess::Face& face, const UnsignedLongArray& stream, Unflagged unflagged,
-                      std::array<std::uint64_t, 2>& counts) {
-    Triangles output(nullptr, nullptr);
-    const bool decoded = Expand(face, stream, unflagged, output);
-    counts[0] += output.Count(false);
-    counts[1] += output.Count(true);
-    return decoded;
+/// A tessellation that counts faces without giving their records cannot be decoded.
+bool FacesMissing(const Tess::FaceArray& faces) { return LacksElements(faces); }
+
+} // namespace
+
+YkrStatus DecodeByKind(const Tess::Face& face, const UnsignedLongArray& stream, const IndexListsByKind& outputs) {
+    return AppendAllOrNothing(outputs, [&](KindLists& lists) { return AppendByKind(face, stream, lists); });
+}
+
+YkrStatus DecodeByKind(const Tess::FaceArray& faces, const UnsignedLongArray& stream, const IndexListsByKind& outputs) {
+    if (FacesMissing(faces))
+        return kUndecodable;
+    return AppendAllOrNothing(outputs, [&](KindLists& lists) {
+        const unsigned int count = faces.size();
+        for (unsigned int face = 0; face < count; ++face) {
+            if (const YkrStatus status = AppendByKind(faces[face], stream, lists))
+                return status;
+        }
+        return YkrStatusSuccess;
+    });
+}
+
+YkrStatus DecodeAsTriangles(const Tess::Face& face, const UnsignedLongArray& stream, Unflagged unflagged,
+                            IndexList& triangles, IndexList& textured) {
+    return AppendAllOrNothing(std::array{&triangles, &textured}, [&](TriangleLists& lists) {
+        Triangles output(&lists);
+        return Expand(face, stream, unflagged, output) ? YkrStatusSuccess : kUndecodable;
+    });
+}
+
+YkrStatus DecodeAsTriangles(const Tess::FaceArray& faces, const UnsignedLongArray& stream, Unflagged unflagged,
+                            IndexList& triangles, IndexList& textured) {
+    if (FacesMissing(faces))
+        return kUndecodable;
+    // A first pass over the sizes alone lets the lists grow once. It is bounded by the stream.
+    const std::array<std::uint64_t, 2> counts = CountAsTriangles(faces, stream, unflagged);
+    triangles.reserve(triangles.size() + counts[0]);
+    textured.reserve(textured.size() + counts[1]);
+    return AppendAllOrNothing(std::array{&triangles, &textured}, [&](TriangleLists& lists) {
+        Triangles output(&lists);
+        for (unsigned int face = 0; face < faces.size(); ++face) {
+            if (!Expand(faces[face], stream, unflagged, output))
+                return kUndecodable;
+        }
+        return YkrStatusSuccess;
+    });
 }
 
 } // namespace Ykr::Detail

@@ -24,15 +24,22 @@ enum class Unflagged : std::uint8_t {
     NormalPerVertexInStrips, ///< The same for the one-normal strips without texture; any other kind gives -1.
 };
 
+/// @name Decoders
+/// Each appends to the lists after what they hold. A face or tessellation that cannot be decoded gives kUndecodable,
+/// and what was appended before stays; where an exception ends a call, every list is as it was before it.
+/// @{
+
 YkrStatus DecodeByKind(const Tess::Face& face, const UnsignedLongArray& stream, const IndexListsByKind& outputs);
+/// Every face in turn, up to the first that cannot be decoded.
+YkrStatus DecodeByKind(const Tess::FaceArray& faces, const UnsignedLongArray& stream, const IndexListsByKind& outputs);
 
 /// `triangles` receives the untextured kinds, `textured` the others.
 YkrStatus DecodeAsTriangles(const Tess::Face& face, const UnsignedLongArray& stream, Unflagged unflagged,
                             IndexList& triangles, IndexList& textured);
+/// Every face in turn, up to the first that cannot be decoded; the lists grow once.
+YkrStatus DecodeAsTriangles(const Tess::FaceArray& faces, const UnsignedLongArray& stream, Unflagged unflagged,
+                            IndexList& triangles, IndexList& textured);
 
-/// Adds to each count the number of indexes that DecodeAsTriangles() appends to the matching list. False where the
-/// face cannot be decoded, with the counts up to there added.
-bool CountAsTriangles(const Tess::Face& face, const UnsignedLongArray& stream, Unflagged unflagged,
-                      std::array<std::uint64_t, 2>& counts);
+/// @}
 
 } // namespace Ykr::Detail

@@ -16,9 +16,6 @@ YkrStatus DoublesInPlace(const DoubleArray& array, double*& coordinates, unsigne
     return YkrStatusSuccess;
 }
 
-/// A tessellation that counts faces without giving their records cannot be decoded.
-bool FacesMissing(const Tess3D& tessellation) { return LacksElements(tessellation.GetFaceTessData()); }
-
 } // namespace
 
 Tess3DConnector::Tess3DConnector(const Tess3D& tessellation) : Connector(tessellation), base(tessellation.GetId()) {}
@@ -67,17 +64,10 @@ YkrStatus Tess3DConnector::Indices(std::vector<unsigned int>& triangles, std::ve
                                    std::vector<unsigned int>& oneNormalTexturedTriangles,
                                    std::vector<unsigned int>& oneNormalTexturedFans,
                                    std::vector<unsigned int>& oneNormalTexturedStrips) const {
-    if (FacesMissing(GetEntity()))
-        return Detail::kUndecodable;
-    const unsigned int count = FacesSize();
-    for (unsigned int face = 0; face < count; ++face) {
-        if (const YkrStatus status =
-                IndicesPerFace(face, triangles, fans, strips, oneNormalTriangles, oneNormalFans, oneNormalStrips,
-                               texturedTriangles, texturedFans, texturedStrips, oneNormalTexturedTriangles,
-                               oneNormalTexturedFans, oneNormalTexturedStrips))
-            return status;
-    }
-    return YkrStatusSuccess;
+    return Detail::DecodeByKind(GetEntity().GetFaceTessData(), GetEntity().GetTriangulatedIndexes(),
+                                {&triangles, &fans, &strips, &oneNormalTriangles, &oneNormalFans, &oneNormalStrips,
+                                 &texturedTriangles, &texturedFans, &texturedStrips, &oneNormalTexturedTriangles,
+                                 &oneNormalTexturedFans, &oneNormalTexturedStrips});
 }
 
 YkrStatus Tess3DConnector::IndicesPerFaceAsTriangle(const unsigned int& face, std::vector<unsigned int>& triangles,
@@ -88,25 +78,8 @@ YkrStatus Tess3DConnector::IndicesPerFaceAsTriangle(const unsigned int& face, st
 
 YkrStatus Tess3DConnector::IndicesAsTriangle(std::vector<unsigned int>& triangles,
                                              std::vector<unsigned int>& texturedTriangles) const {
-    if (FacesMissing(GetEntity()))
-        return Detail::kUndecodable;
-    // A first pass over the sizes alone lets the lists grow once. It counts only what the second pass appends: it is
-    // bounded by the stream, and ends with the first face that cannot be decoded, as the second pass does.
-    std::array<std::uint64_t, 2> counts{};
-    const FaceArray& faces = GetEntity().GetFaceTessData();
-    for (unsigned int face = 0; face < faces.size(); ++face) {
-        if (!Detail::CountAsTriangles(faces[face], GetEntity().GetTriangulatedIndexes(),
-                                      Detail::Unflagged::NormalPerVertexInStrips, counts))
-            break;
-    }
-    triangles.reserve(triangles.size() + counts[0]);
-    texturedTriangles.reserve(texturedTriangles.size() + counts[1]);
-
-    for (unsigned int face = 0; face < FacesSize(); ++face) {
-        if (const YkrStatus status = IndicesPerFaceAsTriangle(face, triangles, texturedTriangles))
-            return status;
-    }
-    return YkrStatusSuccess;
+    return Detail::DecodeAsTriangles(GetEntity().GetFaceTessData(), GetEntity().GetTriangulatedIndexes(),
+                                     Detail::Unflagged::NormalPerVertexInStrips, triangles, texturedTriangles);
 }
 
 } // namespace Ykr::Tess
