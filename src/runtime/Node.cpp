@@ -56,32 +56,40 @@ void ReleaseOwnStorage(Node& node) noexcept {
         ReleaseRecord(node.type->layout, OwnStorage(node));
 }
 
-/// The memory of a node whose contents are gone.
-void FreeNode(Node& node) noexcept {
+/// The memory of a node whose contents are gone, an entity's holder with it.
+[[gnu::always_inline]] inline void FreeNode(Node& node) noexcept {
     if (node.kind == Node::Kind::Array)
         return FreeNodeMemory(&AsArray(node), sizeof(ArrayNode));
-    FreeNodeMemory(&node, NodeSize(*node.type));
+    const std::size_t size = NodeSize(*node.type);
+    if (node.kind == Node::Kind::Entity)
+        AsEntity(node).~EntityNode();
+    FreeNodeMemory(&node, size);
 }
 
-/// For a node that has no children left. Its memory stays, ended, while text views on it live: they read that it
-/// ended, and nothing else of it.
-void Dispose(Node& node) noexcept {
-    if (node.kind == Node::Kind::Array) {
-        EndArray(AsArray(node));
-    } else {
-        ReleaseOwnStorage(node);
-        if (node.kind == Node::Kind::Entity) { // What stays for the views is a plain header of the same size.
-            const Class& type = *node.type;
-            const std::uint32_t views = node.textViews;
-            AsEntity(node).~EntityNode();
-            new (&node) Node{};
-            node.type = &type;
-            node.textViews = views;
-        }
+/// For a node whose contents are gone while text views on it live: its memory stays, ended, and they read that it
+/// ended and nothing else of it. What stays of an entity is a plain header of the same size, its holder gone.
+void KeepForTextViews(Node& node) noexcept {
+    if (node.kind == Node::Kind::Entity) {
+        const Class& type = *node.type;
+        const std::uint32_t views = node.textViews;
+        AsEntity(node).~EntityNode();
+        new (&node) Node{};
+        node.type = &type;
+        node.textViews = views;
     }
-    if (node.textViews == 0)
-        return FreeNode(node);
     node.ended = true;
+}
+
+/// For a node that has no children left.
+[[gnu::always_inline]] inline void Dispose(Node& node) noexcept {
+    if (node.kind == Node::Kind::Array)
+        EndArray(AsArray(node));
+    else
+        ReleaseOwnStorage(node);
+    if (node.textViews == 0)
+        FreeNode(node);
+    else
+        KeepForTextViews(node);
 }
 
 enum class Change {
@@ -109,7 +117,7 @@ void DetachView(Node& view) noexcept {
 
 /// Takes a parent's reference away. True if it was the last; otherwise the node lives on alone. A cell holds no
 /// reference of its parent's, and lives on alone.
-bool Disown(Node& child) noexcept {
+[[gnu::always_inline]] inline bool Disown(Node& child) noexcept {
     if (child.role != Role::Cell && --child.references == 0)
         return true;
     if (child.kind == Node::Kind::Array)
