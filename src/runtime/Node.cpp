@@ -509,9 +509,16 @@ void Release(Node& node) noexcept {
 
 void HoldTextView(Node& holder) noexcept { ++holder.textViews; }
 
+namespace {
+
+/// Out of the way of the views that go while their node lives, which are nearly all.
+[[gnu::cold, gnu::noinline]] void FreeEndedNode(Node& node) noexcept { FreeNode(node); }
+
+} // namespace
+
 void ReleaseTextView(Node& holder) noexcept {
     if (--holder.textViews == 0 && holder.ended)
-        FreeNode(holder);
+        FreeEndedNode(holder);
 }
 
 void Attach(Node& parent, Node& child, Role role, std::uint32_t position) noexcept {
