@@ -15,8 +15,10 @@ namespace Ykr {
 ///
 /// The wrapper of an element is built on first access and belongs to the array: writing or assigning to it changes
 /// the element. It ends when the array changes its size, is cleared, is assigned another count or gives its list back
-/// early (PDF::Bom::ElementInfo::FreeBOMInfo). An assignment or a refetch of the parent that gives the array as many
-/// elements keeps it, and it shows the new element in its slot. Moving out of it copies the element, and throws
+/// early (PDF::Bom::ElementInfo::FreeBOMInfo), when the parent is assigned to, and, in a second view made by copy
+/// construction, when the parent of the array that it views goes (the view goes on with a copy of the elements). An
+/// assignment to the array, or a refetch of the parent, that gives the array as many elements keeps it, and it shows
+/// the new element in its slot. Moving out of it copies the element, and throws
 /// std::bad_alloc, with the element as it was, where memory runs out.
 template <class Element, ARRAY_UNDERLYING_MODE Mode, class Count> class ArrayBuilder {
 public:

@@ -23,7 +23,9 @@ struct TextKeeper;
 /// (the element wrapper that it came through ended, as when its array changes size, is cleared, is assigned another
 /// count or gives its list back early; the structure's wrapper, the table or the variant destroyed), the view reads
 /// no text and refuses writes for good, even where a new wrapper comes on the same slot. No write goes into a copy
-/// that nothing else shows.
+/// that nothing else shows. A move between two arrays, wrappers or variants that own their contents exchanges the
+/// contents, and a view goes with them, as an iterator goes with the elements of a swapped std::vector: it shows its
+/// slot in the object that holds them now, and ends with it.
 ///
 /// Assigning replaces the field's text, with memory from Allocate(); a null or empty text leaves the field null. The
 /// view counts the bytes of the field's buffer, the terminator included, and 0 for a null field; its size is one less.
@@ -82,7 +84,7 @@ private:
 
     /// Whether what handed the view out has ended: the view then reads no text and refuses writes.
     bool HolderEnded() const;
-    void HoldHolder() const noexcept;
+    void HoldHolder() noexcept;
     void LetGoOfHolder() noexcept;
 
     char*& Field() const;

@@ -116,9 +116,9 @@ void DetachView(Node& view) noexcept {
 }
 
 /// Takes a parent's reference away. True if it was the last; otherwise the node lives on alone. A cell holds no
-/// reference of its parent's, and lives on alone.
+/// reference of its parent's: one that its value let go goes now, and one still held lives on alone.
 [[gnu::always_inline]] inline bool Disown(Node& child) noexcept {
-    if (child.role != Role::Cell && --child.references == 0)
+    if (child.role == Role::Cell ? child.references == 0 : --child.references == 0)
         return true;
     if (child.kind == Node::Kind::Array)
         DetachArray(AsArray(child));
@@ -130,17 +130,7 @@ void DetachView(Node& view) noexcept {
     return false;
 }
 
-/// Takes a child out of its parent's list.
-void Unlink(Node& child) noexcept {
-    Node** link = &child.parent->firstChild;
-    while (*link != &child)
-        link = &(*link)->nextSibling;
-    *link = child.nextSibling;
-}
-
 void Destroy(Node& root) noexcept {
-    if (root.role == Role::Cell && root.parent) // Its parent still lists it.
-        Unlink(root);
     root.parent = nullptr;
     for (Node* node = &root; node;) {
         if (Node* const child = node->firstChild) {
@@ -503,8 +493,11 @@ Node& NewView(const Class& type, void* record) {
 }
 
 void Release(Node& node) noexcept {
-    if (--node.references == 0)
-        Destroy(node);
+    if (--node.references != 0)
+        return;
+    if (node.role == Role::Cell && node.parent)
+        return; // Its parent still lists it, and lets it go with its next change, or takes it again for another view.
+    Destroy(node);
 }
 
 void HoldTextView(Node& holder) noexcept { ++holder.textViews; }
@@ -555,6 +548,13 @@ void* ReferencedChild(Node& parent, const Class& type, YkrHandle& field) {
 Node& NewCell(Node& parent, const Class& type, void* record, std::size_t index) {
     if (index > UINT32_MAX || !CellBuffer(parent, type) || CellRecord(parent, type, index) != record)
         throw std::logic_error("a record view on what its parent's description does not name");
+    Node* const head = parent.firstChild;
+    if (head && head->role == Role::Cell && head->references == 0 && head->type == &type) {
+        head->data = record; // A cell that its value let go, the last one listed.
+        head->position = static_cast<std::uint32_t>(index);
+        head->references = 1;
+        return *head;
+    }
     Node& view = NewView(type, record);
     Attach(parent, view, Role::Cell, static_cast<std::uint32_t>(index));
     return view;

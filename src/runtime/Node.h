@@ -38,7 +38,9 @@ enum class Role : std::uint8_t {
     Element,    ///< An element of the parent, which is an array.
     /// A view of one record of an array or grid of records that a pointer field of the parent leads to, handed out by
     /// value: the parent lists it but holds no reference to it, and `position` is the record's index. It shows the
-    /// record until the parent's contents change or the parent goes, and then goes on with a copy of it.
+    /// record until the parent's contents change or the parent goes, and then goes on with a copy of it. One that its
+    /// value let go stays listed, with no reference, until then, or until the parent hands it out again, so that
+    /// letting views go costs no search of the parent's children.
     Cell,
 };
 
@@ -67,7 +69,8 @@ struct Node {
     bool ended = false;
     alignas(void*) char publicObject[2 * sizeof(void*)]{};
 };
-static_assert(sizeof(Node) == 80, "the flags, the run and the count of text views fill what would be padding");
+static_assert(sizeof(Node) == 80,
+              "the flags and the run fill what would be padding, the count of text views 8 bytes more");
 
 /// Whether the node holds contents that a get entry point lent.
 inline bool IsFetched(const Node& node) { return node.lentIn != 0; }

@@ -127,7 +127,7 @@ UTF8StringRef KeptTextView(char*& field, Detail::TextKeeper& keeper) noexcept { 
 
 bool UTF8StringRef::HolderEnded() const { return holder ? holder->ended : keeper && keeper->ended; }
 
-void UTF8StringRef::HoldHolder() const noexcept {
+void UTF8StringRef::HoldHolder() noexcept {
     if (holder)
         Detail::HoldTextView(*holder);
     else if (keeper)

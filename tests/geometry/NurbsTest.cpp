@@ -255,6 +255,30 @@ TEST_F(NurbsTest, AControlPointViewGoesOnWithACopyOnceItsPointIsGone) {
     }
 }
 
+/// A view that goes leaves its surface's list of views as it found it, so that reading points one by one holds no
+/// more the more points it reads.
+TEST_F(NurbsTest, ControlPointViewsThatGoHoldNothing) {
+    const Surf::Nurbs grid = RationalGrid();
+    const auto readPoints = [&](int count) {
+        double sum = 0;
+        for (int read = 0; read < count; ++read)
+            sum += grid.GetControlPoint(read % 2, read % 3).GetX();
+        return sum;
+    };
+    readPoints(6);
+    const std::size_t held = HeapBytesInUse();
+    EXPECT_EQ(readPoints(100'000), 50'000);
+    EXPECT_EQ(HeapBytesInUse(), held);
+    std::optional<Vector3d> kept[3];
+    for (unsigned int v = 0; v < 3; ++v)
+        kept[v].emplace(grid.GetControlPoint(1, v));
+    kept[0].reset(); // The oldest goes first, then a new one takes its place.
+    kept[0].emplace(grid.GetControlPoint(0, 1));
+    kept[1].reset();
+    EXPECT_THAT(CoordinatesOf(*kept[0]), ElementsAre(0, 1, 7));
+    EXPECT_THAT(CoordinatesOf(*kept[2]), ElementsAre(1, 2, 7));
+}
+
 TEST_F(NurbsTest, ResizeWithoutMemoryLeavesTheGrid) {
     const Surf::Nurbs grid = RationalGrid();
     EXPECT_THROW(grid.SetControlPointsSize(1u << 31, 1u << 31), std::bad_alloc);

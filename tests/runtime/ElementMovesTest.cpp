@@ -134,7 +134,11 @@ TEST_F(ElementMoves, TheOtherMovesThatCopyLeaveTheSourceAsItWasWhenMemoryRunsOut
             [&](bool threw) {
                 EXPECT_EQ(target->GetLayerName(), threw ? "target" : "top");
                 const UTF8String left = std::as_const(listed->layers)[1].GetLayerName();
-                EXPECT_TRUE(left == "top" || left == "target") << left.c_str(); // A move assignment may swap.
+                if (threw) {
+                    EXPECT_EQ(left, "top");
+                } else {
+                    EXPECT_TRUE(left == "top" || left == "target") << left.c_str(); // A move assignment may swap.
+                }
                 listed->layers[1].SetLayerName("written");
                 EXPECT_EQ(target->GetLayerName(), threw ? "target" : "top");
             },

@@ -11,7 +11,7 @@ class YKR_API RTFField final {
 
 public:
     /// For the list of RTFFields alone, which hands its records out only as constants, so that none leaves it.
-    RTFField(RTFField&& other) noexcept = default;
+    RTFField(RTFField&& other) = default;
 
     int GetFieldIndex() const;
 
