@@ -127,6 +127,15 @@ TEST_F(TextViewLifetime, AViewOnASlotThatStaysShowsItAsItStands) {
     UTF8StringRef moved(std::move(first));
     EXPECT_STREQ(first.c_str(), "beta"); // A moved-from view still shows its field.
     EXPECT_STREQ(moved.c_str(), "beta");
+
+    // A move between two owners exchanges their contents, and the view goes with them.
+    auto others = std::make_unique<UTF8StringArray>(ArrayOf<UTF8StringArray>("theirs"));
+    names = std::move(*others);
+    EXPECT_EQ(std::as_const(names)[0], "theirs");
+    moved = "written";
+    EXPECT_EQ(std::as_const(*others)[0], "written");
+    others.reset();
+    EXPECT_EQ(moved.c_str(), nullptr);
 }
 
 } // namespace
