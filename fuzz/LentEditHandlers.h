@@ -757,7 +757,7 @@ private:
             std::optional<SpareAllocations> preparing(std::in_place); // Only the swap counts.
             Element& one = array[first];
             Element& other = array[second];
-            session.MovingElements(Session::ElementMove::Swap);
+            session.MovingElements(Session::ElementMove::Swap, DifferenceOf(one, other) != nullptr);
             preparing.reset();
             try {
                 std::swap(one, other);

@@ -34,6 +34,9 @@ struct ReachCounters {
     /// handed out, in which an allocation failed: indexed by the move (Session::ElementMove), by whether std::bad_alloc
     /// came out, by the kind of the allocation and by its number in the call.
     std::uint8_t movedRanOut[3][2][2][kCountedAllocations];
+    /// A step that swapped two elements, indexed by whether they showed different values, which a swap that does
+    /// nothing leaves as they were, and by whether an allocation failed in it.
+    std::uint8_t swapped[2][2];
     /// A text view held across changes whose holder ended, indexed by the kind of the thing whose end took the holder:
     /// the element wrapper that it came through, or the array or the wrapper that held it.
     std::uint8_t viewLostHolder[kThingKinds];
@@ -160,6 +163,8 @@ void Session::Step() {
             Count(reachCounters
                       .movedRanOut[static_cast<int>(*elementMove)][ranOut ? 1 : 0][static_cast<int>(kind)][counted]);
     }
+    if (elementMove == ElementMove::Swap)
+        Count(reachCounters.swapped[swappedDiffer ? 1 : 0][failing && Fuzz::AllocationFailed() ? 1 : 0]);
     if (ranOut)
         ExpectNothingChanged();
     for (const auto& [id, thing] : things)

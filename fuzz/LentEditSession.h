@@ -205,10 +205,13 @@ public:
     void Building(std::size_t builder) { stepKind = kThingKinds + builder; }
     void GivingBackBom() { stepKind = kThingKinds + kMaxBuilders; }
     enum class ElementMove : std::uint8_t { Swap, MoveOut, ArrayMoveOut };
-    /// The step swaps two elements of an array, moves a wrapper out of an element, or moves out of an array that a
-    /// getter handed out: for a move that must copy, which allocation of the call failed, and whether std::bad_alloc
-    /// came out, are counted apart.
-    void MovingElements(ElementMove move) { elementMove = move; }
+    /// The step swaps two elements of an array, which show different values where `differ`, moves a wrapper out of an
+    /// element, or moves out of an array that a getter handed out: for a move that must copy, which allocation of the
+    /// call failed, and whether std::bad_alloc came out, are counted apart, and for a swap whether the values differ.
+    void MovingElements(ElementMove move, bool differ = false) {
+        elementMove = move;
+        swappedDiffer = differ;
+    }
     /// A step acts on a text view, with the operation that TextViewHandler numbers `operation`: one on a view held
     /// across changes that has no slot counts by whether its holder ended.
     void ActingOnView(const Thing& view, bool hasSlot, std::uint8_t operation);
@@ -421,6 +424,7 @@ private:
     unsigned bomWrapped = 0;
     /// Whether the step moves elements, as MovingElements() says.
     std::optional<ElementMove> elementMove;
+    bool swappedDiffer = false;
     /// What the step fails, as the byte before it chose, or MayFailInCall().
     std::optional<std::uint8_t> failing;
 };
