@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -441,6 +442,58 @@ template <> struct Fields<PDF::Bom::ElementInfo> {
 template <> struct Fields<PDF::NodesReferences> {
     template <class Visit> static void Each(Visit&& visit) {
         visit(ArrayOf([](auto& c) -> auto& { return c.GetUUIDsForNodes(); }));
+    }
+};
+
+/// A table of texts, whose cells it hands out as text views. Setting the counts keeps the texts in their flat order,
+/// so a view shows the cell of its flat position; setting both clears them unless the number of cells stays.
+template <> struct Fields<PDF::DataTable> {
+    template <class Visit> static void Each(Visit&& visit) { visit(Custom(&ActOnCells)); }
+
+    /// Sets the number of rows, of columns or both, each up to 3, or holds a view of a cell, which one outside the
+    /// grid is refused by both.
+    static void ActOnCells(Session& session, Thing& owner, PDF::DataTable& table, PDF::DataTable& twin,
+                           std::uint32_t /*field*/) {
+        const std::uint8_t operation = session.Byte();
+        const unsigned int rows = session.Byte() % 4;
+        const unsigned int columns = session.Byte() % 4;
+        switch (operation % 4) {
+        case 0:
+            table.SetNbRows(rows);
+            OnTwin(twin).SetNbRows(rows);
+            break;
+        case 1:
+            table.SetNbCols(columns);
+            OnTwin(twin).SetNbCols(columns);
+            break;
+        case 2:
+            table.SetSize(rows, columns);
+            OnTwin(twin).SetSize(rows, columns);
+            break;
+        default: {
+            std::optional<UTF8StringRef> views[2];
+            if (OnBoth<std::out_of_range>(
+                    [&](bool onTwin) { views[onTwin].emplace((onTwin ? twin : table).Text(rows, columns)); }))
+                TextViewHandler::Hold(session, owner.id, rows * table.GetNbCols() + columns, std::move(*views[0]),
+                                      std::move(*views[1]), SlotView::Held);
+            return;
+        }
+        }
+        session.Replaced(owner.id, Change::Copy); // The texts may have moved; the views follow their cells.
+    }
+};
+
+template <> struct Slots<PDF::DataTable> {
+    /// A table has the cells of its grid, while it has cells at all.
+    static std::optional<const char*> TextIn(PDF::DataTable& table, std::uint32_t slot) {
+        const unsigned int columns = table.GetNbCols();
+        if (columns == 0)
+            return std::nullopt;
+        try {
+            return table.Text(slot / columns, slot % columns).c_str();
+        } catch (const std::out_of_range& /*no such cell*/) {
+            return std::nullopt;
+        }
     }
 };
 

@@ -23,12 +23,17 @@
 // belongs to no wrapper (the 3D PDF streams, the results of a collision test, the hidden lines or the bill of materials
 // of a model file), or reads the fields of a rich text. Any other value chooses the thing to act on, whose handler
 // reads a byte for the operation and then what the operation needs. A refetch may first let the SDK change the entity,
-// so that counts change. Steps stop where the input ends, or after kMaxSteps. Holding a thing across a restart and
-// acting on it afterwards may take no edge of the code that doing the same within one run does not take, so the target
-// counts, where libFuzzer counts coverage, which kinds of things an input held across which way of restarting or
-// unloading, which it acted on afterwards, and whether it gave back early, or fetched anew into, a bill of materials
-// held since before a restart (what the target counts for the fuzzer, in LentEditSession.h): an input that first
-// reaches such a state is kept, and the fuzzer grows the steps that follow from there.
+// so that counts change. An array of wrappers may swap two of its elements or have a wrapper moved out of one, and an
+// array that a getter handed out may be moved out of whole; the allocations that the target makes to prepare such a
+// move do not count for a step that fails one, so that a small number reaches into the move. Steps stop where the input
+// ends, or after kMaxSteps. Holding a thing across a restart and acting on it afterwards may take no edge of the code
+// that doing the same within one run does not take, so the target counts, where libFuzzer counts coverage, which kinds
+// of things an input held across which way of restarting or unloading, which it acted on afterwards, and whether it
+// gave back early, or fetched anew into, a bill of materials held since before a restart (what the target counts for
+// the fuzzer, in LentEditSession.h): an input that first reaches such a state is kept, and the fuzzer grows the steps
+// that follow from there. It counts the same way which allocation failed in a move that must copy, and whether
+// std::bad_alloc came out, and for the text views of slots the kinds of their holders and of what those belong to, and
+// where a view held across changes lost its holder or its slot.
 //
 // The values are checked against two models after every step:
 // - Each thing has a twin, to which every operation is applied as well: a wrapper fetched on a handle has a copy, which
@@ -49,6 +54,19 @@
 //   before the step, the two arrays of a bill of materials given back or fetched anew among them, every thing must
 //   agree with its twin, every plain array must keep all its values, and the SDK must have got nothing back in the
 //   step of what it lent before it: nothing through a get entry point or a releaser, no block freed, no reader deleted.
+// - A text view that the library handed out on a slot, of a text array at any depth or of a cell of a table, shows
+//   after every step what a view built anew on that slot reads, at the same address, or no text where its holder has
+//   no such slot. The target drops a view that an array handed it where its slot may go, as a caller who lets no view
+//   outlive its field does; but it holds across every change a view that it moved into a view of its own, and every
+//   view of a cell (Thing::slotView). Once the library has ended the holder of such a view (the element wrapper that
+//   it came through ended, the wrapper or the array that held it was destroyed), the view reads no text, refuses with
+//   std::out_of_range every write that would store something and changes nothing, whatever comes to the slot
+//   afterwards. Once its holder was moved, or let go by the target, it is only read and compared with its twin, so
+//   that AddressSanitizer sees one that reads freed memory.
+// - A move out of an element, or out of an array that a getter handed out, copies: what is moved into holds a value of
+//   its own, never a second view of its source, or std::bad_alloc comes out and the source is as it was. std::swap()
+//   of two elements exchanges their values, or throws std::bad_alloc and leaves each showing its own value or the
+//   other's, and the SDK with all that it lent; the twins are then given what the elements show.
 // - While nothing is loaded, from an Unload() to the next Load(), a fetch, a commit, an operation that fills a list and
 //   reports a status, GetBOMInfo() and FreeBOMInfo() answer -201 wherever they would call the SDK, and change nothing:
 //   a refetch ends nothing that the wrapper handed out, and the arrays of a bill of materials keep their lists and
@@ -68,8 +86,9 @@
 // - the view of an array lives as long as its owner, but for a move;
 // - the view of an embedded or optional record, and the wrapper on a handle field, live until their owner goes, is
 //   moved, or is copied into; a setter of the handle field ends the wrapper, one of the record copies into the view;
-// - a text view of an array slot lives until its array is assigned to, and across a resize, a copy into or a refetch
-//   of the owner only while its slot is still there; it never reads outside its text;
+// - a text view of a slot that the target drops with its slot lives until its array is assigned to or moved, and
+//   across a resize, a copy into or a refetch of the owner only while its slot is still there; one that the target
+//   holds across changes lives until the target drops it; no text view reads outside its text;
 // - a view that a getter returns by value (a control point of a NURBS surface) lives until the owner is assigned to,
 //   moved or refetched, or its grid is reshaped;
 // - a list that an operation returned lives until the target drops it, and goes back to its releaser exactly as it
@@ -316,6 +335,7 @@ constexpr void (*kBuilders[])(Session& session) = {
     &HoldCollisions,
     &ObjectHandler<FRM::FeatureTree>::Build,
     &RichTextHandler::Build,
+    &ObjectHandler<PDF::DataTable>::Build,
 };
 
 static_assert(std::size(kBuilders) <= kMaxBuilders);

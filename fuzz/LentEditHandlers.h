@@ -54,6 +54,27 @@ template <class Type> const Handler& HandlerOf() {
     }
 }
 
+/// Calls `build(arguments...)` with the arguments of a constructor that builds an object of the class anew, as a
+/// caller does: none, or for a table the document that it belongs to. False, calling nothing, for a class that is
+/// only fetched or handed out.
+template <class Type, class Build> bool BuildAnew(Build build) {
+    if constexpr (std::is_same_v<Type, PDF::DataTable>) {
+        build(PDF::Document());
+        return true;
+    } else if constexpr (std::is_default_constructible_v<Type>) {
+        build();
+        return true;
+    } else {
+        return false;
+    }
+}
+
+/// What a class that hands out text views of its slots holds there: Slots<Class>::TextIn(object, slot), as
+/// Handler::TextInSlot() says. No class but those that specialise it hands out such views.
+template <class Class> struct Slots {
+    static std::optional<const char*> TextIn(Class& /*object*/, std::uint32_t /*slot*/) { return std::nullopt; }
+};
+
 /// A new object to take contents from, filled from the input if it is an array; none for a class that cannot be built
 /// so.
 template <class Type> std::optional<Type> Fresh(Session& session) {
@@ -67,21 +88,22 @@ template <class Type> std::optional<Type> Fresh(Session& session) {
                 (*array)[index] = session.in.Next<typename ArrayKind<Type>::Plain>();
         }
         return array;
-    } else if constexpr (std::is_default_constructible_v<Type>) {
-        return std::optional<Type>(std::in_place);
     } else {
-        return std::nullopt;
+        std::optional<Type> made;
+        BuildAnew<Type>([&](const auto&... arguments) { made.emplace(arguments...); });
+        return made;
     }
 }
 
 /// The twin of a new object: a copy of an array, and another new object of any other class.
 template <class Type> std::optional<Type> TwinOfFresh(const Type& fresh) {
-    if constexpr (kIsArray<Type>)
+    if constexpr (kIsArray<Type>) {
         return fresh;
-    else if constexpr (std::is_default_constructible_v<Type>)
-        return Type();
-    else
-        return std::nullopt; // Fresh() makes none.
+    } else {
+        std::optional<Type> made;
+        BuildAnew<Type>([&](const auto&... arguments) { made.emplace(arguments...); });
+        return made;
+    }
 }
 
 /// Calls `use(source, twinOfSource)` with what a byte chooses: a held thing of the class and its twin, or a new one
@@ -284,6 +306,10 @@ public:
             return nullptr;
     }
 
+    std::optional<const char*> TextInSlot(const Thing& holder, std::uint32_t slot, bool ofTwin) const override {
+        return Slots<Object>::TextIn(*static_cast<Object*>(ofTwin ? holder.twin : holder.object), slot);
+    }
+
     void Act(Session& session, Thing& thing) const override {
         Object& object = *static_cast<Object*>(thing.object);
         Object& twin = *static_cast<Object*>(thing.twin);
@@ -365,12 +391,12 @@ public:
         default:
             break;
         }
-        if constexpr (std::is_default_constructible_v<Object>) {
-            if (!thing.owned) {
-                thing.owned = std::make_shared<Object>();
+        if (!thing.owned) {
+            BuildAnew<Object>([&](const auto&... arguments) {
+                thing.owned = std::make_shared<Object>(arguments...);
                 OnTwin(thing);
-                thing.twinOwned = std::make_shared<Object>();
-            }
+                thing.twinOwned = std::make_shared<Object>(arguments...);
+            });
         }
         if (!thing.owned)
             return;
@@ -536,6 +562,17 @@ public:
         return static_cast<std::uint32_t>(static_cast<const Array*>(thing.object)->size());
     }
 
+    /// A text array has the slots below its count, while its elements are not null.
+    std::optional<const char*> TextInSlot(const Thing& holder, std::uint32_t slot, bool ofTwin) const override {
+        if constexpr (std::is_same_v<Array, UTF8StringArray>) {
+            try {
+                return static_cast<Array*>(ofTwin ? holder.twin : holder.object)->at(slot).c_str();
+            } catch (const std::out_of_range& /*no such slot*/) {
+            }
+        }
+        return std::nullopt;
+    }
+
     std::optional<std::string> ValuesOf(const Thing& thing) const override {
         if constexpr (kIsPlainArray<Array>) {
             const Array& array = *static_cast<const Array*>(thing.object);
@@ -607,6 +644,8 @@ public:
                 array.assign(null ? nullptr : values.data(), static_cast<unsigned int>(values.size()));
                 OnTwin(twin).assign(null ? nullptr : values.data(), static_cast<unsigned int>(values.size()));
                 session.ArrayChanged(id, ArrayChange::Assign);
+            } else {
+                MoveOut(session, thing, array, twin);
             }
             break;
         default:
@@ -659,7 +698,7 @@ private:
             Array twinFresh = fresh;
             array = std::move(fresh);
             OnTwin(twin) = std::move(twinFresh);
-            session.ArrayChanged(id, ArrayChange::Assign);
+            session.ArrayChanged(id, ArrayChange::Moved);
             return;
         }
         Thing* const source = session.PickLike(HandlerOf<Array>());
@@ -669,9 +708,142 @@ private:
         const bool sourceOwnedHere = source->IsOwnedHere();
         array = std::move(*static_cast<Array*>(source->object));
         OnTwin(twin) = std::move(*static_cast<Array*>(source->twin));
-        session.ArrayChanged(id, ArrayChange::Assign);
+        session.ArrayChanged(id, ArrayChange::Moved);
         if (sourceOwnedHere && sourceId != id && session.Find(sourceId))
-            session.ArrayChanged(sourceId, ArrayChange::Assign); // Two arrays that own their cells swap them.
+            session.ArrayChanged(sourceId, ArrayChange::Moved); // Two arrays that own their cells swap them.
+    }
+
+    /// Moves out of what the array holds, in ways that must copy: an array of wrappers swaps two elements or moves a
+    /// wrapper out of one, and an array that a getter handed out may be moved out of whole; the allocations that the
+    /// target makes to prepare do not count for a step that fails one.
+    static void MoveOut(Session& session, const Thing& thing, Array& array, Array& twin) {
+        if constexpr (!std::is_same_v<Array, UTF8StringArray>) {
+            const std::uint8_t way = session.Byte();
+            if (way % 3 == 0)
+                return SwapElements(session, thing.id, array, twin);
+            if (way % 3 == 1)
+                return MoveElementOut(session, array, twin);
+        }
+        MoveArrayOut(session, thing, array, twin);
+    }
+
+    /// The twin of an element, which owns its structure, as HoldElement() makes it.
+    template <class Element> static Element& TwinElement(Array& twin, std::uint32_t index) {
+        Element& element = OnTwin(twin)[index];
+        OwnTwin(element);
+        return element;
+    }
+
+    /// What a move out of an element, or out of an array that a getter handed out, returned: a value of its own, not a
+    /// second view of its source, whose values the reads after the step compare with those of its twin. `fault` says
+    /// what the library did otherwise.
+    template <class Moved> static void ExpectOwnValue(const Moved& moved, const Moved& source, const char* fault) {
+        const void* const contents = Detail::Access::PrivateOf(moved).Get();
+        if (contents && contents == Detail::Access::PrivateOf(source).Get())
+            Fuzz::Fail(fault);
+    }
+
+    /// std::swap() of two elements, which moves a wrapper out of one: it exchanges their values, or throws
+    /// std::bad_alloc and leaves each showing either its own value or the other's, and gives the SDK nothing back,
+    /// which Session::Step() checks. The twins, which do not run out of memory, are then made to show the same.
+    static void SwapElements(Session& session, std::uint32_t id, Array& array, Array& twin) {
+        using Element = typename ArrayKind<Array>::Wrapped;
+        if constexpr (std::is_copy_constructible_v<Element> && std::is_copy_assignable_v<Element>) {
+            const auto size = static_cast<std::uint32_t>(array.size());
+            if (size == 0)
+                return;
+            const std::uint32_t first = session.Byte() % size;
+            const std::uint32_t second = session.Byte() % size;
+            std::optional<SpareAllocations> preparing(std::in_place); // Only the swap counts.
+            Element& one = array[first];
+            Element& other = array[second];
+            session.MovingElements(Session::ElementMove::Swap, DifferenceOf(one, other) != nullptr);
+            preparing.reset();
+            try {
+                std::swap(one, other);
+            } catch (const std::bad_alloc& /*failed*/) {
+                if (Fuzz::AllocationFailed())
+                    TwinsShowWhatSwapLeft(one, other, TwinElement<Element>(twin, first),
+                                          TwinElement<Element>(twin, second));
+                session.ElementsMoved(id, first, second);
+                throw;
+            }
+            Element& twinOne = TwinElement<Element>(twin, first);
+            Element& twinOther = TwinElement<Element>(twin, second);
+            if (DifferenceOf(one, twinOther) || DifferenceOf(other, twinOne))
+                Fuzz::Fail(Fuzz::AllocationFailed() ? "returned from std::swap of two elements, in which an "
+                                                      "allocation failed, without exchanging their values"
+                                                    : "returned from std::swap of two elements without exchanging "
+                                                      "their values");
+            std::swap(twinOne, twinOther);
+            session.ElementsMoved(id, first, second);
+        }
+    }
+
+    /// After a swap that ran out of memory, each element shows its own value or the other's; each twin, which still
+    /// shows the value before the step, is given what its element shows.
+    template <class Element>
+    static void TwinsShowWhatSwapLeft(const Element& one, const Element& other, Element& twinOne, Element& twinOther) {
+        const bool oneKept = !DifferenceOf(one, twinOne);
+        const bool otherKept = !DifferenceOf(other, twinOther);
+        if ((!oneKept && DifferenceOf(one, twinOther)) || (!otherKept && DifferenceOf(other, twinOne)))
+            Fuzz::Fail("left an element of a swap that ran out of memory showing neither its value nor the other's");
+        const Element oneBefore(twinOne);
+        const Element otherBefore(twinOther);
+        if (!oneKept)
+            twinOne = otherBefore;
+        if (!otherKept)
+            twinOther = oneBefore;
+    }
+
+    /// A wrapper moved out of an element, which copies it, held as one that the target built; if std::bad_alloc comes
+    /// out, the element is as it was, which Session::Step() checks.
+    static void MoveElementOut(Session& session, Array& array, Array& twin) {
+        using Element = typename ArrayKind<Array>::Wrapped;
+        const auto size = static_cast<std::uint32_t>(array.size());
+        if (size == 0 || !session.MayBuild())
+            return;
+        const std::uint32_t index = session.Byte() % size;
+        std::optional<SpareAllocations> preparing(std::in_place); // Only the move counts.
+        Element& element = array[index];
+        const auto moved = std::make_shared<std::optional<Element>>();
+        session.MovingElements(Session::ElementMove::MoveOut);
+        preparing.reset();
+        moved->emplace(std::move(element));
+        Element& twinElement = TwinElement<Element>(twin, index);
+        ExpectOwnValue(**moved, element,
+                       "returned from a move out of an element with a second view of it, through which a write shows "
+                       "in the other");
+        HoldMoved<Element>(session, moved, std::make_shared<Element>(std::move(twinElement)));
+    }
+
+    /// An array that a getter handed out, moved out of whole, which copies it, held as one that the target built. An
+    /// array of the target's own hands its cells over instead.
+    static void MoveArrayOut(Session& session, const Thing& thing, Array& array, Array& twin) {
+        if (thing.IsOwnedHere() || !session.MayBuild())
+            return;
+        std::optional<SpareAllocations> preparing(std::in_place); // Only the move counts.
+        const auto moved = std::make_shared<std::optional<Array>>();
+        session.MovingElements(Session::ElementMove::ArrayMoveOut);
+        preparing.reset();
+        moved->emplace(std::move(array));
+        OnTwin(twin);
+        ExpectOwnValue(**moved, array,
+                       "returned from a move out of an array that a getter handed out with a second view of it, "
+                       "through which a write shows in the other");
+        HoldMoved<Array>(session, moved, std::make_shared<Array>(std::move(twin)));
+    }
+
+    template <class Moved>
+    static void HoldMoved(Session& session, const std::shared_ptr<std::optional<Moved>>& moved,
+                          std::shared_ptr<Moved> twinMoved) {
+        Thing thing;
+        thing.handler = &HandlerOf<Moved>();
+        thing.object = &**moved;
+        thing.owned = moved;
+        thing.twin = twinMoved.get();
+        thing.twinOwned = std::move(twinMoved);
+        session.Add(std::move(thing));
     }
 
     static void HoldElement(Session& session, Thing& thing, Array& array, Array& twin) {
@@ -683,7 +855,8 @@ private:
         const auto element = [&](Array& of) -> decltype(auto) { return checked ? of.at(index) : of[index]; };
         if constexpr (std::is_same_v<Array, UTF8StringArray>) {
             UTF8StringRef view = element(array);
-            TextViewHandler::Hold(session, thing.id, index, std::move(view), element(OnTwin(twin)));
+            TextViewHandler::Hold(session, thing.id, index, std::move(view), element(OnTwin(twin)),
+                                  SlotView::DroppedWithSlot);
         } else if constexpr (kIsPlainArray<Array>) {
             using Value = typename ArrayKind<Array>::Plain;
             static const ReferenceHandler<Value> handler;

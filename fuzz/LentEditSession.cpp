@@ -30,6 +30,25 @@ struct ReachCounters {
     /// changes, by which arrays held a list with element wrappers on it (1 the elements, 2 the references, 3 both), by
     /// the kind of the allocation and by its number in the step.
     std::uint8_t bomRanOut[2][4][2][kCountedAllocations];
+    /// Of a step that swapped two elements, moved a wrapper out of an element or moved out of an array that a getter
+    /// handed out, in which an allocation failed: indexed by the move (Session::ElementMove), by whether std::bad_alloc
+    /// came out, by the kind of the allocation and by its number in the call.
+    std::uint8_t movedRanOut[3][2][2][kCountedAllocations];
+    /// A step that swapped two elements, indexed by whether they showed different values, which a swap that does
+    /// nothing leaves as they were, and by whether an allocation failed in it.
+    std::uint8_t swapped[2][2];
+    /// A text view held across changes whose holder ended, indexed by the kind of the thing whose end took the holder:
+    /// the element wrapper that it came through, or the array or the wrapper that held it.
+    std::uint8_t viewLostHolder[kThingKinds];
+    /// A text view of a slot of a holder that lives after a step, indexed by whether the target holds it across changes
+    /// and by the kind of what the holder belongs to (the element or the wrapper whose array it is), or else of the
+    /// holder: so that a view of a text array inside an element, which takes several steps to reach, counts apart.
+    std::uint8_t viewOnSlotOf[2][kThingKinds];
+    /// A text view of a slot that its holder, alive, does not have after a step, indexed by the kind of the holder.
+    std::uint8_t viewOutlivedSlot[kThingKinds];
+    /// A step that acted on a text view held across changes without its slot, indexed by whether its holder ended and
+    /// by the operation.
+    std::uint8_t actedOnViewWithoutSlot[2][kViewOperations];
 };
 
 __attribute__((used, section("__libfuzzer_extra_counters"))) ReachCounters reachCounters;
@@ -123,6 +142,7 @@ void Session::Step() {
     if (failing && !(step >= kFirstSdkStep && step % 2 == 0)) // A restart fails nothing.
         Fuzz::FailAllocation(KindOf(*failing), *failing >> 1U);
     bomChange.reset();
+    elementMove.reset();
     Fuzz::model.MarkStep();
     bool ranOut = false;
     try {
@@ -139,12 +159,63 @@ void Session::Step() {
         Count(reachCounters.ranOut[stepKind][static_cast<int>(kind)][counted]);
         if (bomChange)
             Count(reachCounters.bomRanOut[static_cast<int>(*bomChange)][bomWrapped][static_cast<int>(kind)][counted]);
+        if (elementMove)
+            Count(reachCounters
+                      .movedRanOut[static_cast<int>(*elementMove)][ranOut ? 1 : 0][static_cast<int>(kind)][counted]);
     }
+    if (elementMove == ElementMove::Swap)
+        Count(reachCounters.swapped[swappedDiffer ? 1 : 0][failing && Fuzz::AllocationFailed() ? 1 : 0]);
     if (ranOut)
         ExpectNothingChanged();
     for (const auto& [id, thing] : things)
         thing.handler->Read(thing);
+    ExpectViewsShowTheirSlots();
     ExpectValuesKept();
+}
+
+void Session::ExpectViewsShowTheirSlots() {
+    for (const auto& [id, view] : things) {
+        if (view.slotView == SlotView::None || view.slotView == SlotView::Unfollowed)
+            continue;
+        std::optional<const char*> slot;
+        std::optional<const char*> twinSlot;
+        if (view.slotView != SlotView::HolderGone) {
+            const Thing& holder = things.at(view.parent);
+            const Thing& owner = holder.parent != 0 ? things.at(holder.parent) : holder;
+            Count(reachCounters.viewOnSlotOf[view.slotView == SlotView::Held ? 1 : 0][KindOf(owner)]);
+            slot = holder.handler->TextInSlot(holder, view.index, false);
+            twinSlot = holder.handler->TextInSlot(holder, view.index, true);
+            if (!slot)
+                Count(reachCounters.viewOutlivedSlot[KindOf(holder)]);
+        }
+        view.handler->ExpectShows(view, slot, twinSlot);
+    }
+}
+
+void Session::ActingOnView(const Thing& view, bool hasSlot, std::uint8_t operation) {
+    if (!hasSlot)
+        Count(reachCounters
+                  .actedOnViewWithoutSlot[view.slotView == SlotView::HolderGone ? 1 : 0][operation % kViewOperations]);
+}
+
+void Session::Remove(std::uint32_t id, bool ends) {
+    RemoveTree(id, ends ? std::optional<std::size_t>(KindOf(things.at(id))) : std::nullopt);
+}
+
+void Session::RemoveTree(std::uint32_t id, std::optional<std::size_t> endedKind) {
+    for (const std::uint32_t childId : ChildrenOf(id)) {
+        Thing& child = things.at(childId);
+        if (child.slotView != SlotView::Held) {
+            RemoveTree(childId, endedKind);
+        } else if (!endedKind) {
+            Unfollow(childId);
+        } else {
+            child.slotView = SlotView::HolderGone;
+            child.parent = 0;
+            Count(reachCounters.viewLostHolder[*endedKind]);
+        }
+    }
+    things.erase(id);
 }
 
 void Session::MayFailInCall() {

@@ -32,8 +32,19 @@ constexpr std::size_t kMaxBuilders = 64;
 /// The allocations of a step that the target tells apart where one of them fails, for the fuzzer; those beyond count as
 /// the last.
 constexpr std::uint32_t kCountedAllocations = 64;
+/// The operations on a text view that the target tells apart, for the fuzzer.
+constexpr std::size_t kViewOperations = 11;
 
 class Handler;
+
+/// How the target follows a text view that the library handed out on a slot of its holder, the view's parent.
+enum class SlotView : std::uint8_t {
+    None,            ///< Not such a view: a view of a text of the target's own.
+    DroppedWithSlot, ///< Dropped where its slot may go, as by a caller who lets no view outlive its field.
+    Held,            ///< Held across every change: it reads its slot, or no text while its holder has no such slot.
+    HolderGone,      ///< Its holder ended: it reads no text and refuses writes, whatever comes to the slot.
+    Unfollowed,      ///< Its holder was moved, or let go by the target: it is only read, and compared with its twin.
+};
 
 /// How a thing came to be held.
 enum class Origin : std::uint8_t {
@@ -64,6 +75,9 @@ struct Thing {
     std::uint32_t restartsWhenHeld = 0;
     std::uint32_t countBefore = 0;    ///< The number of elements of an array before the current operation.
     YkrHandle handleBefore = nullptr; ///< The handle of an entity wrapper before the current operation.
+    /// For a text view that the library handed out on slot `index` of its parent, which it finds anew at every use.
+    /// One that lost its holder or that the target no longer follows has no parent.
+    SlotView slotView = SlotView::None;
 
     /// Whether the target itself owns the object, so that a move out of it may leave it empty.
     bool IsOwnedHere() const { return origin == Origin::Standalone || origin == Origin::ByValue; }
@@ -91,6 +105,16 @@ public:
     virtual bool IsArray() const { return false; }
     /// The bytes of the elements of a plain array, for the values that a step must keep; none for any other thing.
     virtual std::optional<std::string> ValuesOf(const Thing& /*thing*/) const { return std::nullopt; }
+    /// For a thing that hands out text views of its slots: the text of slot `slot` as a view built on it now reads it,
+    /// of the twin where `ofTwin` says; none where the thing has no such slot now, or hands out no such views.
+    virtual std::optional<const char*> TextInSlot(const Thing& /*holder*/, std::uint32_t /*slot*/,
+                                                  bool /*ofTwin*/) const {
+        return std::nullopt;
+    }
+    /// For a text view of a slot: aborts unless the view shows `slot`, what its holder holds there now, and its twin
+    /// `twinSlot`; none for a slot that the holder does not have, and for a holder that ended.
+    virtual void ExpectShows(const Thing& /*view*/, std::optional<const char*> /*slot*/,
+                             std::optional<const char*> /*twinSlot*/) const {}
 };
 
 /// What the target holds for one input, and the rules by which it drops what an operation ended.
@@ -180,6 +204,17 @@ public:
     /// The step builds with the builder numbered `builder`, or gives a bill of materials back early.
     void Building(std::size_t builder) { stepKind = kThingKinds + builder; }
     void GivingBackBom() { stepKind = kThingKinds + kMaxBuilders; }
+    enum class ElementMove : std::uint8_t { Swap, MoveOut, ArrayMoveOut };
+    /// The step swaps two elements of an array, which show different values where `differ`, moves a wrapper out of an
+    /// element, or moves out of an array that a getter handed out: for a move that must copy, which allocation of the
+    /// call failed, and whether std::bad_alloc came out, are counted apart, and for a swap whether the values differ.
+    void MovingElements(ElementMove move, bool differ = false) {
+        elementMove = move;
+        swappedDiffer = differ;
+    }
+    /// A step acts on a text view, with the operation that TextViewHandler numbers `operation`: one on a view held
+    /// across changes that has no slot counts by whether its holder ended.
+    void ActingOnView(const Thing& view, bool hasSlot, std::uint8_t operation);
     /// @}
 
     /// Where the step fails no allocation yet, a byte may choose one of the first allocations of the library's call
@@ -192,18 +227,22 @@ public:
     void Rewritten(std::uint32_t id) { rewritten.push_back(id); }
 
     /// @name What an operation did
-    /// Each drops what the operation ended, and keeps the rest.
+    /// Each drops what the operation ended, and keeps the rest. A text view of a slot that the target holds across
+    /// changes is not dropped with its holder: where the library ended the holder, the view must read no text from
+    /// then on; where the holder was moved or let go, the view is only read.
     /// @{
-    /// The thing goes, and all that came from it.
-    void Drop(std::uint32_t id) {
-        DropBelow(id);
-        things.erase(id);
-    }
+    /// The target lets the thing go, and all that came from it; a thing that it built is destroyed, which ends what
+    /// came from it.
+    void Drop(std::uint32_t id) { Remove(id, things.at(id).origin == Origin::Standalone); }
 
-    /// All that came from the thing goes: it was moved to or from.
+    /// The library ended the thing, and all that came from it.
+    void End(std::uint32_t id) { Remove(id, true); }
+
+    /// All that came from the thing goes: it was moved to or from, and what it handed out shows what the target does
+    /// not follow.
     void DropBelow(std::uint32_t id) {
         for (const std::uint32_t child : ChildrenOf(id))
-            Drop(child);
+            Remove(child, false);
     }
 
     /// Whatever is held on an object that the library destroyed goes, whichever thing it was reached through.
@@ -215,16 +254,16 @@ public:
         }
         for (const std::uint32_t id : held) {
             if (things.count(id) != 0)
-                Drop(id);
+                End(id);
         }
     }
 
-    /// What one field of `parent` gave in one way goes.
+    /// What one field of `parent` gave in one way ended.
     void DropField(std::uint32_t parent, Origin origin, std::uint32_t field) {
         for (const std::uint32_t child : ChildrenOf(parent)) {
             const Thing& thing = things.at(child);
             if (thing.origin == origin && thing.field == field)
-                Drop(child);
+                End(child);
         }
     }
 
@@ -239,14 +278,19 @@ public:
 
     enum class Change : std::uint8_t { Copy, Refetch };
 
-    /// The contents of an object were replaced as a whole.
+    /// The contents of an object were replaced as a whole. A text view of one of its slots shows what the new contents
+    /// hold there.
     void Replaced(std::uint32_t id, Change change) {
         for (const std::uint32_t childId : ChildrenOf(id)) {
             const Thing& child = things.at(childId);
             if (child.handler->IsArray())
                 ArrayChanged(childId, change == Change::Copy ? ArrayChange::OwnerCopied : ArrayChange::OwnerRefetched);
-            else if (child.origin == Origin::ByValue || change == Change::Copy)
+            else if (child.slotView == SlotView::Held)
+                continue;
+            else if (child.origin == Origin::ByValue)
                 Drop(childId);
+            else if (change == Change::Copy)
+                End(childId);
             else
                 Replaced(childId, change);
         }
@@ -255,11 +299,14 @@ public:
     enum class ArrayChange : std::uint8_t {
         Resize,
         Assign,
+        Moved,          ///< Moved into or out of, which may hand its cells to the other array.
         OwnerCopied,    ///< The array's owner was assigned to as a whole.
         OwnerRefetched, ///< The array's owner was refetched.
     };
 
-    /// An array was resized or assigned to, or its owner's contents were replaced.
+    /// An array was resized, assigned to or moved, or its owner's contents were replaced. A text view of one of its
+    /// slots that the target holds across changes shows what the array holds there now, and no text while the array
+    /// has no such slot; after a move it is no longer followed.
     void ArrayChanged(std::uint32_t id, ArrayChange change) {
         Thing& array = things.at(id);
         const std::uint32_t count = array.handler->CountOf(array);
@@ -272,7 +319,11 @@ public:
                 const Thing& child = things.at(childId);
                 if (child.origin == Origin::Element)
                     ElementChanged(childId, change, countChanged);
-                else if (!(child.origin == Origin::ByValue && change != ArrayChange::Assign && child.index < count))
+                else if (child.slotView == SlotView::Held) {
+                    if (change == ArrayChange::Moved)
+                        Unfollow(childId);
+                } else if (!(child.origin == Origin::ByValue && child.index < count && change != ArrayChange::Assign &&
+                             change != ArrayChange::Moved))
                     Drop(childId); // A reference into the buffer, or a text view of a slot that is not to stay.
             }
         }
@@ -295,13 +346,22 @@ public:
     void ElementChanged(std::uint32_t id, ArrayChange change, bool countChanged) {
         const Thing& element = things.at(id);
         if (countChanged || change == ArrayChange::OwnerCopied)
-            Drop(id);
+            End(id);
         else if (change != ArrayChange::OwnerRefetched)
             Replaced(id, Change::Copy);
         else if (element.handler->HandleOf(element) != element.handleBefore)
             Replaced(id, Change::Copy);
         else if (!element.handler->HandleOf(element))
             Replaced(id, Change::Refetch);
+    }
+
+    /// Two elements of an array exchanged their values: what their wrappers handed out goes, as after a move.
+    void ElementsMoved(std::uint32_t array, std::uint32_t first, std::uint32_t second) {
+        for (const std::uint32_t childId : ChildrenOf(array)) {
+            const Thing& child = things.at(childId);
+            if (child.origin == Origin::Element && (child.index == first || child.index == second))
+                DropBelow(childId);
+        }
     }
 
     /// A text was written through a view: pointers into it go.
@@ -323,6 +383,18 @@ private:
         }
         return children;
     }
+
+    /// The thing goes, and all that came from it; where `ends`, the library ended them. The text views held across
+    /// changes among them stay held: they lose their holder where it ended, and are no longer followed where not.
+    void Remove(std::uint32_t id, bool ends);
+    /// The same, with the kind of the thing whose end took the views, for what the target counts, where it ended.
+    void RemoveTree(std::uint32_t id, std::optional<std::size_t> endedKind);
+    void Unfollow(std::uint32_t view) {
+        things.at(view).slotView = SlotView::Unfollowed;
+        things.at(view).parent = 0;
+    }
+    /// After every step: each text view of a slot shows what its holder holds there now, or no text.
+    void ExpectViewsShowTheirSlots();
 
     void Act(std::uint8_t step);
     void Build();
@@ -350,6 +422,9 @@ private:
     /// element wrappers on it then: 1 the elements, 2 the references.
     std::optional<BomChange> bomChange;
     unsigned bomWrapped = 0;
+    /// Whether the step moves elements, as MovingElements() says.
+    std::optional<ElementMove> elementMove;
+    bool swappedDiffer = false;
     /// What the step fails, as the byte before it chose, or MayFailInCall().
     std::optional<std::uint8_t> failing;
 };

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -43,7 +44,10 @@ public:
     }
 };
 
-/// A text view, of a slot of a text array or of a text that the target owns. Its parent is what holds its text.
+/// A text view, of a slot of a text array or table or of a text that the target owns. Its parent is what holds its
+/// text. A view that the library handed out on a slot reads that slot while its holder lives and has the slot, and no
+/// text once either is gone, as Session::ExpectViewsShowTheirSlots() checks after every step; Thing::slotView says
+/// how the target follows it.
 class TextViewHandler final : public Handler {
 public:
     static const TextViewHandler& Get() {
@@ -51,8 +55,9 @@ public:
         return handler;
     }
 
+    /// Holds a view of `slot` of `holder`, and its twin's, followed as `slotView` says.
     static void Hold(Session& session, std::uint32_t holder, std::uint32_t slot, UTF8StringRef view,
-                     UTF8StringRef twinView) {
+                     UTF8StringRef twinView, SlotView slotView) {
         Thing held;
         held.handler = &Get();
         held.owned = std::make_shared<UTF8StringRef>(std::move(view));
@@ -62,12 +67,13 @@ public:
         held.parent = holder;
         held.origin = Origin::ByValue;
         held.index = slot;
+        held.slotView = slotView;
         session.Add(std::move(held));
     }
 
     void Read(const Thing& thing) const override {
-        const UTF8StringRef& view = *static_cast<const UTF8StringRef*>(thing.object);
-        const UTF8StringRef& twin = *static_cast<const UTF8StringRef*>(thing.twin);
+        const UTF8StringRef& view = Of(thing.object);
+        const UTF8StringRef& twin = Of(thing.twin);
         const unsigned int size = view.size();
         ExpectSame(size == twin.size(), "the size of a text view");
         for (unsigned int index = 0; index < size; ++index)
@@ -78,22 +84,41 @@ public:
         ReadText(copy.c_str());
     }
 
+    void ExpectShows(const Thing& thing, std::optional<const char*> slot,
+                     std::optional<const char*> twinSlot) const override {
+        UTF8StringRef& view = Of(thing.object);
+        UTF8StringRef& twin = Of(thing.twin);
+        ExpectSame(slot.has_value() == twinSlot.has_value(), "whether a text view has its slot");
+        if (!slot) {
+            ExpectNoText(view);
+            ExpectNoText(twin);
+        } else if (view.c_str() != *slot || twin.c_str() != *twinSlot) {
+            std::fprintf(stderr, "A text view reads \"%s\" where its slot holds \"%s\".\n",
+                         view.c_str() ? view.c_str() : "(null)", *slot ? *slot : "(null)");
+            Fuzz::Fail("let a text view read other than what its holder holds in its slot");
+        }
+    }
+
     void Act(Session& session, Thing& thing) const override {
-        UTF8StringRef& view = *static_cast<UTF8StringRef*>(thing.object);
-        UTF8StringRef& twin = *static_cast<UTF8StringRef*>(thing.twin);
+        UTF8StringRef& view = Of(thing.object);
+        UTF8StringRef& twin = Of(thing.twin);
         const std::uint32_t holder = thing.parent;
         const std::uint32_t slot = thing.index;
-        switch (session.Byte() % 10) {
+        const bool hasSlot = HasSlot(session, thing);
+        const std::uint8_t operation = session.Byte();
+        const bool movesOut = operation % 10 == 9 && operation >= 128;
+        session.ActingOnView(thing, hasSlot, movesOut ? 10 : operation % 10);
+        if (thing.slotView == SlotView::Unfollowed && operation % 10 != 3 && operation % 10 != 4 && operation % 10 != 9)
+            return; // Nothing is written through it, since the target does not know where that would go.
+        switch (operation % 10) {
         case 0: {
             const UTF8String text = TextFrom(session);
-            view = text.c_str();
-            OnTwin(twin) = text.c_str();
+            WriteThrough(hasSlot, text.size() != 0, view, twin, [&](UTF8StringRef& of) { of = text.c_str(); });
             break;
         }
         case 1: {
             const UTF8String text = TextFrom(session);
-            view = text;
-            OnTwin(twin) = text;
+            WriteThrough(hasSlot, text.size() != 0, view, twin, [&](UTF8StringRef& of) { of = text; });
             break;
         }
         case 3:
@@ -101,35 +126,34 @@ public:
             return;
         case 2:
             if (const Thing* const other = session.PickLike(Get())) {
-                const auto& source = *static_cast<const UTF8StringRef*>(other->object);
-                const auto& twinSource = *static_cast<const UTF8StringRef*>(other->twin);
-                if ((session.Byte() & 1U) != 0) {
-                    view = source;
-                    OnTwin(twin) = twinSource;
-                } else { // As into a view that a getter returned.
-                    std::move(view) = source;
-                    std::move(OnTwin(twin)) = twinSource;
-                }
+                const UTF8StringRef* const sources[2] = {&Of(other->object), &Of(other->twin)};
+                const bool named = (session.Byte() & 1U) != 0;
+                WriteThrough(hasSlot, sources[0]->size() != 0, view, twin, [&](UTF8StringRef& of) {
+                    const UTF8StringRef& source = *sources[&of == &twin];
+                    if (named)
+                        of = source;
+                    else // As into a view that a getter returned.
+                        std::move(of) = source;
+                });
             }
             break;
         case 4:
             if (Thing* const other = session.PickLike(Get())) { // They exchange their fields.
-                view = std::move(*static_cast<UTF8StringRef*>(other->object));
-                OnTwin(twin) = std::move(*static_cast<UTF8StringRef*>(other->twin));
+                view = std::move(Of(other->object));
+                OnTwin(twin) = std::move(Of(other->twin));
                 std::swap(thing.parent, other->parent);
                 std::swap(thing.index, other->index);
                 std::swap(thing.restartsWhenHeld, other->restartsWhenHeld);
+                std::swap(thing.slotView, other->slotView);
             }
             return;
         case 5: {
             const unsigned int length = session.Length();
-            view.resize(length);
-            OnTwin(twin).resize(length);
+            WriteThrough(hasSlot, length != 0, view, twin, [&](UTF8StringRef& of) { of.resize(length); });
             break;
         }
         case 6:
-            view.clear();
-            OnTwin(twin).clear();
+            WriteThrough(hasSlot, false, view, twin, [&](UTF8StringRef& of) { of.clear(); });
             break;
         case 7:
             WriteByte(session, view, twin);
@@ -138,13 +162,85 @@ public:
             TextPointerHandler::Hold(session, holder, slot, view.c_str(), OnTwin(twin).c_str());
             return;
         default:
-            session.Drop(thing.id);
-            return;
+            if (movesOut)
+                return MoveIntoNew(session, thing);
+            return session.Drop(thing.id);
         }
         session.TextWritten(holder, slot);
     }
 
 private:
+    static UTF8StringRef& Of(void* view) { return *static_cast<UTF8StringRef*>(view); }
+
+    /// Whether the view has a field to write: a view of a slot only while its holder lives and has the slot.
+    static bool HasSlot(Session& session, const Thing& thing) {
+        if (thing.slotView == SlotView::None)
+            return true;
+        const Thing* const holder = thing.parent != 0 ? session.Find(thing.parent) : nullptr;
+        return holder && holder->handler->TextInSlot(*holder, thing.index, false).has_value();
+    }
+
+    /// A view without its slot: it reads no text, and refuses every write that would store something with
+    /// std::out_of_range; a clear() changes nothing.
+    static void ExpectNoText(UTF8StringRef& view) {
+        if (view.c_str() || view.size() != 0 || !UTF8String(view).is_null())
+            Fuzz::Fail("let a text view read a text after its holder ended or its slot went");
+        ExpectRefused([&] { std::as_const(view).at(0); });
+        ExpectRefused([&] { view.at(0); });
+        ExpectRefused([&] { view = "x"; });
+        ExpectRefused([&] { view.resize(1); });
+        try {
+            view.clear();
+        } catch (const std::out_of_range& /*refused*/) {
+        }
+        if (view.c_str() || view.size() != 0)
+            Fuzz::Fail("stored a text through a text view after its holder ended or its slot went");
+    }
+
+    template <class Operation> static void ExpectRefused(Operation operation) {
+        try {
+            operation();
+        } catch (const std::out_of_range& /*refused*/) {
+            return;
+        }
+        Fuzz::Fail("took a write or a read through a text view after its holder ended or its slot went");
+    }
+
+    /// A write through the view, and then through its twin: refused by both with std::out_of_range where the view has
+    /// no slot and the write `stores` something, and by neither where it has one.
+    template <class Write>
+    static void WriteThrough(bool hasSlot, bool stores, UTF8StringRef& view, UTF8StringRef& twin, Write write) {
+        bool refused[2] = {};
+        for (UTF8StringRef* const text : {&view, &twin}) {
+            try {
+                write(text == &twin ? OnTwin(twin) : view);
+            } catch (const std::out_of_range& /*refused*/) {
+                refused[text == &twin] = true;
+            }
+        }
+        ExpectSame(refused[0] == refused[1], "whether a write through a text view is refused");
+        if (hasSlot && refused[0])
+            Fuzz::Fail("refused a write through a text view of a slot that its holder has");
+        if (!hasSlot && stores && !refused[0])
+            Fuzz::Fail("took a write through a text view after its holder ended or its slot went");
+    }
+
+    /// A view move-constructed from this one, held beside it: both show the same field. A view of a slot that the
+    /// library handed out is held across every change from there on, as a caller keeps a view in a variable of its
+    /// own; its source is followed as before.
+    static void MoveIntoNew(Session& session, const Thing& source) {
+        Thing moved = source;
+        if (moved.slotView == SlotView::DroppedWithSlot)
+            moved.slotView = SlotView::Held;
+        moved.owned = std::make_shared<UTF8StringRef>(std::move(Of(source.object)));
+        moved.object = moved.owned.get();
+        moved.twinOwned = std::make_shared<UTF8StringRef>(std::move(Of(OnTwin(source.twin))));
+        moved.twin = moved.twinOwned.get();
+        if (Of(moved.object).c_str() != Of(source.object).c_str() || Of(moved.twin).c_str() != Of(source.twin).c_str())
+            Fuzz::Fail("move-constructed a text view that shows another field than its source");
+        session.Add(std::move(moved));
+    }
+
     /// Through the accessors that may write, as a caller that only reads through a view may use them.
     static void ReadByte(Session& session, UTF8StringRef& view, UTF8StringRef& twin) {
         const unsigned int size = view.size();
@@ -218,7 +314,8 @@ public:
         auto& twin = *static_cast<OwnText*>(thing.twin);
         switch (session.Byte() % 3) {
         case 0:
-            TextViewHandler::Hold(session, thing.id, 0, UTF8StringRef(own.field), UTF8StringRef(OnTwin(twin).field));
+            TextViewHandler::Hold(session, thing.id, 0, UTF8StringRef(own.field), UTF8StringRef(OnTwin(twin).field),
+                                  SlotView::None);
             break;
         case 1:
             TextPointerHandler::Hold(session, thing.id, 0, own.field, twin.field);
@@ -267,7 +364,7 @@ public:
             return;
         switch (operation) {
         case 0:
-            TextViewHandler::Hold(session, thing.id, 0, variant.AsString(), OnTwin(twin).AsString());
+            TextViewHandler::Hold(session, thing.id, 0, variant.AsString(), OnTwin(twin).AsString(), SlotView::None);
             break;
         case 1: // Into its own text field: the views stay.
             if (const Thing* const source = session.PickLike(Get())) {

@@ -23,22 +23,77 @@ void ReadText(const char* text) {
         Fuzz::ReadOwned(Detail::LayoutOf<char*>(), &text);
 }
 
+namespace {
+
+/// The two texts that DifferenceOfRecords() last found different, for the report.
+const char* differingTexts[2] = {};
+
+constexpr const char* kText = "a text";
+
+bool SameText(const char* one, const char* other) { return std::strcmp(one ? one : "", other ? other : "") == 0; }
+
+const char* DifferenceOfTexts(const char* one, const char* other) {
+    if (SameText(one, other))
+        return nullptr;
+    differingTexts[0] = one;
+    differingTexts[1] = other;
+    return kText;
+}
+
+[[noreturn]] void DifferIn(const char* what) {
+    if (what == kText)
+        std::fprintf(stderr, "The lent wrapper shows \"%s\", its twin \"%s\".\n",
+                     differingTexts[0] ? differingTexts[0] : "(null)",
+                     differingTexts[1] ? differingTexts[1] : "(null)");
+    Differ(what);
+}
+
+const char* DifferenceOfElements(const Detail::Layout& element, const void* one, const void* other, std::size_t count) {
+    if (count != 0 && (one == nullptr) != (other == nullptr))
+        return "whether an array is null";
+    for (std::size_t index = 0; index < count && one; ++index) {
+        if (const char* const what = DifferenceOfRecords(element, Detail::FieldAt(one, index * element.size),
+                                                         Detail::FieldAt(other, index * element.size)))
+            return what;
+    }
+    return nullptr;
+}
+
+/// The rows of a buffer of kind Rows, whose lengths `one` gives.
+const char* DifferenceOfRows(const Detail::Buffer& buffer, const void* one, const void* oneRows,
+                             const void* otherRows) {
+    const auto* const lengths =
+        static_cast<const std::uint32_t*>(Detail::LoadPointer(Detail::FieldAt(one, buffer.extent)));
+    const std::size_t rows = Detail::LengthOf(buffer, one);
+    if (rows != 0 && (oneRows == nullptr) != (otherRows == nullptr))
+        return "whether the rows are null";
+    for (std::size_t row = 0; row < rows && oneRows && lengths; ++row) {
+        if (const char* const what = DifferenceOfElements(
+                *buffer.element, Detail::LoadPointer(Detail::FieldAt(oneRows, row * sizeof(void*))),
+                Detail::LoadPointer(Detail::FieldAt(otherRows, row * sizeof(void*))), lengths[row]))
+            return what;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void ExpectSameText(const char* real, const char* twin) {
-    if (std::strcmp(real ? real : "", twin ? twin : "") == 0)
-        return;
-    std::fprintf(stderr, "The lent wrapper shows \"%s\", its twin \"%s\".\n", real ? real : "(null)",
-                 twin ? twin : "(null)");
-    Differ("a text");
+    if (const char* const what = DifferenceOfTexts(real, twin))
+        DifferIn(what);
 }
 
 void ExpectSameElements(const Detail::Layout& element, const void* real, const void* twin, std::size_t count) {
-    ExpectSame(count == 0 || (real == nullptr) == (twin == nullptr), "whether an array is null");
-    for (std::size_t index = 0; index < count && real; ++index)
-        ExpectSameRecords(element, Detail::FieldAt(real, index * element.size),
-                          Detail::FieldAt(twin, index * element.size));
+    if (const char* const what = DifferenceOfElements(element, real, twin, count))
+        DifferIn(what);
 }
 
 void ExpectSameRecords(const Detail::Layout& layout, const void* real, const void* twin) {
+    if (const char* const what = DifferenceOfRecords(layout, real, twin))
+        DifferIn(what);
+}
+
+const char* DifferenceOfRecords(const Detail::Layout& layout, const void* one, const void* other) {
     using Kind = Detail::Buffer::Kind;
     std::vector<bool> skipped(layout.size, false);
     for (const Detail::Buffer& buffer : layout) {
@@ -46,40 +101,42 @@ void ExpectSameRecords(const Detail::Layout& layout, const void* real, const voi
         if (buffer.uncopied)
             std::fill_n(skipped.begin() + buffer.count, sizeof(std::uint32_t), true);
     }
-    const auto* const realBytes = static_cast<const unsigned char*>(real);
-    const auto* const twinBytes = static_cast<const unsigned char*>(twin);
-    for (std::size_t offset = 0; offset < layout.size; ++offset)
-        ExpectSame(skipped[offset] || realBytes[offset] == twinBytes[offset], "the fields of a structure");
+    const auto* const oneBytes = static_cast<const unsigned char*>(one);
+    const auto* const otherBytes = static_cast<const unsigned char*>(other);
+    for (std::size_t offset = 0; offset < layout.size; ++offset) {
+        if (!skipped[offset] && oneBytes[offset] != otherBytes[offset])
+            return "the fields of a structure";
+    }
     for (const Detail::Buffer& buffer : layout) {
         if (buffer.uncopied)
             continue;
-        const void* const realOwned = Detail::LoadPointer(Detail::FieldAt(real, buffer.pointer));
-        const void* const twinOwned = Detail::LoadPointer(Detail::FieldAt(twin, buffer.pointer));
+        const void* const oneOwned = Detail::LoadPointer(Detail::FieldAt(one, buffer.pointer));
+        const void* const otherOwned = Detail::LoadPointer(Detail::FieldAt(other, buffer.pointer));
         const auto datumSize = [&] {
-            return buffer.datumSize(Detail::LoadCount(Detail::FieldAt(real, buffer.count), false));
+            return buffer.datumSize(Detail::LoadCount(Detail::FieldAt(one, buffer.count), false));
         };
+        const char* what = nullptr;
         if (buffer.kind == Kind::Text || (buffer.kind == Kind::Datum && datumSize() == YkrTextDatum)) {
-            ExpectSameText(static_cast<const char*>(realOwned), static_cast<const char*>(twinOwned));
+            what = DifferenceOfTexts(static_cast<const char*>(oneOwned), static_cast<const char*>(otherOwned));
         } else if (buffer.kind == Kind::Datum) {
-            ExpectSame((realOwned == nullptr) == (twinOwned == nullptr), "whether a datum is null");
-            ExpectSame(!realOwned || std::memcmp(realOwned, twinOwned, datumSize()) == 0, "a datum");
+            if ((oneOwned == nullptr) != (otherOwned == nullptr))
+                what = "whether a datum is null";
+            else if (oneOwned && std::memcmp(oneOwned, otherOwned, datumSize()) != 0)
+                what = "a datum";
         } else if (buffer.kind == Kind::Record) {
-            ExpectSame((realOwned == nullptr) == (twinOwned == nullptr), "whether a record is null");
-            if (realOwned)
-                ExpectSameRecords(*buffer.element, realOwned, twinOwned);
+            if ((oneOwned == nullptr) != (otherOwned == nullptr))
+                what = "whether a record is null";
+            else if (oneOwned)
+                what = DifferenceOfRecords(*buffer.element, oneOwned, otherOwned);
         } else if (buffer.kind != Kind::Rows) {
-            ExpectSameElements(*buffer.element, realOwned, twinOwned, Detail::LengthOf(buffer, real));
+            what = DifferenceOfElements(*buffer.element, oneOwned, otherOwned, Detail::LengthOf(buffer, one));
         } else {
-            const auto* const lengths =
-                static_cast<const std::uint32_t*>(Detail::LoadPointer(Detail::FieldAt(real, buffer.extent)));
-            const std::size_t rows = Detail::LengthOf(buffer, real);
-            ExpectSame(rows == 0 || (realOwned == nullptr) == (twinOwned == nullptr), "whether the rows are null");
-            for (std::size_t row = 0; row < rows && realOwned && lengths; ++row)
-                ExpectSameElements(*buffer.element,
-                                   Detail::LoadPointer(Detail::FieldAt(realOwned, row * sizeof(void*))),
-                                   Detail::LoadPointer(Detail::FieldAt(twinOwned, row * sizeof(void*))), lengths[row]);
+            what = DifferenceOfRows(buffer, one, oneOwned, otherOwned);
         }
+        if (what)
+            return what;
     }
+    return nullptr;
 }
 
 } // namespace Ykr::Fuzz::LentEdit

@@ -56,6 +56,23 @@ void ExpectSameElements(const Detail::Layout& element, const void* real, const v
 /// buffer holds. A buffer that stays with its structure when the rest is copied is passed over, since a twin is a copy.
 void ExpectSameRecords(const Detail::Layout& layout, const void* real, const void* twin);
 
+/// What two records differ in first, compared as ExpectSameRecords() compares them; null where they agree.
+const char* DifferenceOfRecords(const Detail::Layout& layout, const void* one, const void* other);
+
+/// What the values of two wrappers of one class differ in first: their handles, whether they have contents, or their
+/// records at every depth; null where they agree.
+template <class Wrapper> const char* DifferenceOf(const Wrapper& one, const Wrapper& other) {
+    if constexpr (std::is_base_of_v<AbstractEntity, Wrapper>) {
+        if (one.GetId() != other.GetId())
+            return "the handle of an entity";
+    }
+    const Detail::Node* const node = Detail::Access::PrivateOf(one).Get();
+    const Detail::Node* const otherNode = Detail::Access::PrivateOf(other).Get();
+    if ((node == nullptr) != (otherNode == nullptr))
+        return "whether a wrapper has contents";
+    return node ? DifferenceOfRecords(node->type->layout, node->data, otherNode->data) : nullptr;
+}
+
 /// Every byte of the structure that a wrapper shows, and of all that it owns; and the same values in its twin.
 template <class Wrapper> void ReadStructures(const Wrapper& wrapper, const Wrapper& twin) {
     const Detail::Node* const node = Detail::Access::PrivateOf(wrapper).Get();
